@@ -1,0 +1,34 @@
+# Front door of the project.
+#   make play   install what is missing, build, start the game
+#   make test   install what is missing, build with sanitizers, run every test
+#   make bench  build optimised and run the benchmarks
+
+BUILD_TEST    := build/test
+BUILD_RELEASE := build/release
+JOBS          ?= $(shell nproc)
+CMAKE_COMMON  := -G Ninja -Wno-dev
+
+.PHONY: deps play test bench release clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+release: deps
+	@cmake -S . -B $(BUILD_RELEASE) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF > /dev/null
+	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
+
+play: release
+	$(BUILD_RELEASE)/src/app/solitaire
+
+test: deps
+	@cmake -S . -B $(BUILD_TEST) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLITAIRE_SANITIZE=ON -DSOLITAIRE_BENCH=OFF > /dev/null
+	@cmake --build $(BUILD_TEST) -j $(JOBS)
+	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B $(BUILD_RELEASE) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF -DSOLITAIRE_BENCH=ON > /dev/null
+	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
+	@for b in $(BUILD_RELEASE)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build
