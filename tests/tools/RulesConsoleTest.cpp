@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <sstream>
+
+#include "engine/core/JsonRecord.h"
+#include "model/DeskFixture.h"
+#include "tools/RulesConsole.h"
+
+namespace {
+Json Ask(const std::string& line) {
+    bool failed = false;
+    Json answer;
+    EXPECT_TRUE(ParseJson(RulesConsole().Answer(line, failed), answer));
+    return answer;
+}
+
+std::string DeskText(const DeskData& desk) { return ToJsonLine(desk); }
+}  // namespace
+
+TEST(RulesConsole, DealsAndPlaysThroughEveryOperation) {
+    std::vector<int> code(52);
+    std::iota(code.begin(), code.end(), 0);
+    Json dealt = Ask(R"({"op":"MakeDeskData","code":)" + Json(code).dump() + "}");
+    ASSERT_TRUE(dealt.contains("desk"));
+    std::string desk = dealt["desk"].dump();
+
+    // The identity deal: the aces on piles 0 and 1 are listed first, to foundation 0.
+    Json moves = Ask(R"({"op":"findAllMove","desk":)" + desk + "}");
+    ASSERT_GE(moves["moves"].size(), 2u);
+    EXPECT_EQ(moves["moves"][0]["from"]["ID"], 0);
+    EXPECT_EQ(moves["moves"][0]["to"]["LocationCode"], 7);
+    EXPECT_EQ(moves["moves"][1]["from"]["ID"], 2);
+
+    Json after = Ask(R"({"op":"Move","desk":)" + desk + R"(,"from":)" + moves["moves"][0]["from"].dump() +
+                     R"(,"to":)" + moves["moves"][0]["to"].dump() + "}");
+    EXPECT_EQ(after["desk"]["Foundations"][0]["_list"][0]["ID"], 0);
+    EXPECT_TRUE(after["desk"]["Piles"][0]["_list"].empty());
+
+    Json rolled = Ask(R"({"op":"Roll","desk":)" + desk + R"(,"draw1":false})");
+    EXPECT_EQ(rolled["desk"]["Waste"].size(), 3u);
+
+    Json card = Ask(R"({"op":"findMoveClick","desk":)" + desk + R"(,"card":{"ID":0,"status":0,"LocationCode":0,"index":0}})");
+    EXPECT_EQ(card["moves"].size(), 1u);
+    EXPECT_EQ(Ask(R"({"op":"findMove","desk":)" + desk + R"(,"card":{"ID":2,"status":0,"LocationCode":1,"index":1}})"),
+              Json::parse(R"({"moves":[]})"));
+
+    EXPECT_EQ(Ask(R"({"op":"CheckisDone","desk":)" + desk + "}")["result"], false);
+    std::string open = DeskText(DeskFrom({"48 45"}, "", {}, "20 21"));
+    EXPECT_EQ(Ask(R"({"op":"IsWin","desk":)" + open + R"(,"draw1":true,"vegas":false})")["result"], true);
+    EXPECT_EQ(Ask(R"({"op":"IsWin","desk":)" + open + R"(,"draw1":true,"vegas":true})")["result"], false);
+}
+
+TEST(RulesConsole, BadLinesGetAnErrorAnswer) {
+    std::string desk = DeskText(DeskFrom({"4"}));
+    const char* wrongShape = R"({"op":"findAllMove","desk":{"Piles":[],"Waste":[],"Foundations":[],"Stock":[]}})";
+    std::string lines[] = {
+        "not json",
+        "[1,2]",
+        R"({"desk":{}})",
+        R"({"op":"Shuffle"})",
+        R"({"op":7})",
+        R"({"op":"findAllMove"})",
+        R"({"op":"findAllMove","desk":5})",
+        wrongShape,
+        R"({"op":"MakeDeskData","code":[1,2,3]})",
+        R"({"op":"MakeDeskData","code":"abc"})",
+        R"({"op":"findMove","desk":)" + desk + "}",
+        R"({"op":"IsWin","desk":)" + desk + R"(,"draw1":true})",
+        R"({"op":"Roll","desk":)" + desk + R"(,"draw1":"yes"})",
+        R"({"op":"Move","desk":)" + desk + R"(,"from":{"LocationCode":0,"index":3},"to":{"LocationCode":1}})",
+        R"({"op":"Move","desk":)" + desk + R"(,"from":{"LocationCode":99,"index":0},"to":{"LocationCode":1}})",
+        R"({"op":"Move","desk":)" + desk + R"(,"from":{"LocationCode":0,"index":0},"to":{"LocationCode":12}})",
+    };
+    for (const auto& line : lines) {
+        bool failed = false;
+        Json answer = Json::parse(RulesConsole().Answer(line, failed));
+        EXPECT_TRUE(failed) << line;
+        ASSERT_TRUE(answer.contains("error")) << line;
+        EXPECT_FALSE(answer["error"].get<std::string>().empty());
+    }
+}
+
+TEST(RulesConsole, AnswersEveryLineAndExitsOneAfterAnyError) {
+    std::string good = R"({"op":"CheckisDone","desk":)" + DeskText(DeskFrom({})) + "}";
+    std::istringstream mixed(good + "\n\n{oops\n" + good + "\n");
+    std::ostringstream out;
+    EXPECT_EQ(RulesConsole().Run(mixed, out), 1);
+    std::istringstream answers(out.str());
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(answers, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], R"({"result":false})");
+    EXPECT_NE(lines[1].find("error"), std::string::npos);
+    EXPECT_EQ(lines[2], R"({"result":false})");
+
+    std::istringstream clean(good + "\n");
+    std::ostringstream out2;
+    EXPECT_EQ(RulesConsole().Run(clean, out2), 0);
+}
