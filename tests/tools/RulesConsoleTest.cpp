@@ -42,7 +42,7 @@ TEST(RulesConsole, DealsAndPlaysThroughEveryOperation) {
 
     Json card = Ask(R"({"op":"findMoveClick","desk":)" + desk + R"(,"card":{"ID":0,"status":0,"LocationCode":0,"index":0}})");
     EXPECT_EQ(card["moves"].size(), 1u);
-    EXPECT_EQ(Ask(R"({"op":"findMove","desk":)" + desk + R"(,"card":{"ID":2,"status":0,"LocationCode":1,"index":1}})"),
+    EXPECT_EQ(Ask(R"({"op":"findMove","desk":)" + desk + R"(,"card":{"ID":5,"status":0,"LocationCode":2,"index":2}})"),
               Json::parse(R"({"moves":[]})"));
 
     EXPECT_EQ(Ask(R"({"op":"CheckisDone","desk":)" + desk + "}")["result"], false);
