@@ -1,0 +1,16 @@
+#pragma once
+// Whole-file text reading and crash-safe writing.
+//
+// WriteTextFileAtomically writes to "<path>.tmp", flushes it and renames it
+// over path, so a crash or a full disk leaves either the old file or the new
+// one, never a torn mix. The folder must exist.
+
+#include <optional>
+#include <string>
+
+// The file's bytes, or nothing when it cannot be opened.
+std::optional<std::string> ReadTextFile(const std::string& path);
+
+// False (with a warning logged) when the file could not be written; the old
+// file is then untouched.
+bool WriteTextFileAtomically(const std::string& path, const std::string& text);
