@@ -1,0 +1,24 @@
+#pragma once
+// What the table and its animations ask of the screens (UIManager): the input
+// blocker, the announcement line, the auto-complete button, the draw mode
+// picked on the mode screen, and sounds. The screen manager implements it.
+
+#include <string>
+
+class TableScreens {
+public:
+    virtual ~TableScreens() = default;
+
+    // The full-screen blocker that swallows every touch while animations run.
+    virtual void SetInputBlocked(bool blocked) = 0;
+    virtual bool InputBlocked() const = 0;
+    // Shows the one-line announcement, fading it in over 0.15 s.
+    virtual void ShowAnnouncement(const std::string& text) = 0;
+    // Fades the announcement out over the given seconds, then hides it.
+    virtual void HideAnnouncement(float seconds) = 0;
+    virtual void ShowAutoComplete(bool shown) = 0;
+    // The draw mode chosen on the mode screen: true for draw one.
+    virtual bool Draw1Pick() const = 0;
+    // Plays a named sound effect; a missing sound is silently skipped.
+    virtual void PlaySound(const std::string& name) = 0;
+};
