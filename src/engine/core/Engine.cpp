@@ -1,0 +1,287 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/LayoutGroup.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+
+// Sections: 1. lifetime and loop  2. scenes  3. lifecycle  4. destruction
+
+namespace {
+Engine* current = nullptr;
+
+// Pre-order list of object and its descendants.
+void Collect(SceneObject* object, std::vector<SceneObject*>& out) {
+    out.push_back(object);
+    for (size_t i = 0; i < object->ChildCount(); ++i) Collect(object->GetChild(i), out);
+}
+}  // namespace
+
+// --- 1. Lifetime and loop ----------------------------------------------------------
+
+Engine::Engine(Platform& platform) : platform_(platform), previous_(current) {
+    current = this;
+    input_ = std::make_unique<Input>();
+    surviving_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    scenes_.push_back(std::make_unique<Scene>("Untitled"));
+    activeScene_ = scenes_.back().get();
+}
+
+Engine::~Engine() {
+    for (auto& scene : scenes_) UnloadScene(scene.get());
+    UnloadScene(surviving_.get());
+    ProcessDestroys();
+    scenes_.clear();
+    surviving_.reset();
+    current = previous_;
+}
+
+Engine* Engine::Current() { return current; }
+
+void Engine::RunFrame() {
+    const float delta = platform_.BeginFrame(targetFrameRate_);
+    clock_.deltaTime = delta;
+    clock_.unscaledDeltaTime = delta;
+    clock_.time += delta;
+    clock_.realTime = platform_.RealSeconds();
+    ++clock_.frameCount;
+
+    ProcessSceneLoads();
+    input_->BeginFrame();
+    platform_.PollEvents(*this);
+    input_->Dispatch();
+    RunStarts();
+    RunUpdates(false);
+    routines_.ResumeFrame(clock_.frameCount);
+    tweens_.Step(delta);
+    RunUpdates(true);
+    RunLayout();
+    platform_.Present(*this);
+    routines_.ResumeEndOfFrame();
+    ProcessDestroys();
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count && !quitRequested_; ++i) RunFrame();
+}
+
+void Engine::Run() {
+    while (!quitRequested_) RunFrame();
+    SendApplicationQuit();
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    for (size_t i = 0; i < registry_.size(); ++i) {
+        Component* component = registry_[i];
+        if (component && component->awoken_ && component->Object().ActiveInHierarchy())
+            component->OnApplicationPause(paused);
+    }
+}
+
+void Engine::SendApplicationQuit() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    for (size_t i = 0; i < registry_.size(); ++i) {
+        Component* component = registry_[i];
+        if (component && component->awoken_ && component->Object().ActiveInHierarchy())
+            component->OnApplicationQuit();
+    }
+}
+
+void Engine::RunStarts() {
+    while (!startQueue_.empty()) {
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& handle : queue) {
+            Component* component = handle.Get();
+            if (!component) continue;
+            component->startQueued_ = false;
+            if (component->started_ || !component->enableCalled_) continue;
+            component->started_ = true;
+            component->Start();
+        }
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    // Components added during the pass wait for the next frame.
+    const size_t count = registry_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = registry_[i];
+        if (!component || !component->enableCalled_ || !component->started_) continue;
+        if (late)
+            component->LateUpdate();
+        else
+            component->Update();
+    }
+}
+
+void Engine::RunLayout() {
+    for (size_t i = 0; i < registry_.size(); ++i) {
+        auto* group = dynamic_cast<LayoutGroup*>(registry_[i]);
+        if (group && group->IsDirty() && group->IsActiveAndEnabled()) group->RunLayout();
+    }
+}
+
+// --- 2. Scenes --------------------------------------------------------------------
+
+void Engine::RegisterScene(const std::string& name, std::function<void(Scene&)> builder) {
+    builders_[name] = std::move(builder);
+}
+
+void Engine::LoadScene(const std::string& name, bool additive) {
+    if (!builders_.count(name)) {
+        Log::Error("Scene not registered: " + name);
+        return;
+    }
+    pendingLoads_.emplace_back(name, additive);
+}
+
+Scene* Engine::FindScene(const std::string& name) const {
+    for (const auto& scene : scenes_)
+        if (scene->Name() == name) return scene.get();
+    return nullptr;
+}
+
+std::vector<Scene*> Engine::LoadedScenes() const {
+    std::vector<Scene*> loaded{surviving_.get()};
+    for (const auto& scene : scenes_) loaded.push_back(scene.get());
+    return loaded;
+}
+
+void Engine::UnloadScene(Scene* scene) {
+    SceneObject& root = scene->Root();
+    while (root.ChildCount() > 0) DestroyNow(root.GetChild(root.ChildCount() - 1));
+}
+
+void Engine::ProcessSceneLoads() {
+    auto loads = std::move(pendingLoads_);
+    pendingLoads_.clear();
+    for (const auto& [name, additive] : loads) {
+        if (!additive) {
+            for (auto& scene : scenes_) UnloadScene(scene.get());
+            ProcessDestroys();
+            scenes_.clear();
+            activeScene_ = nullptr;
+        }
+        scenes_.push_back(std::make_unique<Scene>(name));
+        Scene* scene = scenes_.back().get();
+        Scene* previousActive = activeScene_;
+        activeScene_ = scene;
+        BeginBuild();
+        builders_[name](*scene);
+        if (additive && previousActive) activeScene_ = previousActive;
+        EndBuild(&scene->Root());
+    }
+}
+
+// --- 3. Lifecycle -------------------------------------------------------------------
+
+void Engine::Register(Component* component) {
+    component->registryIndex_ = registry_.size();
+    registry_.push_back(component);
+}
+
+void Engine::SyncComponent(Component* component) {
+    if (component->destroyed_) return;
+    SceneObject& object = component->Object();
+    if (!component->awoken_ && object.ActiveInHierarchy()) {
+        component->awoken_ = true;
+        component->Awake();
+    }
+    const bool active = object.ActiveInHierarchy();
+    const bool want = active && component->enabled_ && component->awoken_ && !component->destroyed_;
+    if (want && !component->enableCalled_) {
+        component->enableCalled_ = true;
+        component->OnEnable();
+        if (!component->started_ && !component->startQueued_) {
+            component->startQueued_ = true;
+            startQueue_.emplace_back(component);
+        }
+    } else if (!want && component->enableCalled_) {
+        component->enableCalled_ = false;
+        component->OnDisable();
+        if (!active) routines_.StopAll(component);
+    }
+}
+
+void Engine::SyncTree(SceneObject* root) {
+    std::vector<SceneObject*> objects;
+    Collect(root, objects);
+    std::vector<Handle<Component>> components;
+    for (SceneObject* object : objects)
+        for (size_t i = 0; i < object->ComponentCount(); ++i) components.emplace_back(object->GetComponentAt(i));
+    for (auto& handle : components)
+        if (Component* component = handle.Get()) SyncComponent(component);
+}
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild(SceneObject* root) {
+    built_.emplace_back(root);
+    if (--buildDepth_ > 0) return;
+    auto built = std::move(built_);
+    built_.clear();
+    for (auto& handle : built)
+        if (SceneObject* object = handle.Get()) SyncTree(object);
+}
+
+// --- 4. Destruction -----------------------------------------------------------------
+
+void Engine::QueueDestroy(SceneObject* object) { destroyObjects_.emplace_back(object); }
+
+void Engine::QueueDestroy(Component* component) { destroyComponents_.emplace_back(component); }
+
+void Engine::TearDown(Component* component) {
+    if (component->destroyed_) return;
+    if (component->enableCalled_) {
+        component->enableCalled_ = false;
+        component->OnDisable();
+    }
+    routines_.StopAll(component);
+    component->destroyed_ = true;
+    if (component->awoken_) component->OnDestroy();
+    routines_.StopAll(component);
+    registry_[component->registryIndex_] = nullptr;
+    registryHoles_ = true;
+    component->life_.End();
+}
+
+void Engine::DestroyNow(SceneObject* object) {
+    std::vector<SceneObject*> objects;
+    Collect(object, objects);
+    for (SceneObject* o : objects) o->destroying_ = true;
+    for (SceneObject* o : objects)
+        for (size_t i = 0; i < o->ComponentCount(); ++i) TearDown(o->GetComponentAt(i));
+    for (SceneObject* o : objects) o->life_.End();
+    std::unique_ptr<SceneObject> owned = object->Detach();
+}
+
+void Engine::ProcessDestroys() {
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& handle : objects)
+            if (SceneObject* object = handle.Get()) DestroyNow(object);
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& handle : components) {
+            Component* component = handle.Get();
+            if (!component) continue;
+            TearDown(component);
+            component->Object().RemoveComponent(component);
+        }
+    }
+    CompactRegistry();
+}
+
+void Engine::CompactRegistry() {
+    if (!registryHoles_) return;
+    registryHoles_ = false;
+    registry_.erase(std::remove(registry_.begin(), registry_.end(), nullptr), registry_.end());
+    for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+}

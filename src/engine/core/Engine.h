@@ -1,0 +1,139 @@
+#pragma once
+// The running engine: scenes, components and their lifecycle, the frame
+// loop, routines and tweens. One exists at a time (Current()); main() or a
+// test creates it on a platform, loads a scene and runs frames.
+//
+//     HeadlessPlatform platform;            // or SdlPlatform
+//     Engine engine(platform);
+//     SceneManager::LoadScene("Boot");
+//     engine.RunFrames(60);                 // or engine.Run() until Quit
+//
+// One frame, in order: scene loads; events and pointer delivery; Start of new
+// components; Update; routines; tweens; LateUpdate; layout pass; drawing;
+// end-of-frame routines; destruction of what was destroyed this frame.
+//
+// Sections: 1. lifetime and loop  2. facilities  3. object lifecycle (used by
+// SceneObject, Component, Template and SceneManager)
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Time.h"
+#include "engine/core/TweenRunner.h"
+
+class Component;
+class Input;
+class Platform;
+class Scene;
+class SceneObject;
+
+class Engine {
+public:
+    // --- 1. Lifetime and loop ----------------------------------------------------
+    explicit Engine(Platform& platform);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    void RunFrame();
+    void RunFrames(int count);
+    // Runs frames until Quit() is called, then tells components the app quits.
+    void Run();
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+
+    // App sent to the background (true) or back (false); the app quits.
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    // --- 2. Facilities -------------------------------------------------------------
+    const FrameClock& Clock() const { return clock_; }
+    RoutineRunner& Routines() { return routines_; }
+    TweenRunner& Tweens() { return tweens_; }
+    Input& GetInput() { return *input_; }
+    Platform& GetPlatform() { return platform_; }
+
+    // Scenes (SceneManager is the public face).
+    void RegisterScene(const std::string& name, std::function<void(Scene&)> builder);
+    void LoadScene(const std::string& name, bool additive);
+    Scene* ActiveScene() const { return activeScene_; }
+    Scene* FindScene(const std::string& name) const;
+    Scene& SurvivingScene() { return *surviving_; }
+    // Loaded scenes in load order; the surviving scene comes first.
+    std::vector<Scene*> LoadedScenes() const;
+
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) const;
+
+    // --- 3. Object lifecycle -------------------------------------------------------
+    void Register(Component* component);
+    void SyncComponent(Component* component);
+    void SyncTree(SceneObject* root);
+    void QueueDestroy(SceneObject* object);
+    void QueueDestroy(Component* component);
+    // While building (templates, scene builders), new components wait to wake
+    // until the outermost build ends.
+    void BeginBuild();
+    void EndBuild(SceneObject* root);
+    bool Building() const { return buildDepth_ > 0; }
+
+private:
+    void ProcessSceneLoads();
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunLayout();
+    void ProcessDestroys();
+    void DestroyNow(SceneObject* object);
+    void TearDown(Component* component);
+    void CompactRegistry();
+    void UnloadScene(Scene* scene);
+
+    Platform& platform_;
+    Engine* previous_ = nullptr;
+    FrameClock clock_;
+    int targetFrameRate_ = 60;
+    bool quitRequested_ = false;
+    bool quitSent_ = false;
+
+    // Declared before the scenes so that they outlive every component.
+    RoutineRunner routines_;
+    TweenRunner tweens_;
+    std::unique_ptr<Input> input_;
+
+    std::map<std::string, std::function<void(Scene&)>> builders_;
+    std::vector<std::pair<std::string, bool>> pendingLoads_;
+    std::unique_ptr<Scene> surviving_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+
+    std::vector<Component*> registry_;
+    bool registryHoles_ = false;
+    std::vector<Handle<Component>> startQueue_;
+    std::vector<Handle<SceneObject>> destroyObjects_;
+    std::vector<Handle<Component>> destroyComponents_;
+    int buildDepth_ = 0;
+    std::vector<Handle<SceneObject>> built_;
+};
+
+#include "engine/core/Component.h"
+
+template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (Component* component : registry_) {
+        if (!component || component->destroyed_) continue;
+        T* typed = dynamic_cast<T*>(component);
+        if (!typed) continue;
+        if (!includeInactive && !component->Object().ActiveInHierarchy()) continue;
+        found.push_back(typed);
+    }
+    return found;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Keeps the running routines and resumes them from the frame loop. One per
+// engine; game code uses Component::StartRoutine and the waits of Routine.h.
+//
+// A task is a started top-level routine with its owner (null for routines
+// that belong to no component); child routines run inside their parent's
+// task. Stopping a task destroys its coroutine frames; a routine that stops
+// itself is destroyed when it next suspends.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+class Component;
+
+class RoutineTask {
+public:
+    std::uint64_t id = 0;
+    Routine root;
+    const Component* owner = nullptr;
+    int running = 0;
+    bool stopRequested = false;
+};
+
+class RoutineRunner {
+public:
+    RoutineRunner() = default;
+    ~RoutineRunner();
+    RoutineRunner(const RoutineRunner&) = delete;
+    RoutineRunner& operator=(const RoutineRunner&) = delete;
+
+    // The runner of the current engine, or null when there is none.
+    static RoutineRunner* Current();
+
+    RoutineHandle Start(Routine routine, const Component* owner);
+    void Stop(RoutineHandle routine);
+    void StopAll(const Component* owner);
+    bool IsRunning(RoutineHandle routine) const;
+    size_t TaskCount() const { return tasks_.size(); }
+
+    // Frame loop: resume the routines whose waits are over.
+    void ResumeFrame(std::uint64_t frame);
+    void ResumeEndOfFrame();
+
+    // Awaiters and routine frames.
+    void Park(Routine::Handle routine, const RoutineWait* wait);
+    void Unpark(Routine::Handle routine);
+
+private:
+    struct Parked {
+        Routine::Handle routine;
+        const RoutineWait* wait = nullptr;
+        std::uint64_t frame = 0;
+    };
+
+    void Resume(Routine::Handle routine);
+    void Finish(RoutineTask* task);
+    void Destroy(RoutineTask* task);
+    RoutineTask* Find(std::uint64_t id) const;
+    static void Compact(std::vector<Parked>& list);
+
+    std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::vector<Parked> parked_;
+    std::vector<Parked> parkedAtEnd_;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t frame_ = 0;
+};

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/core/Template.h"
+
+using Calls = std::vector<std::string>;
+
+TEST_F(EngineTest, ComponentLifecycleRunsInOrderAcrossFrames) {
+    auto& log = calls;
+    SceneObject* object = SceneObject::Create("o");
+    object->AddComponent<Recorder>(&log);
+    EXPECT_EQ(log, (Calls{"r.Awake", "r.OnEnable"}));
+    engine.RunFrame();
+    EXPECT_EQ(log, (Calls{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    log.clear();
+    Destroy(object);
+    EXPECT_TRUE(log.empty()) << "destruction waits for the end of the frame";
+    engine.RunFrame();
+    EXPECT_EQ(log, (Calls{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(EngineTest, HandleTurnsNullOnlyWhenTheFrameEnds) {
+    SceneObject* object = SceneObject::Create("o");
+    Handle<SceneObject> handle(object);
+    Handle<Recorder> component(object->AddComponent<Recorder>(nullptr));
+    component->recordUpdates = false;
+    auto& log = calls;
+    Destroy(object);
+    EXPECT_TRUE(handle);
+    engine.RunFrame();
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(component);
+}
+
+TEST_F(EngineTest, TemplateWakesTheTreeOnlyAfterItIsBuilt) {
+    auto& log = calls;
+    int seenInAwake = -1;
+    struct Reader : Component {
+        int* seen;
+        Recorder* sibling = nullptr;
+        explicit Reader(int* s) : seen(s) {}
+        void Awake() override { *seen = sibling ? sibling->value : -2; }
+    };
+    Template card("Card", [&](SceneObject& root) {
+        Recorder* recorder = root.AddComponent<Recorder>(&log);
+        recorder->value = 7;
+        auto* reader = SceneObject::Create("child", &root)->AddComponent<Reader>(&seenInAwake);
+        reader->sibling = recorder;
+        EXPECT_TRUE(log.empty());
+    });
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* view = Instantiate(card, parent);
+    EXPECT_EQ(view->Name(), "Card");
+    EXPECT_EQ(view->Parent(), parent);
+    EXPECT_EQ(log, (Calls{"r.Awake", "r.OnEnable"}));
+    EXPECT_EQ(seenInAwake, 7);
+}
+
+TEST_F(EngineTest, DeactivatingCallsDisableAndReactivatingEnableWithoutSecondAwakeOrStart) {
+    auto& log = calls;
+    SceneObject* parent = SceneObject::Create("p");
+    SceneObject* child = SceneObject::Create("c", parent);
+    child->AddComponent<Recorder>(&log)->recordUpdates = false;
+    engine.RunFrame();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    parent->SetActive(true);
+    engine.RunFrame();
+    EXPECT_EQ(log, (Calls{"r.Awake", "r.OnEnable", "r.Start", "r.OnDisable", "r.OnEnable"}));
+}
+
+TEST_F(EngineTest, ComponentAddedToInactiveObjectWakesWhenActivated) {
+    auto& log = calls;
+    SceneObject* object = SceneObject::Create("o");
+    object->SetActive(false);
+    auto* recorder = object->AddComponent<Recorder>(&log);
+    recorder->recordUpdates = false;
+    engine.RunFrame();
+    EXPECT_TRUE(log.empty());
+    object->SetActive(true);
+    EXPECT_EQ(log, (Calls{"r.Awake", "r.OnEnable"}));
+    recorder->SetEnabled(false);
+    EXPECT_EQ(log.back(), "r.OnDisable");
+    engine.RunFrame();
+    EXPECT_EQ(log.size(), 3u) << "a disabled component does not start";
+}
+
+TEST_F(EngineTest, PauseResumeAndQuitReachActiveComponents) {
+    auto& log = calls;
+    SceneObject::Create("o")->AddComponent<Recorder>(&log)->recordUpdates = false;
+    platform.InjectPause(true);
+    platform.InjectPause(false);
+    platform.InjectQuit();
+    engine.Run();
+    EXPECT_EQ(log, (Calls{"r.Awake", "r.OnEnable", "r.Pause", "r.Resume", "r.Start", "r.Quit"}));
+}
+
+TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
+    auto& log = calls;
+    SceneObject* object = SceneObject::Create("o");
+    Recorder* recorder = object->AddComponent<Recorder>(&log);
+    recorder->recordUpdates = false;
+    Destroy(recorder);
+    engine.RunFrame();
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(log.back(), "r.OnDestroy");
+}
