@@ -4,13 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
-#include <gtest/gtest.h>
-
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "HeadlessEngineTest.h"
 #include "engine/core/Template.h"
-#include "engine/headless/HeadlessPlatform.h"
 #include "runtime/TvnPrefabPool.h"
 
 // Runs an action in its Update, before the frame's routines resume.
@@ -22,10 +19,8 @@ public:
     }
 };
 
-class PoolTest : public ::testing::Test {
+class PoolTest : public HeadlessEngineTest {
 protected:
-    HeadlessPlatform platform{{1080, 1920}};
-    Engine engine{platform};
     SceneObject* holder = SceneObject::Create("Pools");
     TvnPrefabPool* pools = holder->AddComponent<TvnPrefabPool>();
 
@@ -43,5 +38,4 @@ protected:
         return PoolIdentifier{static_cast<int>(pools->m_poolProperties.size()) - 1};
     }
     std::size_t Count(PoolIdentifier id) const { return pools->PoolContents()[id.Index].m_instances.size(); }
-    void Frames(int count) { engine.RunFrames(count); }
 };
