@@ -18,7 +18,7 @@ public:
     virtual void HideAnnouncement(float seconds) = 0;
     virtual void ShowAutoComplete(bool shown) = 0;
     // The draw mode chosen on the mode screen: true for draw one.
-    virtual bool Draw1Pick() const = 0;
+    virtual bool IsDraw1Pick() const = 0;
     // Plays a named sound effect; a missing sound is silently skipped.
     virtual void PlaySound(const std::string& name) = 0;
 };
