@@ -1,19 +1,37 @@
 // solitaire-tool: the maintainer's tool. One subcommand per job:
-//   rules    the rules console (JSON requests on standard input)
+//   rules           the rules console (JSON requests on standard input)
+//   generate        solve random deals into result files and a log
+//   make-data       build a catalogue from result files
+//   export          list the draw-one and draw-three catalogues
+//   result          show the figures of one result file
+//   catalogue-json  print a catalogue as one JSON line
+//   verify          check a catalogue's winning lines, order and daily index
 
 #include <functional>
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tools/RulesConsole.h"
+#include "tools/SolverCommands.h"
 
 namespace {
-using Command = std::function<int(int argc, char** argv)>;
+using Command = std::function<int(const std::vector<std::string>& args)>;
+
+Command Solver(int (*command)(const SolverCommands::Args&, std::ostream&, std::ostream&)) {
+    return [command](const std::vector<std::string>& args) { return command(args, std::cout, std::cerr); };
+}
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
-        {"rules", [](int, char**) { return RulesConsole().Run(std::cin, std::cout); }},
+        {"rules", [](const std::vector<std::string>&) { return RulesConsole().Run(std::cin, std::cout); }},
+        {"generate", Solver(&SolverCommands::Generate)},
+        {"make-data", Solver(&SolverCommands::MakeData)},
+        {"export", Solver(&SolverCommands::Export)},
+        {"result", Solver(&SolverCommands::Result)},
+        {"catalogue-json", Solver(&SolverCommands::CatalogueJson)},
+        {"verify", Solver(&SolverCommands::Verify)},
     };
     return commands;
 }
@@ -33,5 +51,5 @@ int main(int argc, char** argv) {
         std::cerr << "solitaire-tool: unknown command \"" << argv[1] << "\"\n";
         return Usage();
     }
-    return it->second(argc - 2, argv + 2);
+    return it->second(std::vector<std::string>(argv + 2, argv + argc));
 }
