@@ -1,0 +1,86 @@
+#include "services/Async.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "runtime/LaterFrame.h"
+
+Async::Task Async::Call(std::function<void()> action, float delay, const std::string& id, bool refreshRealtime) {
+    if (!isPlaying()) return nullptr;
+    AsyncQueue& queue = Api()->queue_;
+    if (refreshRealtime) queue.SetRealTime(Time::RealTimeSinceStart());
+    return queue.Call(std::move(action), delay, id);
+}
+
+Async::Task Async::Wait(std::function<bool()> waitFunc, std::function<void()> action, float delay,
+                        const std::string& id) {
+    if (!isPlaying()) return nullptr;
+    return Api()->queue_.Wait(std::move(waitFunc), std::move(action), delay, id);
+}
+
+void Async::Kill(const std::string& id) {
+    if (isPlaying()) Api()->queue_.Kill(id);
+}
+
+void Async::KillGroup(const std::string& group) {
+    if (isPlaying()) Api()->queue_.KillGroup(group);
+}
+
+Async::Task Async::GetById(const std::string& id) { return isPlaying() ? Api()->queue_.GetById(id) : nullptr; }
+
+// Read from the engine each time: playing while an engine runs and has not
+// been asked to quit.
+bool Async::isPlaying() { return Application::IsPlaying(); }
+
+double Async::realTime() { return _api ? _api->queue_.realTime() : 0; }
+
+Async* Async::Api() {
+    if (_api) return _api.Get();
+    SceneObject* host = FindHost();
+    if (!host) {
+        host = SceneObject::Create(HostName);
+        DontDestroyOnLoad(host);
+    }
+    Async* scheduler = host->GetComponent<Async>();
+    if (!scheduler) scheduler = host->AddComponent<Async>();
+    if (!_api) _api = Handle<Async>(scheduler);
+    return _api.Get();
+}
+
+SceneObject* Async::FindHost() {
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    for (Scene* scene : engine->LoadedScenes()) {
+        for (size_t i = 0; i < scene->RootCount(); ++i) {
+            SceneObject* root = scene->GetRoot(i);
+            if (root->Name() == HostName && !root->IsDestroying()) return root;
+        }
+    }
+    return nullptr;
+}
+
+// The first scheduler serves the whole app; any later one removes itself.
+void Async::Awake() {
+    if (_api && _api.Get() != this) {
+        Destroy(this);
+        return;
+    }
+    _api = Handle<Async>(this);
+    DontDestroyOnLoad(&Object());
+}
+
+void Async::OnEnable() {
+    if (_api.Get() != this) return;
+    StopRoutine(passes_);
+    passes_ = StartRoutine(Passes());
+}
+
+Routine Async::Passes() {
+    while (true) {
+        queue_.Pass(Time::RealTimeSinceStart());
+        auto frame = LaterFrame();
+        co_await frame;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The screens of the game, for analytics and the overlay screens.
+
+#include <string>
+
+enum class GameScreen : int {
+    Loading = 0,
+    GamePlay = 1,
+    DailyChallenge = 2,
+    GameMode = 3,
+    Result = 4,
+    Settings = 5,
+    Themes = 6,
+    Statistic = 7,
+    Tutorial = 8,
+    Leaderboard = 9,
+    HowtoWin = 10,
+    PopUp = 11,
+};
+
+// The screen's name in analytics values, lower case; unknown values are "actionphase".
+inline std::string getScreenNameByEnum(GameScreen screen) {
+    static const char* const names[] = {"loading",  "actionphase", "dailychallenge", "gamemode",
+                                        "result",   "settings",    "themes",         "statistic",
+                                        "tutorial", "leaderboard", "howtowin",       "popup"};
+    int index = static_cast<int>(screen);
+    return index >= 0 && index < 12 ? names[index] : "actionphase";
+}
