@@ -24,7 +24,6 @@ TEST_F(EngineTest, HandleTurnsNullOnlyWhenTheFrameEnds) {
     Handle<SceneObject> handle(object);
     Handle<Recorder> component(object->AddComponent<Recorder>(nullptr));
     component->recordUpdates = false;
-    auto& log = calls;
     Destroy(object);
     EXPECT_TRUE(handle);
     engine.RunFrame();

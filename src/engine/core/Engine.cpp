@@ -7,6 +7,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 
 // Sections: 1. lifetime and loop  2. scenes  3. lifecycle  4. destruction
@@ -26,6 +27,7 @@ void Collect(SceneObject* object, std::vector<SceneObject*>& out) {
 Engine::Engine(Platform& platform) : platform_(platform), previous_(current) {
     current = this;
     input_ = std::make_unique<Input>();
+    events_ = std::make_unique<EventSystem>(*this);
     surviving_ = std::make_unique<Scene>("DontDestroyOnLoad");
     scenes_.push_back(std::make_unique<Scene>("Untitled"));
     activeScene_ = scenes_.back().get();

@@ -27,6 +27,7 @@
 #include "engine/core/TweenRunner.h"
 
 class Component;
+class EventSystem;
 class Input;
 class Platform;
 class Scene;
@@ -61,6 +62,7 @@ public:
     RoutineRunner& Routines() { return routines_; }
     TweenRunner& Tweens() { return tweens_; }
     Input& GetInput() { return *input_; }
+    EventSystem& Events() { return *events_; }
     Platform& GetPlatform() { return platform_; }
 
     // Scenes (SceneManager is the public face).
@@ -108,6 +110,7 @@ private:
     RoutineRunner routines_;
     TweenRunner tweens_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<EventSystem> events_;
 
     std::map<std::string, std::function<void(Scene&)>> builders_;
     std::vector<std::pair<std::string, bool>> pendingLoads_;

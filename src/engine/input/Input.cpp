@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/EventSystem.h"
 
 namespace {
 Input* Current() {
@@ -113,4 +114,6 @@ void Input::KeyUp(KeyCode key) {
 
 void Input::AddText(const std::string& text) { text_ += text; }
 
-void Input::Dispatch() {}
+void Input::Dispatch() {
+    if (Engine* engine = Engine::Current()) engine->Events().Process(events_);
+}

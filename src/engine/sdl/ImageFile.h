@@ -1,0 +1,14 @@
+#pragma once
+// Reading and writing picture files (PNG, and whatever SDL_image decodes).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Texture;
+
+// The picture as a texture named after the file, or null (with a warning).
+std::shared_ptr<Texture> LoadTexture(const std::string& path);
+// Writes RGBA pixels (top row first) as a PNG file; false on failure.
+bool SavePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);

@@ -1,0 +1,25 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+
+float Canvas::ScaleFactor() const {
+    const Vector2 screen = Camera::Main().screenSize;
+    if (referenceSize_.x <= 0 || referenceSize_.y <= 0) return 1;
+    const float logWidth = std::log2(screen.x / referenceSize_.x);
+    const float logHeight = std::log2(screen.y / referenceSize_.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match_);
+}
+
+void Canvas::Refresh() {
+    const CameraView view = Camera::Main();
+    const float factor = ScaleFactor();
+    const float worldPerLayoutUnit = factor / view.PixelsPerUnit();
+    Transform& t = GetTransform();
+    t.SetLocalScale({worldPerLayoutUnit, worldPerLayoutUnit, worldPerLayoutUnit});
+    t.SetLocalPosition({view.center.x, view.center.y, t.LocalPosition().z});
+    t.SetLocalRotation(0);
+    t.SetSize({view.screenSize.x / factor, view.screenSize.y / factor});
+}

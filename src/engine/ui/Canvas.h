@@ -1,0 +1,39 @@
+#pragma once
+// A root object that maps layout units to the screen. Its children are laid
+// out in layout units against a reference size (a 1080 x 1920 portrait phone
+// by default); the canvas scales itself so that the reference matches the
+// screen's width (match 0), height (match 1) or a blend, and sizes its own
+// rectangle to the whole screen in layout units. Its local scale therefore
+// converts layout units to world units.
+//
+// Canvases are drawn in order of sortingOrder (then scene order); a canvas
+// that is not touchable lets no touch reach its graphics.
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+
+class Canvas : public Component {
+public:
+    Vector2 ReferenceSize() const { return referenceSize_; }
+    void SetReferenceSize(Vector2 size) { referenceSize_ = size; Refresh(); }
+    float Match() const { return match_; }
+    void SetMatch(float match) { match_ = match; Refresh(); }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool Touchable() const { return touchable_; }
+    void SetTouchable(bool touchable) { touchable_ = touchable; }
+
+    // Screen pixels per layout unit.
+    float ScaleFactor() const;
+    // Fits the object to the current screen and camera.
+    void Refresh();
+
+    void Awake() override { Refresh(); }
+    void LateUpdate() override { Refresh(); }
+
+private:
+    Vector2 referenceSize_{1080, 1920};
+    float match_ = 1;
+    int sortingOrder_ = 0;
+    bool touchable_ = true;
+};
