@@ -36,6 +36,8 @@ bool Async::isPlaying() { return Application::IsPlaying(); }
 
 double Async::realTime() { return _api ? _api->queue_.realTime() : 0; }
 
+const AsyncCallback* Async::current() { return _api ? _api->queue_.current() : nullptr; }
+
 Async* Async::Api() {
     if (_api) return _api.Get();
     SceneObject* host = FindHost();

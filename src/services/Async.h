@@ -40,6 +40,8 @@ public:
     static bool isPlaying();
     // The clock: real seconds since start as of the last pass.
     static double realTime();
+    // The task being run by the current pass, else null.
+    static const AsyncCallback* current();
 
     AsyncQueue& Queue() { return queue_; }
 

@@ -62,6 +62,14 @@ TEST_F(AsyncOnFrames, CallRunsAtTheNextFramesPass) {
     EXPECT_EQ(ranAt, std::vector<std::uint64_t>{4});
 }
 
+TEST_F(AsyncOnFrames, CurrentIsTheRunningTask) {
+    const AsyncCallback* seen = nullptr;
+    auto task = Async::Call([&] { seen = Async::current(); });
+    engine.RunFrame();
+    EXPECT_EQ(seen, task.get());
+    EXPECT_EQ(Async::current(), nullptr);
+}
+
 TEST_F(AsyncOnFrames, RepeatsFollowTheRealClock) {
     Async::Call(NoteFrame(), 0, {}, true)->Repeat(2, 1.0f);
     engine.RunFrames(200);
