@@ -1,0 +1,113 @@
+#include "TableArt.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "Painter.h"
+#include "Palette.h"
+
+namespace {
+
+constexpr float kW = Palette::kCardWidth, kH = Palette::kCardHeight;
+
+// A repeatable pseudo-random value in 0..1 for an integer lattice point.
+float Hash(int x, int y, uint32_t seed) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return ((h ^ (h >> 16)) & 0xffffff) / 16777215.0f;
+}
+
+// Smoothly interpolated value noise with cells of `cell` pixels.
+float ValueNoise(float x, float y, float cell, uint32_t seed) {
+    const float fx = x / cell, fy = y / cell;
+    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+    float tx = fx - ix, ty = fy - iy;
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    const float a = Hash(ix, iy, seed), b = Hash(ix + 1, iy, seed);
+    const float c = Hash(ix, iy + 1, seed), d = Hash(ix + 1, iy + 1, seed);
+    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+}
+
+Image EmptyPlace() {
+    Image img(Palette::kCardWidth, Palette::kCardHeight);
+    const Shape place = RoundedBox(3, 3, kW - 3, kH - 3, Palette::kCardRadius - 2);
+    Fill(img, place, WithAlpha(FromHex(0x000000), 0.12f));
+    Fill(img, Outline(place, 2.2f), WithAlpha(Palette::White(), 0.38f));
+    return img;
+}
+
+const Rgba kMark = {1, 1, 1, 0.3f};
+
+}  // namespace
+
+Image TableArt::Background(int width, int height) {
+    Image img(width, height);
+    const Rgba centre = FromHex(0x2c8a4c), edge = FromHex(0x0d4a27), corner = FromHex(0x06301a);
+    const float cx = width * 0.5f, cy = height * 0.42f;
+    const float reach = std::hypot(width * 0.5f, height * 0.58f);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float d = std::hypot(x - cx, (y - cy) * 0.8f) / reach;
+            Rgba c = Mix(centre, edge, std::min(1.0f, d * 1.1f));
+            c = Mix(c, corner, std::clamp((d - 0.75f) * 2.0f, 0.0f, 1.0f) * 0.8f);
+            const float mottle = (ValueNoise(x, y, 90, 1) - 0.5f) * 0.05f + (ValueNoise(x, y, 14, 2) - 0.5f) * 0.03f;
+            const float grain = (Hash(x, y, 3) - 0.5f) * 0.035f;
+            const float k = 1 + mottle + grain;
+            img.Blend(x, y, {c.r * k, c.g * k, c.b * k, 1}, 1);
+        }
+    }
+    return img;
+}
+
+Image TableArt::LetterSlot(const char* letter) {
+    Image img = EmptyPlace();
+    const Image mask = fonts_.Render("DejaVuSerif-Bold.ttf", 150, letter);
+    DrawMask(img, mask, kMark, kW / 2, kH / 2);
+    return img;
+}
+
+Image TableArt::PileSlot() { return LetterSlot("K"); }
+
+Image TableArt::FoundationSlot() { return LetterSlot("A"); }
+
+Image TableArt::StockEmpty() {
+    Image img = EmptyPlace();
+    const float cx = kW / 2, cy = kH / 2, r = 58;
+    const float pi = static_cast<float>(M_PI);
+    const float start = -pi * 0.35f, end = pi * 1.45f;
+    Fill(img, Arc(cx, cy, r, 9, start, end), kMark);
+    // Arrow head at the start of the arc, pointing along its clockwise travel backwards.
+    const Point tip{cx + r * std::cos(start), cy + r * std::sin(start)};
+    const float along = start - pi / 2;  // tangent direction opposite to the arc's sweep
+    const Point dir{std::cos(along), std::sin(along)}, side{-dir.y, dir.x};
+    Fill(img,
+         Grow(Polygon({{tip.x + dir.x * 22, tip.y + dir.y * 22},
+                       {tip.x + side.x * 24 - dir.x * 6, tip.y + side.y * 24 - dir.y * 6},
+                       {tip.x - side.x * 24 - dir.x * 6, tip.y - side.y * 24 - dir.y * 6}}),
+              2),
+         kMark);
+    return img;
+}
+
+Image TableArt::StockBlock() {
+    Image img = EmptyPlace();
+    const float cx = kW / 2, cy = kH / 2, r = 56, k = std::sqrt(0.5f);
+    Fill(img, Union(Outline(Circle(cx, cy, r), 9), Segment({cx - r * k, cy - r * k}, {cx + r * k, cy + r * k}, 9)),
+         kMark);
+    return img;
+}
+
+Image TableArt::Glow() {
+    Image img(340, 460);
+    const Shape card = RoundedBox(30, 30, 310, 430, Palette::kCardRadius);
+    SoftFill(img, Subtract(Grow(card, 4), Grow(card, -6)), WithAlpha(FromHex(0xffc93c), 0.75f), 9);
+    SoftFill(img, Outline(card, 2), WithAlpha(FromHex(0xfff0b0), 0.9f), 2.5f);
+    return img;
+}
+
+Image TableArt::Shadow() {
+    Image img(328, 448);
+    SoftFill(img, RoundedBox(24, 32, 304, 432, Palette::kCardRadius), WithAlpha(FromHex(0x000000), 0.45f), 8);
+    return img;
+}
