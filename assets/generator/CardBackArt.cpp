@@ -46,7 +46,7 @@ Image CardBackArt::Draw() {
 
     const Shape field = RoundedBox(13, 13, kW - 13, kH - 13, r - 9);
     Fill(img, field, RadialGradient({kW / 2, kH * 0.45f}, 250, FromHex(0x2d5fc4), FromHex(0x12286a)));
-    const Shape inside = Grow(field, -4);
+    const Shape inside = RoundedBox(29, 29, kW - 29, kH - 29, r - 18);
     Fill(img, Intersect(Lattice(inside.Box(), 26, 1.1f), inside), WithAlpha(FromHex(0xa9c6ff), 0.3f));
     Fill(img, Intersect(LatticeNodes(inside.Box(), 26, 3.2f), inside), WithAlpha(FromHex(0xd4e2ff), 0.45f));
     Fill(img, Outline(RoundedBox(23, 23, kW - 23, kH - 23, r - 15), 1.6f), Palette::Gold());

@@ -58,6 +58,17 @@ Paint InkPaint(int suit, const Bounds& box) {
     return LinearGradient({0, box.y0}, Palette::Ink(red), {0, box.y1}, Mix(Palette::Ink(red), Palette::InkDeep(red), 0.55f));
 }
 
+// Fine diagonal lines that give the court frame a printed texture.
+Shape Hatching(float pitch, float halfWidth) {
+    const float k = std::sqrt(0.5f);
+    return Shape(
+        [=](float x, float y) {
+            const float a = (x + y) * k;
+            return std::abs(a - pitch * std::round(a / pitch)) - halfWidth;
+        },
+        {0, 0, kW, kH});
+}
+
 }  // namespace
 
 // --- 2. blank card and index ------------------------------------------------------
@@ -131,23 +142,26 @@ void CardFaceArt::DrawPips(Image& card, int rank, int suit) {
 // --- 4. court cards --------------------------------------------------------------------
 void CardFaceArt::DrawCourt(Image& card, int rank, int suit) {
     const bool red = IsRedSuit(suit);
-    const float x0 = 42, y0 = 112, x1 = kW - 42, y1 = kH - 12;
-    const Rgba tint = red ? FromHex(0xfcecec) : FromHex(0xecf0f8);
+    // The frame starts below the index, whose J and Q reach under the line.
+    const float x0 = 42, y0 = 126, x1 = kW - 42, y1 = kH - 12;
+    const Rgba tint = red ? FromHex(0xfbe9ea) : FromHex(0xe9eef8);
+    const Shape frame = RoundedBox(x0 + 3, y0 + 3, x1 - 3, y1 - 3, 15);
     Fill(card, RoundedBox(x0, y0, x1, y1, 18), Palette::GoldDeep());
-    Fill(card, RoundedBox(x0 + 3, y0 + 3, x1 - 3, y1 - 3, 15),
-         LinearGradient({0, y0}, Palette::Paper(), {0, y1}, tint));
+    Fill(card, frame, LinearGradient({0, y0}, Palette::Paper(), {0, y1}, tint));
+    Fill(card, Intersect(Hatching(11, 0.7f), Grow(frame, -8)), WithAlpha(Palette::Ink(red), 0.06f));
     Fill(card, Outline(RoundedBox(x0 + 9, y0 + 9, x1 - 9, y1 - 9, 10), 1.2f), WithAlpha(Palette::GoldDeep(), 0.8f));
 
     const float cx = kW / 2;
-    DrawCrown(card, rank, cx, y0 + 40);
-    const Image letter = fonts_.Render("DejaVuSerif-Bold.ttf", static_cast<int>(104 / 0.729f), RankText(rank));
-    DrawMask(card, letter, Palette::Ink(red), cx, y0 + 70 + letter.Height() / 2.0f);
-    DrawPip(card, suit, cx, y1 - 44, 50, false);
+    DrawCrown(card, rank, red, cx, y0 + 36);
+    const Image letter = fonts_.Render("DejaVuSerif-Bold.ttf", static_cast<int>(92 / 0.729f), RankText(rank));
+    DrawMask(card, letter, Palette::Ink(red), cx, y0 + 64 + letter.Height() / 2.0f);
+    DrawPip(card, suit, cx, y1 - 40, 46, false);
 }
 
 // A gold crown: a five-point crown for kings, a jewelled tiara for queens
-// and a three-point coronet for jacks.
-void CardFaceArt::DrawCrown(Image& card, int rank, float cx, float cy) {
+// and a three-point coronet for jacks. Its stones follow the card's colour
+// (rubies on red cards, sapphires on black ones) so no black card shows red.
+void CardFaceArt::DrawCrown(Image& card, int rank, bool red, float cx, float cy) {
     const int points = rank == 12 ? 5 : (rank == 11 ? 5 : 3);
     const float halfWidth = rank == 12 ? 46 : (rank == 11 ? 40 : 30);
     const float top = cy - (rank == 12 ? 26 : 20), base = cy + 12;
@@ -167,6 +181,6 @@ void CardFaceArt::DrawCrown(Image& card, int rank, float cx, float cy) {
     for (const Point& p : outline) {
         if (p.y < base - 19) Fill(card, Circle(p.x, p.y, rank == 10 ? 4.0f : 5.0f), gold);
     }
-    const Rgba ruby = Palette::Red(), sapphire = FromHex(0x2d56c4);
-    for (int i = -1; i <= 1; ++i) Fill(card, Circle(cx + i * halfWidth * 0.55f, base + 1, 3.2f), i == 0 ? sapphire : ruby);
+    const Rgba stone = red ? Palette::Red() : FromHex(0x2d56c4), pearl = FromHex(0xfdf8ec);
+    for (int i = -1; i <= 1; ++i) Fill(card, Circle(cx + i * halfWidth * 0.55f, base + 1, 3.2f), i == 0 ? pearl : stone);
 }

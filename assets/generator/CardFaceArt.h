@@ -21,7 +21,7 @@ private:
     void DrawAce(Image& card, int suit);
     void DrawPips(Image& card, int rank, int suit);
     void DrawCourt(Image& card, int rank, int suit);
-    void DrawCrown(Image& card, int rank, float cx, float cy);
+    void DrawCrown(Image& card, int rank, bool red, float cx, float cy);
 
     FontLibrary& fonts_;
 };

@@ -88,6 +88,16 @@ Shape Arc(float cx, float cy, float radius, float halfWidth, float a0, float a1)
         Bounds{cx - radius, cy - radius, cx + radius, cy + radius}.Grown(halfWidth));
 }
 
+Shape CircularArrow(float cx, float cy, float radius, float halfWidth, float a0, float a1, float headLength,
+                    float headHalfBase) {
+    const Point end{cx + radius * std::cos(a1), cy + radius * std::sin(a1)};
+    const Point d{-std::sin(a1), std::cos(a1)}, side{std::cos(a1), std::sin(a1)};
+    const Shape head = Polygon({{end.x + d.x * headLength, end.y + d.y * headLength},
+                                {end.x + side.x * headHalfBase, end.y + side.y * headHalfBase},
+                                {end.x - side.x * headHalfBase, end.y - side.y * headHalfBase}});
+    return Union(Arc(cx, cy, radius, halfWidth, a0, a1), Grow(head, 1.5f));
+}
+
 Shape Union(const Shape& a, const Shape& b) {
     return Shape([=](float x, float y) { return std::min(a(x, y), b(x, y)); }, Join(a.Box(), b.Box()));
 }

@@ -41,6 +41,11 @@ Shape Polygon(std::vector<Point> points);
 // (radians, clockwise on screen from +x) with round ends.
 Shape Arc(float cx, float cy, float radius, float halfWidth, float a0, float a1);
 
+// An arc from a0 to a1 (clockwise on screen) ending in an arrow head at a1
+// that points along the direction of travel.
+Shape CircularArrow(float cx, float cy, float radius, float halfWidth, float a0, float a1, float headLength,
+                    float headHalfBase);
+
 // --- combinations ---------------------------------------------------------------
 Shape Union(const Shape& a, const Shape& b);
 Shape Union(const std::vector<Shape>& shapes);

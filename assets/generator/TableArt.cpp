@@ -73,20 +73,8 @@ Image TableArt::FoundationSlot() { return LetterSlot("A"); }
 
 Image TableArt::StockEmpty() {
     Image img = EmptyPlace();
-    const float cx = kW / 2, cy = kH / 2, r = 58;
     const float pi = static_cast<float>(M_PI);
-    const float start = -pi * 0.35f, end = pi * 1.45f;
-    Fill(img, Arc(cx, cy, r, 9, start, end), kMark);
-    // Arrow head at the start of the arc, pointing along its clockwise travel backwards.
-    const Point tip{cx + r * std::cos(start), cy + r * std::sin(start)};
-    const float along = start - pi / 2;  // tangent direction opposite to the arc's sweep
-    const Point dir{std::cos(along), std::sin(along)}, side{-dir.y, dir.x};
-    Fill(img,
-         Grow(Polygon({{tip.x + dir.x * 22, tip.y + dir.y * 22},
-                       {tip.x + side.x * 24 - dir.x * 6, tip.y + side.y * 24 - dir.y * 6},
-                       {tip.x - side.x * 24 - dir.x * 6, tip.y - side.y * 24 - dir.y * 6}}),
-              2),
-         kMark);
+    Fill(img, CircularArrow(kW / 2, kH / 2, 56, 9, -pi * 0.2f, pi * 1.3f, 30, 24), kMark);
     return img;
 }
 

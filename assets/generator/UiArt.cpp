@@ -30,11 +30,7 @@ Shape Undo() {
                   Segment({58, 74}, {34, 74}, kLine), ArrowHead({12, 34}, kPi, 24, 17)});
 }
 
-Shape Replay() {
-    const float a0 = -kPi * 0.42f, r = 28;
-    const Point end{48 + r * std::cos(a0), 50 + r * std::sin(a0)};
-    return Union(Arc(48, 50, r, kLine, a0, kPi * 1.25f), ArrowHead({end.x + 14, end.y + 6}, a0 + kPi * 0.6f, 22, 14));
-}
+Shape Replay() { return CircularArrow(48, 50, 29, kLine, -kPi * 0.2f, kPi * 1.3f, 19, 15); }
 
 Shape Hint() {
     const Shape bulb = SmoothUnion(Circle(48, 38, 25), Polygon({{34, 50}, {62, 50}, {58, 68}, {38, 68}}), 6);
