@@ -27,6 +27,8 @@ public:
     // --- Move listing ---
     // The moves of findAllMove, in its order, written to out (MaxMoves entries); returns their count.
     int ListMoves(CompactMove* out) const;
+    // Only the moves of the waste's top card (the tail of ListMoves).
+    int ListWasteMoves(CompactMove* out) const { return wasteLen_ > 0 ? EmitCard(-1, wasteLen_ - 1, true, out) : 0; }
 
     // --- Changing the desk ---
     // Applies a move that ListMoves listed.

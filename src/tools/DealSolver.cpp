@@ -12,11 +12,11 @@ std::vector<int> DealSolver::RandomLv(SolverRandom& random) {
     return code;
 }
 
-// The listed moves less the loop filter's, in their order. Split choices count
-// every pair of remaining candidates with the same destination location.
-int DealSolver::Candidates(const CompactDesk& desk, const PlayOutLine& line, CompactMove* out) {
+// The listed moves less the loop filter's, in their order; with wasteOnly, only
+// those of the waste's top card.
+int DealSolver::Candidates(const CompactDesk& desk, const PlayOutLine& line, bool wasteOnly, CompactMove* out) {
     CompactMove listed[CompactDesk::MaxMoves];
-    const int count = desk.ListMoves(listed);
+    const int count = wasteOnly ? desk.ListWasteMoves(listed) : desk.ListMoves(listed);
     const bool haveLast = !line.moves.empty();
     const CompactMove last = haveLast ? line.moves.back() : CompactMove{};
     const bool checkLine = line.moves.size() > 1;
@@ -47,10 +47,15 @@ void DealSolver::PlayOut(const CompactDesk& dealt, SolverRandom& random, PlayOut
     CompactMove candidates[CompactDesk::MaxMoves];
     int steps = 0;
     int idle = 0;
+    // Set when a position after a stock turn had no candidate at all. Until a card
+    // moves, the piles and foundations stay as they are and the line only gains
+    // turns, so their moves stay filtered out and only the waste's top is listed.
+    bool tableauSpent = false;
     while (steps < maxStep_) {
-        const int count = Candidates(desk, line, candidates);
+        const int count = Candidates(desk, line, tableauSpent, candidates);
         ++decisions_;
         if (count == 0) {
+            if (!line.moves.empty() && line.moves.back().IsStockTurn()) tableauSpent = true;
             if (idle >= IdleTurnLimit) return;
             // Nothing to turn and the last entry already a turn: the desk can no longer
             // change, so the remaining idle turns are written at once.
@@ -62,6 +67,7 @@ void DealSolver::PlayOut(const CompactDesk& dealt, SolverRandom& random, PlayOut
             line.moves.push_back(CompactMove::StockTurn());
             ++idle;
         } else {
+            tableauSpent = false;
             int perLocation[13] = {};
             for (int i = 0; i < count; ++i) line.SplitChoice += perLocation[candidates[i].toLoc]++;
             const CompactMove& chosen = candidates[random.Below(count)];

@@ -38,7 +38,7 @@ public:
     std::int64_t Decisions() const { return decisions_; }
 
 private:
-    int Candidates(const CompactDesk& desk, const PlayOutLine& line, CompactMove* out);
+    int Candidates(const CompactDesk& desk, const PlayOutLine& line, bool wasteOnly, CompactMove* out);
     void TakeMove(CompactDesk& desk, const CompactMove& move, PlayOutLine& line);
 
     int maxStep_;

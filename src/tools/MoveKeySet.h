@@ -1,7 +1,8 @@
 #pragma once
 // The keys of the moves already in a play-out's line, for the loop filter.
 // Open addressing in a small table that is emptied in constant time by
-// bumping a generation stamp, since it is emptied for every play-out.
+// bumping a generation stamp, since it is emptied for every play-out. A
+// 256-bit summary of the keys answers most misses without probing.
 
 #include <cstdint>
 #include <vector>
@@ -21,9 +22,12 @@ public:
             generation_ = 1;
         }
         count_ = 0;
+        summary_[0] = summary_[1] = summary_[2] = summary_[3] = 0;
     }
 
     bool Contains(std::uint32_t key) const {
+        const std::uint32_t bit = SummaryBit(key);
+        if (!(summary_[bit >> 6] >> (bit & 63) & 1)) return false;
         for (size_t i = Hash(key);; i = (i + 1) & mask_) {
             const std::uint64_t slot = slots_[i];
             if (static_cast<std::uint32_t>(slot >> 32) != generation_) return false;
@@ -41,10 +45,13 @@ public:
         }
         slots_[i] = std::uint64_t{generation_} << 32 | key;
         ++count_;
+        const std::uint32_t bit = SummaryBit(key);
+        summary_[bit >> 6] |= std::uint64_t{1} << (bit & 63);
     }
 
 private:
     size_t Hash(std::uint32_t key) const { return (key * 0x9E3779B1u >> 7) & mask_; }
+    static std::uint32_t SummaryBit(std::uint32_t key) { return key * 0x85EBCA77u >> 24; }
 
     void Grow() {
         std::vector<std::uint32_t> keys;
@@ -60,4 +67,5 @@ private:
     size_t mask_ = 0;
     std::uint32_t generation_ = 1;
     int count_ = 0;
+    std::uint64_t summary_[4] = {};
 };
