@@ -1,0 +1,184 @@
+// The hint demonstration: each suggested move is shown by a glowing copy of
+// the card (with its run) flying to its target, announced "Move k of n"; a
+// "turn the stock" answer flies a face-down copy from the stock button to the
+// waste, or glows on the empty stock. A touch or key stops it at once.
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
+#include "engine/input/Input.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
+#include "table/LaterFrame.h"
+#include "table/AnimationManager.h"
+#include "table/Card.h"
+#include "table/GameManager.h"
+#include "table/Glow.h"
+#include "table/TableScreens.h"
+
+namespace {
+constexpr float HintFlight = 0.5f;
+constexpr double HintPause = 0.5;
+constexpr double RecycleGlow = 0.7;
+constexpr float GlowFade = 0.2f;
+}  // namespace
+
+std::string AnimationManager::MoveAnnouncement(size_t k, size_t n) {
+    return "Move " + std::to_string(k) + " of " + std::to_string(n);
+}
+
+void AnimationManager::HintAnimation(std::vector<MoveData> moves) { StartRoutine(HintRoutine(std::move(moves))); }
+
+Routine AnimationManager::HintRoutine(std::vector<MoveData> moves) {
+    if (screens) screens->PlaySound("Hint");
+    isHint = true;
+    if (!moves.empty()) co_await HintMoves(moves);
+    else if (gameManager->Stock.empty()) co_await HintRecycle();
+    else co_await HintStockDraw();
+    if (GlowParent) GlowParent->SetActive(false);
+    if (screens) screens->HideAnnouncement(0.15f);
+    isHint = false;
+}
+
+Routine AnimationManager::HintMoves(const std::vector<MoveData>& moves) {
+    for (size_t i = 0; i < moves.size(); ++i) {
+        if (screens) screens->ShowAnnouncement(MoveAnnouncement(i + 1, moves.size()));
+        const auto id = static_cast<size_t>(moves[i].from.ID);
+        Card* source = id < gameManager->cardsList.size() ? gameManager->cardsList[id] : nullptr;
+        Card* copy = source ? gameManager->SpawnCard(source, false, false, HintHolder,
+                                                     source->Object().GetTransform().Position(), 2)
+                            : nullptr;
+        if (!copy) continue;
+        CardHintList.push_back(copy);
+        ShowGlowOn(&copy->Object(), GlowHeight + static_cast<float>(copy->CarriedCount() * gameManager->ShowPaddingtop));
+        doneMove = false;
+        co_await MoveCard(copy, moves[i], HintFlight);
+        auto arrived = [this] { return doneMove; };
+        co_await Until(arrived);
+        if (screens) screens->HideAnnouncement(0.25f);
+        co_await Seconds(HintPause);
+        ReleaseHintCopy(copy);
+    }
+}
+
+Routine AnimationManager::HintRecycle() {
+    if (screens) screens->ShowAnnouncement("Recycle remaining cards");
+    if (gameManager->StockBtImage) ShowGlowOn(&gameManager->StockBtImage->Object(), GlowHeight);
+    if (glowcanvas) {
+        glowcanvas->SetAlpha(0);
+        Tween::Fade(glowcanvas, 1, GlowFade);
+    }
+    co_await Seconds(RecycleGlow);
+    if (!glowcanvas) co_return;
+    Tween::Fade(glowcanvas, 0, GlowFade).OnComplete([this] {
+        if (::Glow* glow = GlowComponent()) glow->follow = {};
+        if (GlowParent) GlowParent->SetActive(false);
+        glowcanvas->SetAlpha(1);
+    });
+}
+
+Routine AnimationManager::HintStockDraw() {
+    if (screens) screens->ShowAnnouncement(MoveAnnouncement(1, 1));
+    SceneObject* button = gameManager->StockBtImage ? &gameManager->StockBtImage->Object() : nullptr;
+    const Vector3 from = button ? button->GetTransform().Position() : Vector3{};
+    Card* copy = gameManager->SpawnCard(nullptr, true, true, HintHolder, from, 0);
+    if (!copy) co_return;
+    CardHintList.push_back(copy);
+    ShowGlowOn(&copy->Object(), GlowHeight);
+    doneMove = false;
+    Vector3 target{};
+    const auto& waste = gameManager->Waste;
+    if (waste.size() > 2) {
+        target = waste.back()->Object().GetTransform().Position();
+    } else {
+        if (screens) screens->SetInputBlocked(true);
+        co_await GhostPosition(waste.empty() ? gameManager->WasteLayout : &waste.back()->Object(), &target);
+        if (screens) screens->SetInputBlocked(false);
+    }
+    Tween::Move(&copy->Object(), target, HintFlight).SetEase(Ease::InSine).OnComplete([this] { doneMove = true; });
+    auto arrived = [this] { return doneMove; };
+    co_await Until(arrived);
+    co_await Seconds(HintPause);
+    ReleaseHintCopy(copy);
+}
+
+// Flies the hint copy to where the move's destination would put it.
+Routine AnimationManager::MoveCard(Card* cardHintGo, MoveData _moveData, float moveSpeed) {
+    const int code = _moveData.to.LocationCode;
+    Vector3 target{};
+    if (Location::IsPile(code) && static_cast<size_t>(code) < gameManager->PileList.size()) {
+        const auto& pile = gameManager->PileList[static_cast<size_t>(code)]._list;
+        co_await GhostPosition(pile.empty() ? gameManager->PilesLayout[static_cast<size_t>(code)]
+                                            : &pile.back()->Object(),
+                               &target);
+    } else if (Location::IsFoundation(code)) {
+        target = gameManager->FoundationsLayout[static_cast<size_t>(code - Location::FirstFoundation)]
+                     ->GetTransform()
+                     .Position();
+    }
+    Tween::Move(&cardHintGo->Object(), target, moveSpeed).SetEase(Ease::InSine).OnComplete([this] {
+        doneMove = true;
+    });
+}
+
+// Where the layout puts a card hung under `under`: the ghost card stands
+// there for one frame.
+Routine AnimationManager::GhostPosition(SceneObject* under, Vector3* position) {
+    if (!GhostCard || !under) co_return;
+    GhostCard->SetParent(under);
+    co_await LaterFrame();
+    *position = GhostCard->GetTransform().Position();
+    GhostCard->SetParent(DragHolder);
+}
+
+void AnimationManager::ShowGlowOn(SceneObject* target, float height) {
+    if (!GlowParent || !target) return;
+    if (Glow) Glow->GetTransform().SetSize({GlowWidth, height});
+    GlowParent->SetActive(true);
+    GlowParent->GetTransform().SetPosition(target->GetTransform().Position());
+    if (::Glow* glow = GlowComponent()) glow->follow = Handle<SceneObject>(target);
+}
+
+void AnimationManager::ReleaseHintCopy(Card* copy) {
+    CardHintList.erase(std::remove(CardHintList.begin(), CardHintList.end(), copy), CardHintList.end());
+    if (::Glow* glow = GlowComponent()) glow->follow = {};
+    gameManager->DeSpawnCard(copy);
+}
+
+::Glow* AnimationManager::GlowComponent() const { return GlowParent ? GlowParent->GetComponent<::Glow>() : nullptr; }
+
+// --- Interruption ---------------------------------------------------------------------------------
+
+void AnimationManager::Update() {
+    if (!isHint || !Input::AnyKeyDown()) return;
+    StopAllRoutines();
+    StartRoutine(HintCleanUp());
+}
+
+Routine AnimationManager::HintCleanUp() {
+    for (Card* copy : CardHintList) {
+        Tween::Kill(&copy->Object());
+        gameManager->DeSpawnCard(copy);
+    }
+    CardHintList.clear();
+    if (GhostCard) GhostCard->SetParent(DragHolder);
+    if (::Glow* glow = GlowComponent()) glow->follow = {};
+    FinishInterruptedFlips();
+    isHint = false;
+    co_await LaterFrame();
+    if (screens) screens->SetInputBlocked(false);
+}
+
+// Stopping the routines may cut a flip short; such a card would keep
+// refusing touches, so it is put back face up where it belongs.
+void AnimationManager::FinishInterruptedFlips() {
+    for (Card* card : gameManager->cardsList) {
+        if (!card->isFliping) continue;
+        Tween::Kill(&card->Object());
+        card->ShowFront();
+        card->Object().SetParent(card->Parent.Get());
+        card->Object().GetTransform().SetLocalScale({1, 1, 1});
+        card->isFliping = false;
+    }
+}

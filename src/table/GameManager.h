@@ -1,0 +1,161 @@
+#pragma once
+// The table controller: owns the current desk, the 52 card views and the
+// slots of the table, and keeps the two in step. The desk record is the
+// truth; the views are rebuilt from it after every logical change
+// (LoadLvFormDeskData), and after a drag the desk is rebuilt from the views
+// (UpdateCurrentDeskData).
+//
+// The current desk. CurrentDeskData points at the desk on the table. It
+// starts as the controller's own desk (a fresh one after generateCardInstance);
+// ShareDeskWith(record) hands that desk to the session's game record and
+// points CurrentDeskData at the record from then on, so the game record's
+// deskData and the table's desk are one object. The record must stay where it
+// is (the session keeps its CurrentGameState for the app's lifetime).
+//
+// Sections (GameManager.cpp): lifecycle and wiring, card views and sprites,
+// new deal, stock image. (GameManagerDesk.cpp): showing a desk, rebuilding the
+// desk from the views, applying a move. (GameManagerPlay.cpp): scoring, end
+// checks, hints, temporary copies, waste fan measurement.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Template.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Sprite.h"
+#include "model/DeskData.h"
+#include "model/GamePlayLvDatas.h"
+#include "model/GamePlayTool.h"
+#include "model/MoveData.h"
+#include "runtime/MonoSingleton.h"
+#include "runtime/PoolIdentifier.h"
+#include "table/CardList.h"
+#include "table/TableSteps.h"
+
+class AnimationManager;
+class Button;
+class Card;
+class Image;
+class SceneObject;
+class SessionRules;
+class TableScreens;
+class TableSession;
+class TvnPrefabPool;
+
+class GameManager : public MonoSingleton<GameManager> {
+public:
+    static constexpr int CardCount = 52;
+    static constexpr const char* CardPoolName = "CardPrefab";
+    static constexpr const char* ScorePoolName = "ScoreFx";
+
+    // --- Scene references (set by the table builder; all live in the table's scene)
+    TvnPrefabPool* GamePlayPrefabPool = nullptr;  // pools "CardPrefab" and "ScoreFx"
+    Template cardPrefab;                          // template of a card view
+    std::vector<Card*> cardsList;                 // the 52 views, index = card ID
+    Image* StockBtImage = nullptr;
+    Button* StockButton = nullptr;
+    SpritePtr CurrentCardBack;
+    SpritePtr emptyStockImage, blockStockImage;
+    std::vector<SceneObject*> PilesLayout;        // 7 pile slots
+    std::vector<CardList> PileList;               // views of each pile, bottom first
+    std::vector<SceneObject*> FoundationsLayout;  // 4 foundation slots
+    std::vector<CardList> FoundationsList;
+    SceneObject* WasteLayout = nullptr;           // the fan hangs from it
+    std::vector<Card*> Waste;                     // oldest first
+    SceneObject* WasteHolder = nullptr;           // older, unfanned waste views
+    SceneObject* StocksHolder = nullptr;
+    std::vector<Card*> Stock;                     // next to turn first
+    bool isRefillStock = false;
+    SceneObject* GamePlayCanvas = nullptr;
+    SceneObject* DragHolder = nullptr;
+    bool doneMove = false;
+    std::vector<GamePlayLvDatas> _gamePlayLvDatas = std::vector<GamePlayLvDatas>(2);  // 0 draw one, 1 draw three
+    DeskData* CurrentDeskData = &ownDesk_;
+    SceneObject* LoadHolder = nullptr;
+    SceneObject* GhostCard = nullptr;
+    std::vector<Vector3> wastePos;                // world places of the three fan cards
+    std::vector<Card*> fakecard;
+    SceneObject* fakecardHolder = nullptr;
+    GamePlayTool gamePlayTool;
+    TableScreens* UIManagerScript = nullptr;
+    TableSession* gameStates = nullptr;
+    AnimationManager* animationManagerScript = nullptr;
+    bool isAutoComplete = false;
+    std::vector<Card*> TempCard;
+    SceneObject* gameplayTranform = nullptr;
+    SceneObject* cinematicTranform = nullptr;
+    std::int32_t UnshowPaddingtop = 60;
+    std::int32_t ShowPaddingtop = 120;
+    std::vector<Card*> CardMoving;
+
+    GameManager();
+    ~GameManager() override;
+
+    // --- Lifecycle and wiring
+    void Awake() override;
+    void Bind(TableSession& session, TableScreens& screens);
+    // Sets the steps and the scale of the roots from a screen aspect (width / height).
+    void ApplyAspect(float aspect);
+    TableSteps Steps() const { return {UnshowPaddingtop, ShowPaddingtop, tableScale_}; }
+    void ShareDeskWith(DeskData& record);
+
+    // --- Card views and sprites
+    void generateCardInstance();
+    // Card faces by ID (52 sprites) and the card back, for the views made now
+    // and later; the views and the stock button follow at once.
+    void SetCardFaces(const std::vector<SpritePtr>& faces);
+    void SetCardBack(SpritePtr back);
+
+    // --- Games and desks
+    void LoadNewLV(const DeskData& deskData, bool isReplay);
+    void LoadLvFormDeskData(const DeskData& deskData);
+    void UpdateCurrentDeskData();
+    void MoveDeskData(const CardData& from, const CardData& to);
+
+    // --- Scoring, end checks, hints
+    void Score(int FromLocationCode, int ToLocationCode, bool isOpenCardScore, int cardID);
+    void WinCheck(int from, int to);
+    std::vector<MoveData> GetHint() const;
+
+    // --- Stock button sprite
+    // Sets the sprite one frame later (after the move that asked has settled).
+    void UpdateStockImage();
+    // The rule of the stock sprite, applied now.
+    void ApplyStockImage();
+    // "back", "empty" or "block": which sprite the stock button shows ("" for none).
+    std::string StockImageName() const;
+
+    // --- Temporary copies for animations (from the pool "CardPrefab")
+    Card* SpawnCard(Card* card, bool RemoveChild, bool isStockBt, SceneObject* parent, Vector3 position,
+                    int cardLayoutState);
+    void DeSpawnCard(Card* copy);
+    std::optional<PoolIdentifier> CardPool() const;
+    std::optional<PoolIdentifier> ScorePool() const;
+
+    // Measures wastePos: routine started after the views exist and on a hand-mode change.
+    void GetWastePos();
+    // Turns a card face up at the end of the frame, through the animation manager.
+    void StartFlip(Card* card);
+
+private:
+    Routine FlipRoutine(Card* card);
+    Routine StockImageRoutine();
+    Routine WastePosRoutine();
+    void ResetViewForRebuild(Card* view);
+    void LayOutStock();
+    void LayOutPiles();
+    void LayOutWaste();
+    void LayOutFoundations();
+    Card* ViewOf(const CardData& record) const;
+    Card* SpawnOne(SceneObject* parent, Vector3 position);
+    bool IsVegas() const;
+    bool IsDrawOne() const;
+
+    DeskData ownDesk_;
+    std::vector<SpritePtr> cardFaces_;
+    float tableScale_ = 1;
+    std::unique_ptr<SessionRules> rules_;
+};

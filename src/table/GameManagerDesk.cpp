@@ -1,0 +1,181 @@
+// The table controller's desk work: showing a desk as card views, rebuilding
+// the desk from the views, and applying one move to the desk.
+
+#include "engine/core/SceneObject.h"
+#include "model/GamePlayTool.h"
+#include "table/Card.h"
+#include "table/GameManager.h"
+#include "table/TableSession.h"
+
+// --- Showing a desk ------------------------------------------------------------------------
+// Nothing is created or destroyed: every view is parked under LoadHolder and
+// then hung where the desk puts its card. The layout pass places them at the
+// end of the frame.
+
+void GameManager::LoadLvFormDeskData(const DeskData& deskData) {
+    CurrentDeskData->_copy(deskData);
+    Waste.clear();
+    for (Card* view : cardsList) ResetViewForRebuild(view);
+    LayOutStock();
+    LayOutPiles();
+    LayOutWaste();
+    LayOutFoundations();
+}
+
+void GameManager::ResetViewForRebuild(Card* view) {
+    view->AttachTo(LoadHolder);
+    view->cardData.status = cardStatus::inStock;
+    view->SetDropTarget(false);
+    view->ChangeCardLayout(0);
+    view->SetTouchable(false);
+    view->ShowBack();
+    view->Object().GetTransform().SetLocalRotation(0);
+}
+
+Card* GameManager::ViewOf(const CardData& record) const {
+    if (record.ID < 0 || static_cast<size_t>(record.ID) >= cardsList.size()) return nullptr;
+    return cardsList[static_cast<size_t>(record.ID)];
+}
+
+void GameManager::LayOutStock() {
+    Stock.clear();
+    for (const CardRef& record : CurrentDeskData->Stock) {
+        Card* view = ViewOf(*record);
+        if (!view) continue;
+        view->AttachTo(StocksHolder);
+        view->cardData = *record;
+        Stock.push_back(view);
+    }
+}
+
+void GameManager::LayOutPiles() {
+    PileList.assign(DeskData::PileCount, CardList{});
+    for (size_t p = 0; p < CurrentDeskData->Piles.size() && p < PilesLayout.size(); ++p) {
+        Card* below = nullptr;
+        for (const CardRef& record : CurrentDeskData->Piles[p]->_list) {
+            Card* view = ViewOf(*record);
+            if (!view) continue;
+            view->AttachTo(below ? &below->Object() : PilesLayout[p]);
+            view->cardData = *record;
+            view->ChangeCardLayout(1);
+            if (record->status != cardStatus::unshowedInPlie) {
+                view->ChangeCardLayout(2);
+                view->SetTouchable(true);
+                view->ShowFront();
+                if (record->status == cardStatus::topOfPile) view->SetDropTarget(true);
+            }
+            PileList[p]._list.push_back(view);
+            below = view;
+        }
+    }
+}
+
+// The fan shows at most the last three waste cards, each 100 units right of
+// the one before; older ones lie flat under WasteHolder. Only the top is
+// touchable.
+void GameManager::LayOutWaste() {
+    const auto& records = CurrentDeskData->Waste;
+    const size_t flat = records.size() >= 4 ? records.size() - 3 : 0;
+    Card* previous = nullptr;
+    for (size_t i = 0; i < records.size(); ++i) {
+        Card* view = ViewOf(*records[i]);
+        if (!view) continue;
+        view->ChangeCardLayout(0);
+        if (i < flat) view->AttachTo(WasteHolder);
+        else view->AttachTo(previous ? &previous->Object() : WasteLayout);
+        if (i >= flat) previous = view;
+        view->cardData = *records[i];
+        view->ShowFront();
+        Waste.push_back(view);
+    }
+    if (!Waste.empty()) Waste.back()->SetTouchable(true);
+}
+
+void GameManager::LayOutFoundations() {
+    FoundationsList.assign(DeskData::FoundationCount, CardList{});
+    for (size_t f = 0; f < CurrentDeskData->Foundations.size() && f < FoundationsLayout.size(); ++f) {
+        for (const CardRef& record : CurrentDeskData->Foundations[f]->_list) {
+            Card* view = ViewOf(*record);
+            if (!view) continue;
+            view->ChangeCardLayout(2);
+            view->AttachTo(FoundationsLayout[f]);
+            view->Object().GetTransform().SetLocalPosition({});
+            view->cardData = *record;
+            view->SetTouchable(true);
+            view->SetDropTarget(true);
+            view->ShowFront();
+            FoundationsList[f]._list.push_back(view);
+        }
+    }
+}
+
+// --- Rebuilding the desk from the views -----------------------------------------------------
+// Statuses are taken from the views as they stand.
+
+void GameManager::UpdateCurrentDeskData() {
+    DeskData& desk = *CurrentDeskData;
+    desk.Makenew();
+    for (size_t p = 0; p < PileList.size() && p < desk.Piles.size(); ++p) {
+        auto& views = PileList[p]._list;
+        for (size_t i = 0; i < views.size(); ++i) {
+            CardData& own = views[i]->cardData;
+            own.LocationCode = static_cast<int>(p);
+            own.index = static_cast<int>(i);
+            desk.Piles[p]->_list.push_back(std::make_shared<CardData>(own.ID, own.status, own.LocationCode, own.index));
+        }
+    }
+    for (size_t f = 0; f < FoundationsList.size() && f < desk.Foundations.size(); ++f) {
+        auto& views = FoundationsList[f]._list;
+        for (size_t i = 0; i < views.size(); ++i)
+            desk.Foundations[f]->_list.push_back(std::make_shared<CardData>(
+                views[i]->cardData.ID, views[i]->cardData.status, Location::FirstFoundation + static_cast<int>(f),
+                static_cast<int>(i)));
+    }
+    for (size_t i = 0; i < Waste.size(); ++i)
+        desk.Waste.push_back(std::make_shared<CardData>(Waste[i]->cardData.ID, Waste[i]->cardData.status,
+                                                        Location::Waste, static_cast<int>(i)));
+    for (size_t i = 0; i < Stock.size(); ++i)
+        desk.Stock.push_back(std::make_shared<CardData>(Stock[i]->cardData.ID, Stock[i]->cardData.status,
+                                                        Location::Stock, static_cast<int>(i)));
+}
+
+// --- Applying a move -----------------------------------------------------------------------------
+// The moving card is found by from's location code and index. A move out of a
+// pile that leaves a face-down card on top turns it over: +5 outside Vegas,
+// and a flip animation unless auto-complete runs.
+
+void GameManager::MoveDeskData(const CardData& from, const CardData& to) {
+    DeskData& desk = *CurrentDeskData;
+    if (from.LocationCode == Location::Waste) {
+        GamePlayTool::ApplyMove(desk, from, to);
+        return;
+    }
+    if (Location::IsFoundation(from.LocationCode)) {
+        auto* source = desk.ListAt(from.LocationCode);
+        auto* target = desk.ListAt(to.LocationCode);
+        if (!Location::IsPile(to.LocationCode) || !source || !target) return;
+        if (from.index < 0 || static_cast<size_t>(from.index) >= source->size()) return;
+        if (!target->empty()) target->back()->status = cardStatus::showedInPlieButNotTop;
+        CardRef card = (*source)[static_cast<size_t>(from.index)];
+        card->status = cardStatus::topOfPile;
+        card->LocationCode = to.LocationCode;
+        card->index = static_cast<int>(target->size());
+        target->push_back(card);
+        source->erase(source->begin() + from.index);
+        return;
+    }
+    if (!Location::IsPile(from.LocationCode)) return;
+    auto* pile = desk.ListAt(from.LocationCode);
+    CardRef uncovered;
+    if (pile && from.index >= 1 && static_cast<size_t>(from.index) <= pile->size())
+        uncovered = (*pile)[static_cast<size_t>(from.index - 1)];
+    const bool turnsOver = uncovered && uncovered->status == cardStatus::unshowedInPlie;
+    const size_t before = pile ? pile->size() : 0;
+    GamePlayTool::ApplyMove(desk, from, to);
+    if (!uncovered || pile->size() == before) return;  // not a move the rules apply
+    if (turnsOver && !IsVegas()) Score(from.LocationCode, to.LocationCode, true, uncovered->ID);
+    if (turnsOver && !isAutoComplete) {
+        if (Card* view = ViewOf(*uncovered)) StartFlip(view);
+    }
+    uncovered->status = cardStatus::topOfPile;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A wait that ends in the next frame wherever it starts: in a touch handler,
+// an update or a routine. Whatever the routine reads after it has been through
+// the layout pass of the frame it started in ("wait one frame so that the
+// layout places it").
+
+#include <cstdint>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+class LaterFrame : public RoutineWait {
+public:
+    LaterFrame() : frame_(Time::FrameCount()) {}
+    bool Ready() const override { return Time::FrameCount() > frame_; }
+
+private:
+    std::uint64_t frame_;
+};

@@ -1,0 +1,219 @@
+#include "table/TableBuilder.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "runtime/TvnPrefabPool.h"
+#include "table/AnimationManager.h"
+#include "table/Card.h"
+#include "table/GameManager.h"
+#include "table/Glow.h"
+#include "table/SparkBurst.h"
+#include "table/StackLayout.h"
+#include "table/TableMetrics.h"
+#include "table/TouchFxManager.h"
+
+// Sections: templates, pieces, the table.
+
+namespace {
+using namespace TableMetrics;
+
+constexpr int SparksPerBurst = 8;
+constexpr Vector2 SparkSize{24, 24};
+constexpr int CardPoolSize = 20;
+constexpr int CardPoolMaximum = 60;
+constexpr int ScorePoolSize = 4;
+
+int CardLayer() { return LayerMask::NameToLayer(TableTags::CardLayerName); }
+
+SceneObject* Child(const std::string& name, SceneObject* parent, Vector3 at = {}, Vector2 size = CardSize) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->GetTransform().SetLocalPosition(at);
+    object->GetTransform().SetSize(size);
+    return object;
+}
+
+Image* AddImage(SceneObject* object, const SpritePtr& sprite, bool touchable = false) {
+    auto* image = object->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetTouchable(touchable);
+    return image;
+}
+
+GridLayout* AddSingleCell(SceneObject* object) {
+    auto* grid = object->AddComponent<GridLayout>();
+    grid->SetCellSize(CardSize);
+    grid->SetColumns(1);
+    return grid;
+}
+
+// A slot that a dragged card can be dropped on.
+SceneObject* DropSlot(const std::string& name, const char* tag, SceneObject* parent, Vector3 at) {
+    SceneObject* slot = Child(name, parent, at);
+    slot->SetTag(tag);
+    slot->SetLayer(CardLayer());
+    slot->AddComponent<BoxCollider2D>()->SetSize(CardSize);
+    return slot;
+}
+}  // namespace
+
+// --- Templates -----------------------------------------------------------------------------
+
+Template MakeCardTemplate() {
+    return Template("Card", [](SceneObject& card) {
+        card.SetTag(TableTags::Card);
+        card.SetLayer(CardLayer());
+        card.GetTransform().SetSize(CardSize);
+        card.AddComponent<Image>()->SetTouchable(false);
+        AddSingleCell(&card);
+        auto* collider = card.AddComponent<BoxCollider2D>();
+        collider->SetSize(CardSize);
+        collider->SetEnabled(false);
+        card.AddComponent<Card>();
+    });
+}
+
+Template MakeScoreFxTemplate() {
+    return Template("ScoreFx", [](SceneObject& label) {
+        label.GetTransform().SetSize({240, 90});
+        auto* text = label.AddComponent<Text>();
+        text->SetFontSize(64);
+        text->SetColor({1, 0.86f, 0.25f, 1});
+    });
+}
+
+// --- Pieces ------------------------------------------------------------------------------------
+
+namespace {
+void BuildTopRow(GameManager& table, AnimationManager& animations, SceneObject* root, const TableArt& art) {
+    for (int f = 0; f < DeskData::FoundationCount; ++f) {
+        SceneObject* slot = DropSlot("Foundation " + std::to_string(f), TableTags::Foundation, root,
+                                     {FoundationX(f), TopRowY, 0});
+        AddImage(slot, art.slotFoundation);
+        slot->AddComponent<StackLayout>();
+        table.FoundationsLayout.push_back(slot);
+    }
+    table.WasteHolder = Child("WasteHolder", root, {WasteX, TopRowY, 0});
+    table.WasteHolder->AddComponent<StackLayout>();
+    table.WasteLayout = Child("WasteLayout", root, {WasteX, TopRowY, 0});
+    table.WasteLayout->SetTag(TableTags::Waste);
+    AddSingleCell(table.WasteLayout);
+
+    table.StocksHolder = Child("StocksHolder", root, {StockX, TopRowY, 0});
+    table.StocksHolder->AddComponent<StackLayout>();
+    SceneObject* button = Child("StockButton", root, {StockX, TopRowY, 0});
+    table.StockBtImage = AddImage(button, art.cardBack, true);
+    table.StockButton = button->AddComponent<Button>();
+    animations.Stock = button;
+}
+
+void BuildPiles(GameManager& table, SceneObject* root, const TableArt& art) {
+    for (int p = 0; p < DeskData::PileCount; ++p) {
+        SceneObject* slot = DropSlot("Pile " + std::to_string(p), TableTags::Pile, root, {PileX(p), PileRowY, 0});
+        AddImage(slot, art.slotPile);
+        AddSingleCell(slot);
+        table.PilesLayout.push_back(slot);
+    }
+}
+
+void BuildParticles(AnimationManager& animations, SceneObject* root, const TableArt& art) {
+    for (int suit = 0; suit < 4; ++suit) {
+        SceneObject* burst = Child("Particle " + std::to_string(suit), root);
+        burst->AddComponent<SparkBurst>();
+        for (int i = 0; i < SparksPerBurst; ++i)
+            AddImage(Child("Spark", burst, {}, SparkSize), art.particles[static_cast<size_t>(suit)]);
+        burst->SetActive(false);
+        animations.ParticleGo[static_cast<size_t>(suit)] = burst;
+    }
+}
+
+void BuildGlow(AnimationManager& animations, SceneObject* root, const TableArt& art) {
+    animations.GlowParent = Child("GlowParent", root);
+    animations.GlowParent->AddComponent<Glow>();
+    animations.glowcanvas = animations.GlowParent->AddComponent<FadeGroup>();
+    animations.glowcanvas->SetBlocksTouches(false);
+    animations.Glow = Child("Glow", animations.GlowParent, {}, {AnimationManager::GlowWidth, AnimationManager::GlowHeight});
+    AddImage(animations.Glow, art.glow);
+    animations.GlowParent->SetActive(false);
+}
+
+void BuildPools(GameManager& table, SceneObject* root) {
+    SceneObject* holder = Child("GamePlayPrefabPool", root);
+    auto* pools = holder->AddComponent<TvnPrefabPool>();
+    pools->m_poolProperties.emplace_back(GameManager::CardPoolName, Source::Prefab, "", table.cardPrefab,
+                                         CardPoolSize, CardPoolMaximum, Behaviour::ExpandIfFull);
+    pools->m_poolProperties.emplace_back(GameManager::ScorePoolName, Source::Prefab, "", MakeScoreFxTemplate(),
+                                         ScorePoolSize, ScorePoolSize, Behaviour::CycleUsed);
+    table.GamePlayPrefabPool = pools;
+}
+
+// The layers above the table, in drawing order: flying cards, the glow, hint
+// copies and score labels, bursts, then the drag layer on top.
+void BuildOverlays(GameManager& table, AnimationManager& animations, SceneObject* root, const TableArt& art) {
+    animations.AnimationHolder = Child("AnimationHolder", root);
+    BuildGlow(animations, root, art);
+    animations.HintHolder = Child("HintHolder", root);
+    BuildParticles(animations, root, art);
+    table.DragHolder = Child("DragHolder", root);
+    animations.DragHolder = table.DragHolder;
+    table.GhostCard = Child("GhostCard", table.DragHolder);
+    animations.GhostCard = table.GhostCard;
+}
+}  // namespace
+
+// --- The table -----------------------------------------------------------------------------------
+
+GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, TableScreens& screens, const TableArt& art) {
+    const Vector2 screen = Camera::Main().screenSize;
+    const float aspect = screen.y > 0 ? screen.x / screen.y : 0.5f;
+
+    SceneObject* canvasObject = SceneObject::Create("GamePlayCanvas", canvasRoot);
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->SetReferenceSize(ReferenceSize);
+    canvas->SetMatch(aspect < ReferenceSize.x / ReferenceSize.y ? 0.0f : 1.0f);
+    canvas->Refresh();
+    const Vector2 canvasSize = canvasObject->GetTransform().Size();
+
+    AddImage(Child("Background", canvasObject, {}, canvasSize), art.background);
+    const float scale = TableSteps::ForAspect(aspect).scale;
+    SceneObject* root = Child("Table", canvasObject, {0, canvasSize.y / 2 - ReferenceSize.y / 2 * scale, 0},
+                              ReferenceSize);
+    SceneObject* cinematic = Child("Cinematic", canvasObject, {}, ReferenceSize);
+
+    auto* table = canvasObject->AddComponent<GameManager>();
+    auto* animations = canvasObject->AddComponent<AnimationManager>();
+    table->Bind(session, screens);
+    table->GamePlayCanvas = canvasObject;
+    table->gameplayTranform = root;
+    table->cinematicTranform = cinematic;
+    table->ApplyAspect(aspect);
+    table->cardPrefab = MakeCardTemplate();
+    table->animationManagerScript = animations;
+    animations->gameManager = table;
+    animations->screens = &screens;
+
+    BuildTopRow(*table, *animations, root, art);
+    BuildPiles(*table, root, art);
+    table->LoadHolder = Child("LoadHolder", root);
+    table->fakecardHolder = Child("fakecardHolder", root);
+    BuildPools(*table, root);
+    BuildOverlays(*table, *animations, root, art);
+
+    table->emptyStockImage = art.stockEmpty;
+    table->blockStockImage = art.stockBlock;
+    table->SetCardBack(art.cardBack);
+    table->SetCardFaces(art.cardFaces);
+
+    SceneObject* touchFx = Child("TouchFx", canvasObject);
+    touchFx->AddComponent<TvnPrefabPool>();
+    touchFx->AddComponent<TouchFxManager>();
+    return table;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Sizes and places of the table in layout units of the table canvas (a
+// 1080 x 1920 portrait reference, origin at the centre, y up). The top row
+// holds the four foundations on the left and the waste fan and the stock on
+// the right; the seven piles hang below it. The strips above the top row and
+// below the piles are left free for the HUD and the footer buttons.
+
+#include "engine/core/Vector2.h"
+
+namespace TableMetrics {
+constexpr Vector2 ReferenceSize{1080, 1920};
+constexpr Vector2 CardSize{140, 200};
+constexpr float HudHeight = 160;
+constexpr float FooterHeight = 200;
+
+// Piles: seven columns with eight equal gaps across the width.
+constexpr float PileGap = (ReferenceSize.x - 7 * CardSize.x) / 8;
+constexpr float PileX(int pile) { return -ReferenceSize.x / 2 + PileGap + CardSize.x / 2 + pile * (CardSize.x + PileGap); }
+
+// Top row, just below the HUD strip. The waste fan needs room for three cards
+// 100 units apart, so the foundations sit a little closer than the piles.
+constexpr float TopRowY = ReferenceSize.y / 2 - HudHeight - 20 - CardSize.y / 2;
+constexpr float FoundationStep = 143;
+constexpr float FoundationX(int foundation) { return -465 + foundation * FoundationStep; }
+constexpr float WasteX = 112;
+constexpr float StockX = 460;
+constexpr float WasteFanStep = 100;
+constexpr float PileRowY = TopRowY - CardSize.y - 40;
+
+// Vertical steps of a pile by screen aspect (width / height), and the scale of
+// the table on wide screens.
+constexpr float WideAspect = 0.62f;
+constexpr float WideScale = 0.85f;
+}  // namespace TableMetrics
+
+// The object layer every drop target of the table lives on, and the tags
+// that tell the kinds of drop target apart.
+namespace TableTags {
+constexpr const char* CardLayerName = "Card";
+constexpr const char* Card = "Card";
+constexpr const char* Pile = "Pile";
+constexpr const char* Foundation = "Foundation";
+constexpr const char* Waste = "Waste";
+}  // namespace TableTags

@@ -1,0 +1,89 @@
+#pragma once
+// A headless engine with the whole table built on fake session and screens
+// that record what the table asks of them, and the 52 card views made.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "model/DeskFixture.h"
+#include "table/AnimationManager.h"
+#include "table/Card.h"
+#include "table/GameManager.h"
+#include "table/TableBuilder.h"
+#include "table/TableScreens.h"
+#include "table/TableSession.h"
+
+class FakeSession : public TableSession {
+public:
+    CurrentGameState game;
+    PlayerStat player = PlayerStat::FirstStart();
+    std::vector<std::string> calls;
+
+    CurrentGameState& GameState() override { return game; }
+    PlayerStat& Player() override { return player; }
+    void NewGame() override { calls.push_back("NewGame"); }
+    void StartPlay() override { calls.push_back("StartPlay"); }
+    void Move() override { calls.push_back("Move"); }
+    void ChangeScore(int points) override {
+        calls.push_back("ChangeScore " + std::to_string(points));
+        game.Score += points;
+    }
+    void EndPlay() override { calls.push_back("EndPlay"); }
+};
+
+class FakeScreens : public TableScreens {
+public:
+    bool blocked = false;
+    bool draw1Pick = true;
+    std::vector<std::string> calls;
+
+    void SetInputBlocked(bool b) override {
+        blocked = b;
+        calls.push_back(b ? "Block" : "Unblock");
+    }
+    bool InputBlocked() const override { return blocked; }
+    void ShowAnnouncement(const std::string& text) override { calls.push_back("Announce " + text); }
+    void HideAnnouncement(float) override { calls.push_back("HideAnnouncement"); }
+    void ShowAutoComplete(bool shown) override { calls.push_back(shown ? "AutoComplete" : "NoAutoComplete"); }
+    bool IsDraw1Pick() const override { return draw1Pick; }
+    void PlaySound(const std::string& name) override { calls.push_back("Sound " + name); }
+
+    // The calls starting with prefix, in order.
+    std::vector<std::string> Calls(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const auto& c : calls)
+            if (c.rfind(prefix, 0) == 0) found.push_back(c);
+        return found;
+    }
+};
+
+class TableTest : public ::testing::Test {
+protected:
+    explicit TableTest(Vector2 screen = {1080, 1920}) : platform(screen), engine(platform) {
+        table = BuildTable(nullptr, session, screens);
+        animations = table->animationManagerScript;
+        engine.RunFrame();
+        table->generateCardInstance();
+        engine.RunFrame();
+    }
+
+    void Frames(int count) { engine.RunFrames(count); }
+    Card* View(int id) const { return table->cardsList[static_cast<size_t>(id)]; }
+    // Shows a desk and lets the layout place the views.
+    void Show(const DeskData& desk) {
+        table->LoadLvFormDeskData(desk);
+        Frames(1);
+    }
+
+    FakeSession session;
+    FakeScreens screens;
+    HeadlessPlatform platform;
+    Engine engine;
+    GameManager* table = nullptr;
+    AnimationManager* animations = nullptr;
+};
