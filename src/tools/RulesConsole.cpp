@@ -8,6 +8,7 @@
 
 #include "engine/core/JsonRecord.h"
 #include "model/GamePlayTool.h"
+#include "model/HintSearch.h"
 
 // Index: 1. reading request fields  2. the operations  3. the line loop
 
@@ -123,6 +124,11 @@ const std::map<std::string, Operation>& Operations() {
              tool.runtimeDeskdata = Desk(r);
              tool.Roll();
              return Json{{"desk", ToJson(tool.runtimeDeskdata)}};
+         }},
+        {"GetHint",
+         [](const Json& r) {
+             bool drawOne = Flag(r, "draw1");
+             return Moves(HintSearch::GetHint(Desk(r), drawOne));
          }},
     };
     return ops;

@@ -49,6 +49,15 @@ TEST(RulesConsole, DealsAndPlaysThroughEveryOperation) {
     std::string open = DeskText(DeskFrom({"48 45"}, "", {}, "20 21"));
     EXPECT_EQ(Ask(R"({"op":"IsWin","desk":)" + open + R"(,"draw1":true,"vegas":false})")["result"], true);
     EXPECT_EQ(Ask(R"({"op":"IsWin","desk":)" + open + R"(,"draw1":true,"vegas":true})")["result"], false);
+
+    // Hints: the table's moves; turn the stock (empty list); nothing useful (the stock marker).
+    EXPECT_EQ(Ask(R"({"op":"GetHint","desk":)" + desk + R"(,"draw1":true})")["moves"], moves["moves"]);
+    std::string stuck = DeskText(DeskFrom({"#16 45"}, "", {}, "28 0"));
+    EXPECT_EQ(Ask(R"({"op":"GetHint","desk":)" + stuck + R"(,"draw1":true})")["moves"], Json::array());
+    std::string none = DeskText(DeskFrom({"#16 45"}));
+    Json marker = Ask(R"({"op":"GetHint","desk":)" + none + R"(,"draw1":false})")["moves"];
+    ASSERT_EQ(marker.size(), 1u);
+    EXPECT_EQ(marker[0]["to"]["LocationCode"], 12);
 }
 
 TEST(RulesConsole, BadLinesGetAnErrorAnswer) {
@@ -67,6 +76,7 @@ TEST(RulesConsole, BadLinesGetAnErrorAnswer) {
         R"({"op":"MakeDeskData","code":"abc"})",
         R"({"op":"findMove","desk":)" + desk + "}",
         R"({"op":"IsWin","desk":)" + desk + R"(,"draw1":true})",
+        R"({"op":"GetHint","desk":)" + desk + "}",
         R"({"op":"Roll","desk":)" + desk + R"(,"draw1":"yes"})",
         R"({"op":"Move","desk":)" + desk + R"(,"from":{"LocationCode":0,"index":3},"to":{"LocationCode":1}})",
         R"({"op":"Move","desk":)" + desk + R"(,"from":{"LocationCode":99,"index":0},"to":{"LocationCode":1}})",
