@@ -1,7 +1,11 @@
 #include "ArtGenerator.h"
 
+#include <SDL_image.h>
+
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "CardBackArt.h"
 #include "CardFaceArt.h"
@@ -14,14 +18,17 @@
 
 namespace {
 
+// Card-face sets: 0 two colours (the default), 1 four colours.
 void WriteCards(ResourceWriter& out, FontLibrary& fonts) {
-    CardFaceArt faces(fonts);
-    for (int id = 0; id < 52; ++id) out.Save("cf/cardface0/" + std::to_string(id) + ".png", faces.Draw(id));
+    for (int set = 0; set < 2; ++set) {
+        CardFaceArt faces(fonts, set == 1);
+        const std::string dir = "cf/cardface" + std::to_string(set) + "/";
+        for (int id = 0; id < 52; ++id) out.Save(dir + std::to_string(id) + ".png", faces.Draw(id));
+    }
+    for (int n = 0; n < CardBackArt::kBacks; ++n) out.Save("cb/cardback" + std::to_string(n) + ".png", CardBackArt::Draw(n));
 }
 
 void WriteTable(ResourceWriter& out, FontLibrary& fonts) {
-    out.Save("cb/cardback0.png", CardBackArt::Draw());
-    out.Save("bg/bg0.png", TableArt::Background(1080, 2340), true);
     TableArt table(fonts);
     out.Save("table/slot_pile.png", table.PileSlot());
     out.Save("table/slot_foundation.png", table.FoundationSlot());
@@ -52,6 +59,19 @@ void WriteSounds(ResourceWriter& out) {
     out.Save("sound/Music.wav", SoundArt::Music());
 }
 
+// Keeps the PNG codec loaded while files are written from several threads.
+class PngCodec {
+public:
+    PngCodec() : ready_((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0) {}
+    ~PngCodec() { IMG_Quit(); }
+    PngCodec(const PngCodec&) = delete;
+    PngCodec& operator=(const PngCodec&) = delete;
+    bool Ready() const { return ready_; }
+
+private:
+    bool ready_;
+};
+
 }  // namespace
 
 bool ArtGenerator::Run(const std::string& outDir, const std::string& fontDir) {
@@ -60,12 +80,26 @@ bool ArtGenerator::Run(const std::string& outDir, const std::string& fontDir) {
         std::fprintf(stderr, "solitaire-assets: the font library did not start\n");
         return false;
     }
+    const PngCodec png;
+    if (!png.Ready()) {
+        std::fprintf(stderr, "solitaire-assets: the PNG codec did not load\n");
+        return false;
+    }
     ResourceWriter out(outDir);
+    // The large felt pictures and the sounds need no fonts, so they are made
+    // on their own threads while the cards and icons are drawn.
+    std::vector<std::thread> workers;
+    for (int n = 0; n < TableArt::kBackgrounds; ++n) {
+        workers.emplace_back([&out, n] {
+            out.Save("bg/bg" + std::to_string(n) + ".png", TableArt::Background(n, 1080, 2340), true);
+        });
+    }
+    workers.emplace_back([&out] { WriteSounds(out); });
     WriteCards(out, fonts);
     WriteTable(out, fonts);
     WriteEffects(out);
     WriteInterface(out);
-    WriteSounds(out);
+    for (std::thread& w : workers) w.join();
     const bool manifests = out.WriteManifests();
     for (const std::string& f : out.Failures()) std::fprintf(stderr, "solitaire-assets: could not write %s\n", f.c_str());
     if (!manifests) std::fprintf(stderr, "solitaire-assets: could not write the manifests\n");

@@ -38,23 +38,30 @@ Shape LatticeNodes(const Bounds& box, float pitch, float size) {
 
 }  // namespace
 
-Image CardBackArt::Draw() {
+Image CardBackArt::Draw(int number) {
+    // Field centre, field edge, lattice and medallion colours of each back.
+    static const unsigned kStyles[kBacks][4] = {{0x2d5fc4, 0x12286a, 0xa9c6ff, 0x0f2257},
+                                                {0xc8323f, 0x6e0f1b, 0xffb3b8, 0x5a0c16},
+                                                {0x2a9a5a, 0x0d4d2a, 0xb0f0c8, 0x0a3d20},
+                                                {0x3a3f4a, 0x101216, 0xe9c46a, 0x0b0c10}};
+    const unsigned* style = kStyles[number % kBacks];
+    const Rgba lattice = FromHex(style[2]), medallion = FromHex(style[3]);
     Image img(Palette::kCardWidth, Palette::kCardHeight);
     const float r = Palette::kCardRadius;
     Fill(img, RoundedBox(0, 0, kW, kH, r), Palette::CardEdge());
     Fill(img, RoundedBox(2.5f, 2.5f, kW - 2.5f, kH - 2.5f, r - 2.5f), FromHex(0xf8f5ee));
 
     const Shape field = RoundedBox(13, 13, kW - 13, kH - 13, r - 9);
-    Fill(img, field, RadialGradient({kW / 2, kH * 0.45f}, 250, FromHex(0x2d5fc4), FromHex(0x12286a)));
+    Fill(img, field, RadialGradient({kW / 2, kH * 0.45f}, 250, FromHex(style[0]), FromHex(style[1])));
     const Shape inside = RoundedBox(29, 29, kW - 29, kH - 29, r - 18);
-    Fill(img, Intersect(Lattice(inside.Box(), 26, 1.1f), inside), WithAlpha(FromHex(0xa9c6ff), 0.3f));
-    Fill(img, Intersect(LatticeNodes(inside.Box(), 26, 3.2f), inside), WithAlpha(FromHex(0xd4e2ff), 0.45f));
+    Fill(img, Intersect(Lattice(inside.Box(), 26, 1.1f), inside), WithAlpha(lattice, 0.3f));
+    Fill(img, Intersect(LatticeNodes(inside.Box(), 26, 3.2f), inside), WithAlpha(Mix(lattice, Palette::White(), 0.5f), 0.45f));
     Fill(img, Outline(RoundedBox(23, 23, kW - 23, kH - 23, r - 15), 1.6f), Palette::Gold());
     Fill(img, Outline(RoundedBox(29, 29, kW - 29, kH - 29, r - 18), 0.8f), WithAlpha(Palette::Gold(), 0.6f));
 
     const float cx = kW / 2, cy = kH / 2;
     SoftFill(img, Circle(cx, cy + 3, 56), WithAlpha(FromHex(0x050c22), 0.5f), 6);
-    Fill(img, Circle(cx, cy, 56), RadialGradient({cx, cy - 20}, 70, FromHex(0x244fa8), FromHex(0x0f2257)));
+    Fill(img, Circle(cx, cy, 56), RadialGradient({cx, cy - 20}, 70, FromHex(style[0]), medallion));
     Fill(img, Outline(Circle(cx, cy, 56), 2.2f), Palette::Gold());
     Fill(img, Outline(Circle(cx, cy, 49), 0.9f), WithAlpha(Palette::Gold(), 0.7f));
     const Paint gold = LinearGradient({0, cy - 40}, Palette::Gold(), {0, cy + 40}, Palette::GoldDeep());

@@ -1,10 +1,12 @@
 #pragma once
-// The default card back: a deep blue field with a fine diagonal lattice,
-// a cream border, a gold inner frame and a medallion with the four suits.
+// Card backs: a deep field with a fine diagonal lattice, a cream border, a
+// gold inner frame and a medallion with the four suits.
 
 #include "Image.h"
 
 class CardBackArt {
 public:
-    static Image Draw();
+    // Number of backs: 0 blue (the default), 1 red, 2 green, 3 black.
+    static constexpr int kBacks = 4;
+    static Image Draw(int number);
 };

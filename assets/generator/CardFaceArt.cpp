@@ -52,10 +52,9 @@ std::vector<Pip> PipLayout(int count) {
     }
 }
 
-// The suit's ink with a gentle top-to-bottom shading.
-Paint InkPaint(int suit, const Bounds& box) {
-    const bool red = IsRedSuit(suit);
-    return LinearGradient({0, box.y0}, Palette::Ink(red), {0, box.y1}, Mix(Palette::Ink(red), Palette::InkDeep(red), 0.55f));
+// The ink with a gentle top-to-bottom shading.
+Paint InkPaint(const Rgba& ink, const Bounds& box) {
+    return LinearGradient({0, box.y0}, ink, {0, box.y1}, Mix(ink, FromHex(0x000000), 0.3f));
 }
 
 // Fine diagonal lines that give the court frame a printed texture.
@@ -72,6 +71,12 @@ Shape Hatching(float pitch, float halfWidth) {
 }  // namespace
 
 // --- 2. blank card and index ------------------------------------------------------
+Rgba CardFaceArt::Ink(int suit) const {
+    if (!fourColours_) return Palette::Ink(IsRedSuit(suit));
+    static const unsigned kInks[4] = {0x1f2737, 0x17813a, 0xcf1f33, 0x1d5bd1};
+    return FromHex(kInks[suit]);
+}
+
 Image CardFaceArt::Draw(int id) {
     const int rank = id / 4, suit = id % 4;
     Image card(Palette::kCardWidth, Palette::kCardHeight);
@@ -95,38 +100,38 @@ void CardFaceArt::DrawBlank(Image& card) {
 }
 
 void CardFaceArt::DrawIndex(Image& card, int rank, int suit) {
-    const bool red = IsRedSuit(suit);
+    const Rgba ink = Ink(suit);
     const std::string text = RankText(rank);
     const bool wide = text.size() > 1;
     const char* face = wide ? "DejaVuSansCondensed-Bold.ttf" : "DejaVuSans-Bold.ttf";
     // Cap height of DejaVu is 0.729 of the pixel size.
     const Image big = fonts_.Render(face, static_cast<int>(kRankHeight / 0.729f), text);
-    const float squeeze = wide ? 0.92f : 1.0f;
+    const float squeeze = wide ? 0.88f : 1.0f;
     const float bigCentreY = kIndexTop + big.Height() / 2.0f - 1;
-    DrawMask(card, big, Palette::Ink(red), kIndexLeft + big.Width() * squeeze / 2, bigCentreY, squeeze, 1);
+    DrawMask(card, big, ink, kIndexLeft + big.Width() * squeeze / 2, bigCentreY, squeeze, 1);
     const float suitWidth = kIndexSuitHeight * SuitAspect(suit);
-    const float suitX = std::max(kIndexSuitX, kIndexLeft + big.Width() * squeeze + 8 + suitWidth / 2);
+    const float suitX = std::max(kIndexSuitX, kIndexLeft + big.Width() * squeeze + 12 + suitWidth / 2);
     Shape pip = SuitShape(suit, suitX, kIndexTop + kRankHeight / 2, kIndexSuitHeight);
-    Fill(card, pip, InkPaint(suit, pip.Box()));
+    Fill(card, pip, InkPaint(ink, pip.Box()));
 
     const Image small = fonts_.Render(face, static_cast<int>(kSmallRankHeight / 0.729f), text);
     const float smallSqueeze = wide ? 0.85f : 1.0f;
-    DrawMask(card, small, Palette::Ink(red), kSmallIndexX, kH - 22 - small.Height() / 2.0f, smallSqueeze, 1, kPi);
+    DrawMask(card, small, ink, kSmallIndexX, kH - 22 - small.Height() / 2.0f, smallSqueeze, 1, kPi);
     Shape smallPip = SuitShape(suit, kSmallIndexX, kH - 22 - kSmallRankHeight - 8 - kSmallSuitHeight / 2,
                                kSmallSuitHeight, kPi);
-    Fill(card, smallPip, Palette::Ink(red));
+    Fill(card, smallPip, ink);
 }
 
 // --- 3. aces and pips ----------------------------------------------------------------
 void CardFaceArt::DrawPip(Image& card, int suit, float cx, float cy, float height, bool flipped) {
     Shape pip = SuitShape(suit, cx, cy, height, flipped ? kPi : 0);
-    Fill(card, pip, InkPaint(suit, pip.Box()));
+    Fill(card, pip, InkPaint(Ink(suit), pip.Box()));
 }
 
 void CardFaceArt::DrawAce(Image& card, int suit) {
     const float cx = kW / 2, cy = 252, height = 150;
     Shape halo = SuitShape(suit, cx, cy, height + 22);
-    Fill(card, Outline(halo, 1.6f), WithAlpha(Palette::Ink(IsRedSuit(suit)), 0.35f));
+    Fill(card, Outline(halo, 1.6f), WithAlpha(Ink(suit), 0.35f));
     DrawPip(card, suit, cx, cy, height, false);
 }
 
@@ -141,20 +146,20 @@ void CardFaceArt::DrawPips(Image& card, int rank, int suit) {
 
 // --- 4. court cards --------------------------------------------------------------------
 void CardFaceArt::DrawCourt(Image& card, int rank, int suit) {
-    const bool red = IsRedSuit(suit);
+    const Rgba ink = Ink(suit);
     // The frame starts below the index, whose J and Q reach under the line.
     const float x0 = 42, y0 = 126, x1 = kW - 42, y1 = kH - 12;
-    const Rgba tint = red ? FromHex(0xfbe9ea) : FromHex(0xe9eef8);
+    const Rgba tint = Mix(Palette::Paper(), IsRedSuit(suit) ? ink : FromHex(0x3a64c0), 0.09f);
     const Shape frame = RoundedBox(x0 + 3, y0 + 3, x1 - 3, y1 - 3, 15);
     Fill(card, RoundedBox(x0, y0, x1, y1, 18), Palette::GoldDeep());
     Fill(card, frame, LinearGradient({0, y0}, Palette::Paper(), {0, y1}, tint));
-    Fill(card, Intersect(Hatching(11, 0.7f), Grow(frame, -8)), WithAlpha(Palette::Ink(red), 0.06f));
+    Fill(card, Intersect(Hatching(11, 0.7f), Grow(frame, -8)), WithAlpha(ink, 0.06f));
     Fill(card, Outline(RoundedBox(x0 + 9, y0 + 9, x1 - 9, y1 - 9, 10), 1.2f), WithAlpha(Palette::GoldDeep(), 0.8f));
 
     const float cx = kW / 2;
-    DrawCrown(card, rank, red, cx, y0 + 36);
+    DrawCrown(card, rank, IsRedSuit(suit), cx, y0 + 36);
     const Image letter = fonts_.Render("DejaVuSerif-Bold.ttf", static_cast<int>(92 / 0.729f), RankText(rank));
-    DrawMask(card, letter, Palette::Ink(red), cx, y0 + 64 + letter.Height() / 2.0f);
+    DrawMask(card, letter, ink, cx, y0 + 64 + letter.Height() / 2.0f);
     DrawPip(card, suit, cx, y1 - 40, 46, false);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The default card faces: white rounded cards with a large rank and suit in
+// Card faces: white rounded cards with a large rank and suit in
 // the top-left corner (readable in the strip a covering card leaves), a small
 // upside-down index in the bottom-right corner, and centre art: one large suit
 // for aces, classic pip patterns for 2-10, a framed letter for court cards.
@@ -9,12 +9,15 @@
 
 class CardFaceArt {
 public:
-    explicit CardFaceArt(FontLibrary& fonts) : fonts_(fonts) {}
+    // Two colours: black spades and clubs, red hearts and diamonds. Four
+    // colours: clubs green and diamonds blue besides, for easier reading.
+    CardFaceArt(FontLibrary& fonts, bool fourColours) : fonts_(fonts), fourColours_(fourColours) {}
 
     // Card `id` 0..51: rank id / 4 (0 ace .. 12 king), suit id % 4.
     Image Draw(int id);
 
 private:
+    Rgba Ink(int suit) const;
     void DrawBlank(Image& card);
     void DrawIndex(Image& card, int rank, int suit);
     void DrawPip(Image& card, int suit, float cx, float cy, float height, bool flipped);
@@ -24,4 +27,5 @@ private:
     void DrawCrown(Image& card, int rank, bool red, float cx, float cy);
 
     FontLibrary& fonts_;
+    bool fourColours_;
 };

@@ -37,8 +37,9 @@ bool ContactSheet::Write(const std::string& dir, const std::string& outPath) {
         if (p.Width() == 0) return false;
         (line.rfind("cf/", 0) == 0 || line.rfind("cb/", 0) == 0 ? cards : others).push_back(std::move(p));
     }
-    std::vector<Image> halfCards;
+    std::vector<Image> halfCards, quarterCards;
     for (const Image& c : cards) halfCards.push_back(c.Reduced(2));
+    for (const Image& c : cards) quarterCards.push_back(c.Reduced(4));
     std::vector<Image> halfOthers;
     for (const Image& o : others) halfOthers.push_back(o.Reduced(2));
 
@@ -47,6 +48,7 @@ bool ContactSheet::Write(const std::string& dir, const std::string& outPath) {
     height += Flow(nullptr, others, height, width, 10);
     height += Flow(nullptr, halfCards, height, width, 6);
     height += Flow(nullptr, halfOthers, height, width, 6);
+    height += Flow(nullptr, quarterCards, height, width, 4);
 
     Image sheet(width, height);
     const Image bg = Image::LoadPng(dir + "/bg/bg0.png");
@@ -56,6 +58,7 @@ bool ContactSheet::Write(const std::string& dir, const std::string& outPath) {
     int y = Flow(&sheet, cards, 0, width, 10);
     y += Flow(&sheet, others, y, width, 10);
     y += Flow(&sheet, halfCards, y, width, 6);
-    Flow(&sheet, halfOthers, y, width, 6);
+    y += Flow(&sheet, halfOthers, y, width, 6);
+    Flow(&sheet, quarterCards, y, width, 4);
     return sheet.SavePng(outPath, true);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A review picture of the generated art: every card face, the back, the
-// table pieces, effects and icons, at full size and at half size (the size a
-// card has on a 540-pixel-wide window), laid on the table background.
+// table pieces, effects and icons at full and half size, and the cards again
+// at quarter size (70 px wide, a card on a 540-pixel-wide window), laid on
+// the table background.
 
 #include <string>
 

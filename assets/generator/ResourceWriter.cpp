@@ -1,5 +1,6 @@
 #include "ResourceWriter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +17,7 @@ std::string ResourceWriter::Prepare(const std::string& relativePath) {
 }
 
 bool ResourceWriter::Record(const std::string& relativePath, bool ok) {
+    const std::lock_guard<std::mutex> hold(lock_);
     (ok ? files_ : failures_).push_back(relativePath);
     return ok;
 }
@@ -29,6 +31,7 @@ bool ResourceWriter::Save(const std::string& relativePath, const Wave& wave) {
 }
 
 bool ResourceWriter::WriteManifests() {
+    std::sort(files_.begin(), files_.end());
     std::ofstream all(Prepare("manifest.txt"), std::ios::trunc);
     std::ofstream sounds(Prepare("sound/manifest.txt"), std::ios::trunc);
     const std::string soundDir = "sound/";

@@ -1,7 +1,8 @@
 #pragma once
 // Writes generated files under the resources folder and remembers each
-// relative path for the manifests.
+// relative path for the manifests. Safe to use from several threads.
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,10 @@ public:
     bool Save(const std::string& relativePath, const Image& image, bool opaque = false);
     bool Save(const std::string& relativePath, const Wave& wave);
     // Writes "manifest.txt" (every file) and "sound/manifest.txt" (the sounds,
-    // relative to the sound folder), one path a line in the order written.
+    // relative to the sound folder), one path a line, sorted. Call after the
+    // last Save.
     bool WriteManifests();
 
-    const std::string& Root() const { return root_; }
-    const std::vector<std::string>& Files() const { return files_; }
     const std::vector<std::string>& Failures() const { return failures_; }
 
 private:
@@ -28,6 +28,7 @@ private:
     bool Record(const std::string& relativePath, bool ok);
 
     std::string root_;
+    std::mutex lock_;
     std::vector<std::string> files_;
     std::vector<std::string> failures_;
 };

@@ -41,9 +41,15 @@ const Rgba kMark = {1, 1, 1, 0.3f};
 
 }  // namespace
 
-Image TableArt::Background(int width, int height) {
+Image TableArt::Background(int number, int width, int height) {
+    // Centre, edge and corner colours of each felt.
+    static const unsigned kFelts[kBackgrounds][3] = {{0x2c8a4c, 0x0d4a27, 0x06301a},
+                                                     {0x2d6fb0, 0x123a6e, 0x081f42},
+                                                     {0x9a2a3a, 0x55101d, 0x33070f},
+                                                     {0x3f5560, 0x1c2a31, 0x0e171c}};
+    const unsigned* felt = kFelts[number % kBackgrounds];
     Image img(width, height);
-    const Rgba centre = FromHex(0x2c8a4c), edge = FromHex(0x0d4a27), corner = FromHex(0x06301a);
+    const Rgba centre = FromHex(felt[0]), edge = FromHex(felt[1]), corner = FromHex(felt[2]);
     const float cx = width * 0.5f, cy = height * 0.42f;
     const float reach = std::hypot(width * 0.5f, height * 0.58f);
     for (int y = 0; y < height; ++y) {
@@ -89,8 +95,9 @@ Image TableArt::StockBlock() {
 Image TableArt::Glow() {
     Image img(340, 460);
     const Shape card = RoundedBox(30, 30, 310, 430, Palette::kCardRadius);
-    SoftFill(img, Subtract(Grow(card, 4), Grow(card, -6)), WithAlpha(FromHex(0xffc93c), 0.75f), 9);
-    SoftFill(img, Outline(card, 2), WithAlpha(FromHex(0xfff0b0), 0.9f), 2.5f);
+    SoftFill(img, Subtract(Grow(card, 8), Grow(card, -6)), WithAlpha(FromHex(0xffb81f), 0.9f), 8);
+    SoftFill(img, Subtract(Grow(card, 3), Grow(card, -3)), WithAlpha(FromHex(0xffe07a), 0.9f), 3);
+    Fill(img, Outline(card, 1.5f), WithAlpha(FromHex(0xfff6d0), 0.95f));
     return img;
 }
 

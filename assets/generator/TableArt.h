@@ -9,9 +9,12 @@ class TableArt {
 public:
     explicit TableArt(FontLibrary& fonts) : fonts_(fonts) {}
 
-    // Opaque felt: a green radial gradient with fine fibre noise and a soft
-    // vignette; 1080 x 2340 covers the tallest phones, the game crops it.
-    static Image Background(int width, int height);
+    // Number of table backgrounds: 0 green, 1 blue, 2 burgundy, 3 slate.
+    static constexpr int kBackgrounds = 4;
+    // Opaque felt of background `number`: a radial gradient with fine fibre
+    // noise and a soft vignette; 1080 x 2340 covers the tallest phones, the
+    // game crops it.
+    static Image Background(int number, int width, int height);
     // Card-sized (280 x 400) outlines of empty places.
     Image PileSlot();        // faint "K": only a king may start an empty pile
     Image FoundationSlot();  // faint "A": foundations start with an ace
