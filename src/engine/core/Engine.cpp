@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/SilentAudio.h"
 #include "engine/core/LayoutGroup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -28,6 +29,8 @@ Engine::Engine(Platform& platform) : platform_(platform), previous_(current) {
     current = this;
     input_ = std::make_unique<Input>();
     events_ = std::make_unique<EventSystem>(*this);
+    silent_ = std::make_unique<SilentAudio>();
+    audio_ = silent_.get();
     surviving_ = std::make_unique<Scene>("DontDestroyOnLoad");
     scenes_.push_back(std::make_unique<Scene>("Untitled"));
     activeScene_ = scenes_.back().get();
@@ -43,6 +46,8 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return current; }
+
+void Engine::SetAudio(AudioDevice* device) { audio_ = device ? device : silent_.get(); }
 
 void Engine::RunFrame() {
     const float delta = platform_.BeginFrame(targetFrameRate_);

@@ -26,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TweenRunner.h"
 
+class AudioDevice;
 class Component;
 class EventSystem;
 class Input;
@@ -64,6 +65,10 @@ public:
     Input& GetInput() { return *input_; }
     EventSystem& Events() { return *events_; }
     Platform& GetPlatform() { return platform_; }
+    // The audio device: silent until SetAudio installs another (kept alive
+    // by the caller for the engine's life; null restores the silent one).
+    AudioDevice& Audio() { return *audio_; }
+    void SetAudio(AudioDevice* device);
 
     // Scenes (SceneManager is the public face).
     void RegisterScene(const std::string& name, std::function<void(Scene&)> builder);
@@ -111,6 +116,8 @@ private:
     TweenRunner tweens_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<AudioDevice> silent_;
+    AudioDevice* audio_ = nullptr;
 
     std::map<std::string, std::function<void(Scene&)>> builders_;
     std::vector<std::pair<std::string, bool>> pendingLoads_;

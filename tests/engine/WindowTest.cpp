@@ -1,0 +1,42 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/sdl/ImageFile.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+// Mesa's GL driver, loaded and unloaded by SDL, leaves allocations behind
+// that are not ours; this binary holds only the window test.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+// The window platform, run by ctest on the offscreen video driver (no
+// display needed; under xvfb-run with SDL_VIDEODRIVER=x11 it opens a real
+// window): it draws the scene with the accelerated renderer, and the frame read back
+// shows the same colours as the software screenshot would.
+TEST(SdlPlatform, DrawsTheSceneInTheWindowAndSavesTheFrame) {
+    SdlPlatform platform({"test", 108, 192});
+    if (!platform.Ok()) GTEST_SKIP() << "no video driver here";
+    Engine engine(platform);
+    SceneObject::Create("camera")->AddComponent<Camera>()->SetBackground({0, 0, 1, 1});
+    SceneObject* canvas = SceneObject::Create("canvas");
+    canvas->AddComponent<Canvas>();
+    SceneObject* card = SceneObject::Create("card", canvas);
+    card->GetTransform().SetSize({400, 400});
+    card->AddComponent<Image>()->SetColor({1, 0, 0, 1});
+
+    TempFolder temp;
+    platform.RequestScreenshot(temp.Path() + "/window.png");
+    engine.RunFrame();
+    auto shot = LoadTexture(temp.Path() + "/window.png");
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->Width(), 108);
+    auto pixel = [&](int x, int y) { return &shot->Pixels()[(static_cast<size_t>(y) * 108 + x) * 4]; };
+    EXPECT_EQ(pixel(54, 96)[0], 255);
+    EXPECT_EQ(pixel(54, 96)[2], 0);
+    EXPECT_EQ(pixel(5, 5)[2], 255);
+}
