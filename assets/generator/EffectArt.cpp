@@ -21,9 +21,9 @@ Image EffectArt::Particle(int suit) {
     Image img(64, 64);
     const Rgba halo = IsRedSuit(suit) ? FromHex(0xff4d5e) : FromHex(0x7fb2ff);
     const Rgba core = IsRedSuit(suit) ? FromHex(0xffe3e6) : FromHex(0xf2f7ff);
-    SoftFill(img, Circle(32, 32, 12), WithAlpha(halo, 0.55f), 8);
-    const Shape symbol = SuitShape(suit, 32, 32, 30);
-    SoftFill(img, symbol, WithAlpha(halo, 0.9f), 2.5f);
+    SoftFill(img, Circle(32, 32, 14), WithAlpha(halo, 0.75f), 7);
+    const Shape symbol = SuitShape(suit, 32, 32, 38);
+    SoftFill(img, Grow(symbol, 1), WithAlpha(halo, 1.0f), 3);
     Fill(img, symbol, core);
     return img;
 }

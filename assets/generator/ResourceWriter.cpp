@@ -1,6 +1,7 @@
 #include "ResourceWriter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +9,32 @@
 #include "Wave.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Orders "cf/cardface0/2.png" before "cf/cardface0/10.png": runs of digits
+// compare by value.
+bool NaturalLess(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+            size_t ei = i, ej = j;
+            while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
+            while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
+            const unsigned long va = std::stoul(a.substr(i, ei - i)), vb = std::stoul(b.substr(j, ej - j));
+            if (va != vb) return va < vb;
+            i = ei;
+            j = ej;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+}  // namespace
 
 std::string ResourceWriter::Prepare(const std::string& relativePath) {
     const fs::path path = fs::path(root_) / relativePath;
@@ -31,7 +58,7 @@ bool ResourceWriter::Save(const std::string& relativePath, const Wave& wave) {
 }
 
 bool ResourceWriter::WriteManifests() {
-    std::sort(files_.begin(), files_.end());
+    std::sort(files_.begin(), files_.end(), NaturalLess);
     std::ofstream all(Prepare("manifest.txt"), std::ios::trunc);
     std::ofstream sounds(Prepare("sound/manifest.txt"), std::ios::trunc);
     const std::string soundDir = "sound/";

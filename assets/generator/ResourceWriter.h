@@ -17,7 +17,8 @@ public:
     bool Save(const std::string& relativePath, const Image& image, bool opaque = false);
     bool Save(const std::string& relativePath, const Wave& wave);
     // Writes "manifest.txt" (every file) and "sound/manifest.txt" (the sounds,
-    // relative to the sound folder), one path a line, sorted. Call after the
+    // relative to the sound folder), one path a line, in natural order (card 2
+    // before card 10). Call after the
     // last Save.
     bool WriteManifests();
 

@@ -85,9 +85,9 @@ Shape Daily() {
 }
 
 Shape Themes() {
-    const Shape board = Subtract(Stretch(Circle(0, 0, 38), 1.08f, 0.94f), Circle(22, 22, 14));
+    const Shape board = Subtract(Stretch(Circle(0, 0, 38), 1.08f, 0.94f), Circle(30, 24, 15));
     const Shape placed = Place(board, 46, 48, 1);
-    return Subtract(placed, Union({Circle(30, 36, 7), Circle(47, 24, 7), Circle(65, 31, 7), Circle(27, 56, 7), Circle(60, 62, 6.5f)}));
+    return Subtract(placed, Union({Circle(28, 40, 7), Circle(40, 23, 7), Circle(59, 22, 7), Circle(31, 60, 7), Circle(52, 66, 7)}));
 }
 
 Shape Trophy() {
