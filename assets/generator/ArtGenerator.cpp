@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,12 +19,17 @@
 
 namespace {
 
-// Card-face sets: 0 two colours (the default), 1 four colours.
-void WriteCards(ResourceWriter& out, FontLibrary& fonts) {
+// Card-face sets: 0 two colours (the default), 1 four colours. Each set is
+// drawn by two threads, one taking the even cards and one the odd.
+void WriteCards(ResourceWriter& out, FontLibrary& fonts, std::vector<std::thread>& workers) {
     for (int set = 0; set < 2; ++set) {
-        CardFaceArt faces(fonts, set == 1);
+        auto faces = std::make_shared<const CardFaceArt>(fonts, set == 1);
         const std::string dir = "cf/cardface" + std::to_string(set) + "/";
-        for (int id = 0; id < 52; ++id) out.Save(dir + std::to_string(id) + ".png", faces.Draw(id));
+        for (int first = 0; first < 2; ++first) {
+            workers.emplace_back([&out, faces, dir, first] {
+                for (int id = first; id < 52; id += 2) out.Save(dir + std::to_string(id) + ".png", faces->Draw(id));
+            });
+        }
     }
     for (int n = 0; n < CardBackArt::kBacks; ++n) out.Save("cb/cardback" + std::to_string(n) + ".png", CardBackArt::Draw(n));
 }
@@ -86,8 +92,9 @@ bool ArtGenerator::Run(const std::string& outDir, const std::string& fontDir) {
         return false;
     }
     ResourceWriter out(outDir);
-    // The large felt pictures and the sounds need no fonts, so they are made
-    // on their own threads while the cards and icons are drawn.
+    // The felts, the sounds and the card faces (whose glyphs are rendered
+    // first) are made on their own threads while the rest is drawn; fonts are
+    // only used from this thread.
     std::vector<std::thread> workers;
     for (int n = 0; n < TableArt::kBackgrounds; ++n) {
         workers.emplace_back([&out, n] {
@@ -95,7 +102,7 @@ bool ArtGenerator::Run(const std::string& outDir, const std::string& fontDir) {
         });
     }
     workers.emplace_back([&out] { WriteSounds(out); });
-    WriteCards(out, fonts);
+    WriteCards(out, fonts, workers);
     WriteTable(out, fonts);
     WriteEffects(out);
     WriteInterface(out);

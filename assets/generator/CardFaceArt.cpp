@@ -71,13 +71,24 @@ Shape Hatching(float pitch, float halfWidth) {
 }  // namespace
 
 // --- 2. blank card and index ------------------------------------------------------
+// Cap height of DejaVu is 0.729 of the pixel size; "10" is set condensed.
+CardFaceArt::CardFaceArt(FontLibrary& fonts, bool fourColours) : fourColours_(fourColours) {
+    for (int rank = 0; rank < 13; ++rank) {
+        const std::string text = RankText(rank);
+        const char* face = text.size() > 1 ? "DejaVuSansCondensed-Bold.ttf" : "DejaVuSans-Bold.ttf";
+        glyphs_.push_back({fonts.Render(face, static_cast<int>(kRankHeight / 0.729f), text),
+                           fonts.Render(face, static_cast<int>(kSmallRankHeight / 0.729f), text),
+                           fonts.Render("DejaVuSerif-Bold.ttf", static_cast<int>(92 / 0.729f), text)});
+    }
+}
+
 Rgba CardFaceArt::Ink(int suit) const {
     if (!fourColours_) return Palette::Ink(IsRedSuit(suit));
     static const unsigned kInks[4] = {0x1f2737, 0x17813a, 0xcf1f33, 0x1d5bd1};
     return FromHex(kInks[suit]);
 }
 
-Image CardFaceArt::Draw(int id) {
+Image CardFaceArt::Draw(int id) const {
     const int rank = id / 4, suit = id % 4;
     Image card(Palette::kCardWidth, Palette::kCardHeight);
     DrawBlank(card);
@@ -92,20 +103,18 @@ Image CardFaceArt::Draw(int id) {
     return card;
 }
 
-void CardFaceArt::DrawBlank(Image& card) {
+void CardFaceArt::DrawBlank(Image& card) const {
     const float r = Palette::kCardRadius;
     Fill(card, RoundedBox(0, 0, kW, kH, r), Palette::CardEdge());
     Fill(card, RoundedBox(2.5f, 2.5f, kW - 2.5f, kH - 2.5f, r - 2.5f),
          LinearGradient({0, 0}, Palette::Paper(), {0, kH}, Palette::PaperShade()));
 }
 
-void CardFaceArt::DrawIndex(Image& card, int rank, int suit) {
+void CardFaceArt::DrawIndex(Image& card, int rank, int suit) const {
     const Rgba ink = Ink(suit);
     const std::string text = RankText(rank);
     const bool wide = text.size() > 1;
-    const char* face = wide ? "DejaVuSansCondensed-Bold.ttf" : "DejaVuSans-Bold.ttf";
-    // Cap height of DejaVu is 0.729 of the pixel size.
-    const Image big = fonts_.Render(face, static_cast<int>(kRankHeight / 0.729f), text);
+    const Image& big = glyphs_[rank].big;
     const float squeeze = wide ? 0.88f : 1.0f;
     const float bigCentreY = kIndexTop + big.Height() / 2.0f - 1;
     DrawMask(card, big, ink, kIndexLeft + big.Width() * squeeze / 2, bigCentreY, squeeze, 1);
@@ -114,7 +123,7 @@ void CardFaceArt::DrawIndex(Image& card, int rank, int suit) {
     Shape pip = SuitShape(suit, suitX, kIndexTop + kRankHeight / 2, kIndexSuitHeight);
     Fill(card, pip, InkPaint(ink, pip.Box()));
 
-    const Image small = fonts_.Render(face, static_cast<int>(kSmallRankHeight / 0.729f), text);
+    const Image& small = glyphs_[rank].small;
     const float smallSqueeze = wide ? 0.85f : 1.0f;
     DrawMask(card, small, ink, kSmallIndexX, kH - 22 - small.Height() / 2.0f, smallSqueeze, 1, kPi);
     Shape smallPip = SuitShape(suit, kSmallIndexX, kH - 22 - kSmallRankHeight - 8 - kSmallSuitHeight / 2,
@@ -123,19 +132,19 @@ void CardFaceArt::DrawIndex(Image& card, int rank, int suit) {
 }
 
 // --- 3. aces and pips ----------------------------------------------------------------
-void CardFaceArt::DrawPip(Image& card, int suit, float cx, float cy, float height, bool flipped) {
+void CardFaceArt::DrawPip(Image& card, int suit, float cx, float cy, float height, bool flipped) const {
     Shape pip = SuitShape(suit, cx, cy, height, flipped ? kPi : 0);
     Fill(card, pip, InkPaint(Ink(suit), pip.Box()));
 }
 
-void CardFaceArt::DrawAce(Image& card, int suit) {
+void CardFaceArt::DrawAce(Image& card, int suit) const {
     const float cx = kW / 2, cy = 252, height = 150;
     Shape halo = SuitShape(suit, cx, cy, height + 22);
     Fill(card, Outline(halo, 1.6f), WithAlpha(Ink(suit), 0.35f));
     DrawPip(card, suit, cx, cy, height, false);
 }
 
-void CardFaceArt::DrawPips(Image& card, int rank, int suit) {
+void CardFaceArt::DrawPips(Image& card, int rank, int suit) const {
     const int count = rank + 1;
     const float height = count >= 9 ? kPipHeight * 0.92f : kPipHeight;
     for (const Pip& p : PipLayout(count)) {
@@ -145,7 +154,7 @@ void CardFaceArt::DrawPips(Image& card, int rank, int suit) {
 }
 
 // --- 4. court cards --------------------------------------------------------------------
-void CardFaceArt::DrawCourt(Image& card, int rank, int suit) {
+void CardFaceArt::DrawCourt(Image& card, int rank, int suit) const {
     const Rgba ink = Ink(suit);
     // The frame starts below the index, whose J and Q reach under the line.
     const float x0 = 42, y0 = 126, x1 = kW - 42, y1 = kH - 12;
@@ -158,7 +167,7 @@ void CardFaceArt::DrawCourt(Image& card, int rank, int suit) {
 
     const float cx = kW / 2;
     DrawCrown(card, rank, IsRedSuit(suit), cx, y0 + 36);
-    const Image letter = fonts_.Render("DejaVuSerif-Bold.ttf", static_cast<int>(92 / 0.729f), RankText(rank));
+    const Image& letter = glyphs_[rank].court;
     DrawMask(card, letter, ink, cx, y0 + 64 + letter.Height() / 2.0f);
     DrawPip(card, suit, cx, y1 - 40, 46, false);
 }
@@ -166,7 +175,7 @@ void CardFaceArt::DrawCourt(Image& card, int rank, int suit) {
 // A gold crown: a five-point crown for kings, a jewelled tiara for queens
 // and a three-point coronet for jacks. Its stones follow the card's colour
 // (rubies on red cards, sapphires on black ones) so no black card shows red.
-void CardFaceArt::DrawCrown(Image& card, int rank, bool red, float cx, float cy) {
+void CardFaceArt::DrawCrown(Image& card, int rank, bool red, float cx, float cy) const {
     const int points = rank == 12 ? 5 : (rank == 11 ? 5 : 3);
     const float halfWidth = rank == 12 ? 46 : (rank == 11 ? 40 : 30);
     const float top = cy - (rank == 12 ? 26 : 20), base = cy + 12;

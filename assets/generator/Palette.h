@@ -11,11 +11,8 @@ constexpr int kCardHeight = 400;
 constexpr float kCardRadius = 24;
 
 inline Rgba Red() { return FromHex(0xcf1f33); }
-inline Rgba RedDeep() { return FromHex(0x9e1325); }
 inline Rgba Black() { return FromHex(0x1f2737); }
-inline Rgba BlackDeep() { return FromHex(0x0c111c); }
 inline Rgba Ink(bool red) { return red ? Red() : Black(); }
-inline Rgba InkDeep(bool red) { return red ? RedDeep() : BlackDeep(); }
 
 inline Rgba Paper() { return FromHex(0xffffff); }
 inline Rgba PaperShade() { return FromHex(0xf1efe9); }
