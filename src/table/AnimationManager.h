@@ -79,7 +79,7 @@ private:
     Routine MoveCard(Card* cardHintGo, MoveData _moveData, float moveSpeed);
     Routine GhostPosition(SceneObject* under, Vector3* position);
     Routine HintCleanUp();
-    void ShowGlowOn(SceneObject* target, float height);
+    void ShowGlowOn(SceneObject* target, float runLength);
     void ReleaseHintCopy(Card* copy);
     void FinishInterruptedFlips();
     ::Glow* GlowComponent() const;

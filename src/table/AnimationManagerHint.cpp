@@ -51,7 +51,7 @@ Routine AnimationManager::HintMoves(const std::vector<MoveData>& moves) {
                             : nullptr;
         if (!copy) continue;
         CardHintList.push_back(copy);
-        ShowGlowOn(&copy->Object(), GlowHeight + static_cast<float>(copy->CarriedCount() * gameManager->ShowPaddingtop));
+        ShowGlowOn(&copy->Object(), static_cast<float>(copy->CarriedCount() * gameManager->ShowPaddingtop));
         doneMove = false;
         co_await MoveCard(copy, moves[i], HintFlight);
         auto arrived = [this] { return doneMove; };
@@ -64,7 +64,7 @@ Routine AnimationManager::HintMoves(const std::vector<MoveData>& moves) {
 
 Routine AnimationManager::HintRecycle() {
     if (screens) screens->ShowAnnouncement("Recycle remaining cards");
-    if (gameManager->StockBtImage) ShowGlowOn(&gameManager->StockBtImage->Object(), GlowHeight);
+    if (gameManager->StockBtImage) ShowGlowOn(&gameManager->StockBtImage->Object(), 0);
     if (glowcanvas) {
         glowcanvas->SetAlpha(0);
         Tween::Fade(glowcanvas, 1, GlowFade);
@@ -85,7 +85,7 @@ Routine AnimationManager::HintStockDraw() {
     Card* copy = gameManager->SpawnCard(nullptr, true, true, HintHolder, from, 0);
     if (!copy) co_return;
     CardHintList.push_back(copy);
-    ShowGlowOn(&copy->Object(), GlowHeight);
+    ShowGlowOn(&copy->Object(), 0);
     doneMove = false;
     Vector3 target{};
     const auto& waste = gameManager->Waste;
@@ -132,9 +132,14 @@ Routine AnimationManager::GhostPosition(SceneObject* under, Vector3* position) {
     GhostCard->SetParent(DragHolder);
 }
 
-void AnimationManager::ShowGlowOn(SceneObject* target, float height) {
+// The glow is 346 x (480 + the run's extra length); it stands on the followed
+// card and reaches down over the run lying on it.
+void AnimationManager::ShowGlowOn(SceneObject* target, float runLength) {
     if (!GlowParent || !target) return;
-    if (Glow) Glow->GetTransform().SetSize({GlowWidth, height});
+    if (Glow) {
+        Glow->GetTransform().SetSize({GlowWidth, GlowHeight + runLength});
+        Glow->GetTransform().SetLocalPosition({0, -runLength / 2, 0});
+    }
     GlowParent->SetActive(true);
     GlowParent->GetTransform().SetPosition(target->GetTransform().Position());
     if (::Glow* glow = GlowComponent()) glow->follow = Handle<SceneObject>(target);

@@ -202,7 +202,12 @@ GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, TableScr
 
     BuildTopRow(*table, *animations, root, art);
     BuildPiles(*table, root, art);
+    // Views pass through LoadHolder during a rebuild; it stays active (so no
+    // routine of a view ends there) but draws nothing and takes no touch.
     table->LoadHolder = Child("LoadHolder", root);
+    auto* unseen = table->LoadHolder->AddComponent<FadeGroup>();
+    unseen->SetAlpha(0);
+    unseen->SetBlocksTouches(false);
     table->fakecardHolder = Child("fakecardHolder", root);
     BuildPools(*table, root);
     BuildOverlays(*table, *animations, root, art);

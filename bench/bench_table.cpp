@@ -1,0 +1,110 @@
+// One frame of the table while the deal animation runs, the 52 card views on
+// the table: the time of the frame loop (layout, tweens, routines) without
+// drawing, and with the accelerated renderer drawing a 1080 x 1920 frame
+// (SDL_VIDEODRIVER=offscreen, Mesa's OpenGL). A new deal starts every 45
+// frames, so every measured frame has cards flying or flipping.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <numeric>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "engine/sdl/ImageFile.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "model/GamePlayTool.h"
+#include "table/GameManager.h"
+#include "table/TableBuilder.h"
+#include "table/TableScreens.h"
+#include "table/TableSession.h"
+
+namespace {
+class QuietSession : public TableSession {
+public:
+    CurrentGameState& GameState() override { return game_; }
+    PlayerStat& Player() override { return player_; }
+    void NewGame() override {}
+    void StartPlay() override {}
+    void Move() override {}
+    void ChangeScore(int points) override { game_.Score += points; }
+    void EndPlay() override {}
+
+private:
+    CurrentGameState game_;
+    PlayerStat player_ = PlayerStat::FirstStart();
+};
+
+class QuietScreens : public TableScreens {
+public:
+    void SetInputBlocked(bool blocked) override { blocked_ = blocked; }
+    bool InputBlocked() const override { return blocked_; }
+    void ShowAnnouncement(const std::string&) override {}
+    void HideAnnouncement(float) override {}
+    void ShowAutoComplete(bool) override {}
+    bool IsDraw1Pick() const override { return true; }
+    void PlaySound(const std::string&) override {}
+
+private:
+    bool blocked_ = false;
+};
+
+constexpr int DealFrames = 45;
+
+DeskData Deal(int seed) {
+    std::vector<int> code(52);
+    std::iota(code.begin(), code.end(), 0);
+    std::rotate(code.begin(), code.begin() + seed % 52, code.end());
+    return GamePlayTool::MakeDeskData(code);
+}
+
+void RunDealFrames(benchmark::State& state, Platform& platform) {
+    QuietSession session;
+    QuietScreens screens;
+    Engine engine(platform);
+    engine.SetTargetFrameRate(0);
+    GameManager* table = BuildTable(nullptr, session, screens, TableArt::Load(TABLE_RESOURCES_DIR, LoadTexture));
+    engine.RunFrame();
+    table->generateCardInstance();
+    engine.RunFrames(2);
+    int frame = 0, deals = 0;
+    for (auto _ : state) {
+        if (frame++ % DealFrames == 0) table->LoadNewLV(Deal(deals++), false);
+        engine.RunFrame();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_TableFrameHeadless(benchmark::State& state) {
+    HeadlessPlatform platform({1080, 1920});
+    RunDealFrames(state, platform);
+}
+
+void BM_TableFrameAccelerated(benchmark::State& state) {
+    SdlPlatform platform({"bench", 1080, 1920});
+    if (!platform.Ok()) {
+        state.SkipWithError("no SDL renderer (set SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    state.SetLabel(platform.RendererName());
+    RunDealFrames(state, platform);
+}
+}  // namespace
+
+BENCHMARK(BM_TableFrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFrameAccelerated)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    // Offscreen unless the caller chose a video driver: the accelerated
+    // renderer without a display.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
