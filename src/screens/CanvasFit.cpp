@@ -1,0 +1,15 @@
+#include "screens/CanvasFit.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
+void CanvasFit::Apply() {
+    Canvas* canvas = GetComponent<Canvas>();
+    if (!canvas) return;
+    const Vector2 screen = Camera::Main().screenSize;
+    const Vector2 reference = canvas->ReferenceSize();
+    if (screen.y <= 0 || reference.y <= 0) return;
+    const float match = screen.x / screen.y < reference.x / reference.y ? 0.0f : 1.0f;
+    if (canvas->Match() != match) canvas->SetMatch(match);
+}

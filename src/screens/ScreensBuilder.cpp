@@ -1,0 +1,293 @@
+// Sections: 1. canvases and anchors  2. heads-up strip  3. footer and what
+// rests on it  4. demonstration bar  5. mode screen  6. pop-up dialog
+// 7. entry points
+
+#include "screens/ScreensBuilder.h"
+
+#include <vector>
+
+#include "engine/core/Paths.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputBlocker.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "screens/AudioManager.h"
+#include "screens/AutoPlayPanel.h"
+#include "screens/CanvasFit.h"
+#include "screens/EdgeAnchor.h"
+#include "screens/GameModePanel.h"
+#include "screens/ScreenArt.h"
+#include "screens/SideUI.h"
+#include "screens/SlicedImage.h"
+#include "screens/UIManager.h"
+#include "screens/UiAnimation.h"
+
+namespace {
+constexpr float HudHeight = 160;
+constexpr float FooterHeight = 200;
+constexpr float Width = 1080;
+
+struct Builder {
+    UIManager* ui;
+    const ScreensSetup& setup;
+    ScreenArt art;
+
+    // --- 1. Canvases and anchors ----------------------------------------------------------
+    SceneObject* MakeCanvas(const std::string& name, int order) {
+        SceneObject* object = SceneObject::Create(name);
+        object->AddComponent<Canvas>()->SetSortingOrder(order);
+        object->AddComponent<CanvasFit>();
+        return object;
+    }
+
+    EdgeAnchor* Anchor(SceneObject* object, EdgeAnchor::Edge edge, float offset, bool stretch) {
+        auto* anchor = object->AddComponent<EdgeAnchor>();
+        anchor->edge = edge;
+        anchor->offset = offset;
+        anchor->stretchWidth = stretch;
+        return anchor;
+    }
+
+    void Register(const std::string& name, SceneObject* object) { ui->RegisterButton(name, object); }
+
+    // --- 2. Heads-up strip ----------------------------------------------------------------
+    void BuildHud(SceneObject* canvas) {
+        Image* strip = art.Plain(canvas, "Hud", {0, 0}, {Width, HudHeight}, ScreenColors::Strip);
+        strip->SetTouchable(false);
+        SceneObject* hud = &strip->Object();
+        Anchor(hud, EdgeAnchor::Edge::Top, HudHeight / 2, true);
+        const Vector2 column{300, 56};
+        ui->GamemodeText = art.Label(hud, "mode", "random", {-360, 26}, column, 38, ScreenColors::Accent, true,
+                                     TextAlignment::Left);
+        SceneObject* day = SceneObject::Create("day", hud);
+        day->GetTransform().SetLocalPosition({-360, -30, 0});
+        ui->DailyDayText = art.Label(day, "dayText", "", {0, 0}, column, 32, ScreenColors::OnStripSoft, false,
+                                     TextAlignment::Left);
+        day->SetActive(false);
+        ui->TimeText = art.Label(hud, "time", "00:00", {0, 0}, {300, 80}, 64, ScreenColors::OnStrip, true);
+        ui->ScoreText = art.Label(hud, "score", "Score 0", {360, 26}, column, 38, ScreenColors::OnStrip, true,
+                                  TextAlignment::Right);
+        ui->StepText = art.Label(hud, "moves", "Move 0", {360, -30}, column, 32, ScreenColors::OnStripSoft, false,
+                                 TextAlignment::Right);
+    }
+
+    // --- 3. Footer and what rests on it -----------------------------------------------------
+    struct FooterEntry {
+        const char* name;
+        const char* caption;
+        const char* icon;
+        std::function<void()> click;
+    };
+
+    std::vector<FooterEntry> FooterEntries() {
+        UIManager* m = ui;
+        std::vector<FooterEntry> entries;
+        if (m->GameMode) entries.push_back({"mode", "Mode", "mode", [m] { m->SettingButtonClick(m->GameMode); }});
+        entries.push_back({"newgame", "New", "newgame", [m] { m->NewGameClick(); }});
+        entries.push_back({"replay", "Replay", "replay", [m] { m->ReplayDealClick(); }});
+        if (setup.table.HasHint()) entries.push_back({"hint", "Hint", "hint", [m] { m->HintsClick(); }});
+        if (setup.table.Undo) entries.push_back({"undo", "Undo", "undo", [m] { m->UndoClick(); }});
+        if (setup.table.HasAutoPlay())
+            entries.push_back({"howtowin", "How to win", "howtowin", [m] { m->AutoPlayClick(); }});
+        return entries;
+    }
+
+    void BuildFooter(SceneObject* canvas) {
+        Image* strip = art.Plain(canvas, "Footer", {0, 0}, {Width, FooterHeight}, ScreenColors::Strip);
+        SceneObject* footer = &strip->Object();
+        ui->footerButton = footer;
+        ui->FooterAnchors.push_back(Anchor(footer, EdgeAnchor::Edge::Bottom, FooterHeight / 2, true));
+        const std::vector<FooterEntry> entries = FooterEntries();
+        const float slot = (Width - 40) / static_cast<float>(entries.size());
+        const Vector2 tile{std::min(slot - 14, 176.0f), 172};
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const float x = -(Width - 40) / 2 + slot * (static_cast<float>(i) + 0.5f);
+            Button* button = art.Tile(footer, entries[i].name, entries[i].caption, entries[i].icon, {x, 0}, tile);
+            button->onClick.AddListener(entries[i].click);
+            Register(entries[i].name, &button->Object());
+            if (std::string(entries[i].name) == "replay") ui->ReplayDealBt = button;
+        }
+    }
+
+    void BuildAutoComplete(SceneObject* canvas) {
+        if (!setup.table.AutoComplete) return;
+        UIManager* m = ui;
+        Button* button = art.Pill(canvas, "autocomplete", "Auto Complete", "autocomplete", {0, 0}, {560, 116},
+                                  ScreenColors::Accent, ScreenColors::OnAccent);
+        button->onClick.AddListener([m] { m->AutoComplete(); });
+        ui->FooterAnchors.push_back(Anchor(&button->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
+        ui->AutoCompleteBt = &button->Object();
+        ui->AutoCompleteBt->SetActive(false);
+        Register("autocomplete", ui->AutoCompleteBt);
+    }
+
+    void BuildAnnouncement(SceneObject* canvas) {
+        SceneObject* line = SceneObject::Create("Announcement", canvas);
+        line->GetTransform().SetSize({800, 96});
+        ui->AnnouncementTextCanvas = line->AddComponent<FadeGroup>();
+        ui->AnnouncementTextCanvas->SetBlocksTouches(false);
+        ui->FooterAnchors.push_back(Anchor(line, EdgeAnchor::Edge::Bottom, FooterHeight + 230, false));
+        art.Rounded(line, "pill", {0, 0}, {800, 96}, {0, 0, 0, 0.62f}, 48)->SetTouchable(false);
+        ui->AnnouncementText = art.Label(line, "text", "", {0, 0}, {760, 96}, 40, ScreenColors::OnStrip, true);
+        line->SetActive(false);
+    }
+
+    // --- 4. Demonstration bar -----------------------------------------------------------------
+    Toggle* SpeedToggle(SceneObject* bar, ToggleGroup* group, const char* name, const char* caption,
+                        const char* icon, const char* big, float x, std::function<void(bool)> handler) {
+        const Vector2 size{176, 172};
+        SlicedImage* face = art.Rounded(bar, name, {x, 0}, size, {1, 1, 1, 0.07f}, 28);
+        SceneObject* object = &face->Object();
+        SlicedImage* on = art.Rounded(object, "on", {0, 0}, size, {1, 1, 1, 0.24f}, 28);
+        on->SetTouchable(false);
+        if (!art.Icon(object, icon, {0, 24}, 68, ScreenColors::OnStrip) && big)
+            art.Label(object, "big", big, {0, 24}, {size.x, 80}, 56, ScreenColors::OnStrip, true);
+        art.Label(object, "caption", caption, {0, -52}, {size.x, 40}, 27, ScreenColors::OnStripSoft, true);
+        auto* toggle = object->AddComponent<Toggle>();
+        toggle->SetTargetGraphic(face);
+        toggle->SetCheckGraphic(on);
+        toggle->SetGroup(group);
+        toggle->onValueChanged.AddListener(std::move(handler));
+        Register(name, object);
+        return toggle;
+    }
+
+    void BuildAutoPlayBar(SceneObject* canvas) {
+        if (!setup.table.HasAutoPlay()) return;
+        UIManager* m = ui;
+        Image* strip = art.Plain(canvas, "AutoPlayBar", {0, 0}, {Width, FooterHeight}, ScreenColors::Strip);
+        SceneObject* bar = &strip->Object();
+        ui->FooterAnchors.push_back(Anchor(bar, EdgeAnchor::Edge::Bottom, FooterHeight / 2, true));
+        auto* group = bar->AddComponent<ToggleGroup>();
+        const float slot = (Width - 40) / 5;
+        auto at = [slot](int i) { return -(Width - 40) / 2 + slot * (static_cast<float>(i) + 0.5f); };
+        ui->X1AutoPlay = SpeedToggle(bar, group, "x1", "Play", "play", nullptr, at(0),
+                                     [m](bool b) { m->AutoPlay_Play(b); });
+        SpeedToggle(bar, group, "x2", "Faster", "", "2x", at(1), [m](bool b) { m->AutoPlay_X2(b); });
+        SpeedToggle(bar, group, "x4", "Fastest", "", "4x", at(2), [m](bool b) { m->AutoPlay_X4(b); });
+        SpeedToggle(bar, group, "pause", "Pause", "pause", nullptr, at(3), [m](bool b) { m->AutoPlay_Pause(b); });
+        Button* stop = art.Tile(bar, "stop", "Stop", "stop", {at(4), 0}, {176, 172});
+        stop->onClick.AddListener([m] { m->AutoPlayStop(); });
+        Register("stop", &stop->Object());
+        bar->AddComponent<AutoPlayPanel>()->footer = Handle<SceneObject>(ui->footerButton);
+        ui->AutoPlay = bar;
+        bar->SetActive(false);
+    }
+
+    // --- 5. Mode screen -----------------------------------------------------------------------
+    // An overlay screen: a dimmed backdrop, a shadowed panel, its fade and screen components.
+    SceneObject* Screen(SceneObject* canvas, const std::string& name, GameScreen kind, Vector2 panelSize,
+                        bool backdropCloses) {
+        SceneObject* screen = SceneObject::Create(name, canvas);
+        screen->GetTransform().SetSize({Width, 1920});
+        auto* group = screen->AddComponent<FadeGroup>();
+        auto* fade = screen->AddComponent<UiAnimation>();
+        auto* side = screen->AddComponent<SideUI>();
+        fade->canvasGroup = group;
+        fade->sideUI = side;
+        side->canvasGroup = group;
+        side->uiAnimation = fade;
+        side->thisGameScreen = kind;
+        side->manager = Handle<UIManager>(ui);
+        Image* backdrop = art.Plain(screen, "backdrop", {0, 0}, {6000, 6000}, ScreenColors::Backdrop);
+        if (backdropCloses) backdrop->Object().AddComponent<Button>()->onClick.AddListener([side] { side->PointerClick(); });
+        art.Rounded(screen, "shadow", {0, -12}, {panelSize.x + 8, panelSize.y + 8}, ScreenColors::Shadow, 56)
+            ->SetTouchable(false);
+        art.Rounded(screen, "panel", {0, 0}, panelSize, ScreenColors::Panel, 52);
+        screen->SetActive(false);
+        return screen;
+    }
+
+    void SectionLabel(SceneObject* screen, const std::string& text, float y) {
+        art.Label(screen, "section", text, {-20, y}, {800, 44}, 30, ScreenColors::SoftInk, true, TextAlignment::Left);
+    }
+
+    void BuildModeScreen(SceneObject* canvas) {
+        SceneObject* screen = Screen(canvas, "GameMode", GameScreen::GameMode, {920, 1120}, true);
+        ui->GameMode = screen;
+        auto* side = screen->GetComponent<SideUI>();
+        art.Label(screen, "title", "New Game", {0, 470}, {700, 80}, 58, ScreenColors::Ink, true);
+        Button* close = art.Pill(screen, "mode-close", "", "close", {372, 470}, {96, 96}, ScreenColors::Choice,
+                                 ScreenColors::SoftInk);
+        close->onClick.AddListener([side] { side->PointerClick(); });
+        Register("mode-close", &close->Object());
+
+        SectionLabel(screen, "CARDS TO DRAW", 360);
+        auto* panel = screen->AddComponent<GameModePanel>();
+        panel->manager = ui;
+        auto* drawGroup = screen->AddComponent<ToggleGroup>();
+        panel->draw1 = art.Choice(screen, "draw1", "Draw 1", "", "", {-205, 265}, {390, 116});
+        panel->draw3 = art.Choice(screen, "draw3", "Draw 3", "", "", {205, 265}, {390, 116});
+        panel->draw1->SetGroup(drawGroup);
+        panel->draw3->SetGroup(drawGroup);
+
+        SectionLabel(screen, "DEAL", 150);
+        const Vector2 choice{800, 168};
+        panel->random = art.Choice(screen, "random", "Random", "A deal near your level", "newgame", {0, 40}, choice);
+        panel->winning =
+            art.Choice(screen, "winning", "Winning", "A deal known to be winnable", "trophy", {0, -160}, choice);
+        panel->vegas = art.Choice(screen, "vegas", "Vegas", "Pay 52, win 5 for each card", "star", {0, -360}, choice);
+        panel->Wire();
+        for (const char* name : {"draw1", "draw3", "random", "winning", "vegas"}) Register(name, screen->Find(name));
+    }
+
+    // --- 6. Pop-up dialog ---------------------------------------------------------------------
+    void BuildPopUp(SceneObject* canvas) {
+        SceneObject* screen = Screen(canvas, "PopUp", GameScreen::PopUp, {860, 580}, false);
+        ui->PopUpPannel = screen;
+        ui->PopUpTitle = art.Label(screen, "title", "", {0, 190}, {780, 70}, 52, ScreenColors::Ink, true);
+        ui->PopUpText = art.Label(screen, "text", "", {0, 50}, {780, 170}, 36, ScreenColors::SoftInk);
+        ui->PopUpButton1 = art.Pill(screen, "popup-yes", "", "", {-UIManager::PopUpButtonX, -170}, {360, 116},
+                                    ScreenColors::Accent, ScreenColors::OnAccent);
+        ui->PopUpButton2 = art.Pill(screen, "popup-no", "", "", {UIManager::PopUpButtonX, -170}, {360, 116},
+                                    ScreenColors::Choice, ScreenColors::Ink);
+        Register("popup-yes", &ui->PopUpButton1->Object());
+        Register("popup-no", &ui->PopUpButton2->Object());
+    }
+
+    void BuildBlocker(SceneObject* canvas) {
+        SceneObject* blocker = SceneObject::Create("DisableInput", canvas);
+        blocker->AddComponent<InputBlocker>();
+        blocker->SetActive(false);
+        ui->DisableInput = blocker;
+    }
+};
+}  // namespace
+
+// --- 7. Entry points ---------------------------------------------------------------------------
+
+UIManager* BuildScreens(const ScreensSetup& setup) {
+    SceneObject* holder = SceneObject::Create("UIManager");
+    UIManager* ui = holder->AddComponent<UIManager>();
+    ui->session = setup.session;
+    ui->table = setup.table;
+
+    Builder build{ui, setup, {}};
+    SceneObject* screens = build.MakeCanvas("ScreensCanvas", setup.sortingOrder + 10);
+    build.BuildModeScreen(screens);
+    build.BuildPopUp(screens);
+
+    SceneObject* hud = build.MakeCanvas("HudCanvas", setup.sortingOrder);
+    build.BuildHud(hud);
+    build.BuildFooter(hud);
+    build.BuildAutoComplete(hud);
+    build.BuildAnnouncement(hud);
+    build.BuildAutoPlayBar(hud);
+
+    build.BuildBlocker(build.MakeCanvas("BlockerCanvas", setup.sortingOrder + 90));
+    ui->BuildSideUIGo();
+    return ui;
+}
+
+AudioManager* BuildAudio(std::function<bool()> isAutoPlay, const std::string& soundFolder) {
+    auto* audio = SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
+    audio->isAutoPlay = std::move(isAutoPlay);
+    audio->soundFolder = soundFolder.empty() ? Paths::ResourcesFolder() + "/sound" : soundFolder;
+    if (audio->fxAudioSource) audio->LoadFolder(audio->soundFolder);
+    return audio;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The screens' view of the game: ScreenSession over the game session
+// (GameStates) and its deal operations (GameModes), and the table controls
+// that the table offers so far.
+
+#include "engine/core/Handle.h"
+#include "screens/ScreenSession.h"
+#include "screens/TableControls.h"
+
+class AnimationManager;
+class GameManager;
+class GameModes;
+class GameStates;
+
+class SessionLink : public ScreenSession {
+public:
+    SessionLink(GameStates& states, GameModes& modes);
+
+    CurrentGameState& GameState() override;
+    void SetPause(bool pause) override;
+    void SetDayPlaying(CalendarDay day) override;
+    void SendGameplayTracking(const std::string& evt, std::vector<std::string> param) override;
+    std::string Progression() const override;
+    // The user-journey record arrives with the analytics helper; until then nothing counts.
+    void AddJourneyCount(const std::string&) override {}
+    void OnQuitGame() override;
+    void RandomDeal(gamesModeState mode) override;
+    void DailyDeal(CalendarDay day) override;
+    void ReplayDeal() override;
+
+private:
+    GameStates& states_;
+    GameModes& modes_;
+};
+
+// The controls of the table controller and its animation manager.
+TableControls TableControlsFor(GameManager& table, AnimationManager& animations);

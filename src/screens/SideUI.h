@@ -1,0 +1,34 @@
+#pragma once
+// The screen component of an overlay screen: reports its showing and hiding
+// to analytics (except for the pop-up dialog), has the pause flag re-checked
+// each time, and closes its screen on the back key. While the pop-up dialog
+// (or the rating pop-up) is up, only that dialog reacts to the key.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "services/GameScreen.h"
+
+class FadeGroup;
+class TrackingLog;
+class UiAnimation;
+class UIManager;
+
+class SideUI : public Component {
+public:
+    GameScreen thisGameScreen = GameScreen::GamePlay;
+    FadeGroup* canvasGroup = nullptr;
+    UiAnimation* uiAnimation = nullptr;
+    Handle<UIManager> manager;
+
+    // Click handler of the screen's close button and backdrop.
+    void PointerClick();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    bool IsDialog() const;
+    Handle<TrackingLog> tracking_;
+};

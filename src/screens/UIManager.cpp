@@ -1,0 +1,307 @@
+#include "screens/UIManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Text.h"
+#include "screens/AudioManager.h"
+#include "screens/EdgeAnchor.h"
+#include "screens/UiAnimation.h"
+#include "services/Async.h"
+
+namespace {
+std::string TwoDigits(int value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
+
+bool IsShown(const SceneObject* object) { return object && object->ActiveSelf(); }
+}  // namespace
+
+std::string UIManager::ClockText(int totalSeconds) {
+    int hours = totalSeconds / 3600;
+    int minutes = totalSeconds % 3600 / 60;
+    int seconds = totalSeconds % 60;
+    std::string text = TwoDigits(minutes) + ":" + TwoDigits(seconds);
+    return hours == 0 ? text : TwoDigits(hours) + ":" + text;
+}
+
+std::string UIManager::DayText(CalendarDay day) {
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    unsigned month = unsigned(day.month());
+    std::string name = month >= 1 && month <= 12 ? months[month - 1] : "";
+    return name + " " + std::to_string(unsigned(day.day()));
+}
+
+std::string UIManager::WrapWords(const std::string& text, size_t width) {
+    std::string wrapped, line, word;
+    auto flushWord = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            wrapped += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ') {
+            flushWord();
+        } else if (c == '\n') {
+            flushWord();
+            wrapped += line + "\n";
+            line.clear();
+        } else {
+            word += c;
+        }
+    }
+    flushWord();
+    return wrapped + line;
+}
+
+CurrentGameState* UIManager::Game() const { return session ? &session->GameState() : nullptr; }
+
+// --- 1. Lifecycle and back key --------------------------------------------------------
+
+void UIManager::Start() {
+    if (SideUIGo.empty()) BuildSideUIGo();
+    StartRoutine(TimeDisplay());
+}
+
+Routine UIManager::TimeDisplay() {
+    while (true) {
+        if (CurrentGameState* game = Game(); game && game->isPlaying) CaculateTime(static_cast<int>(game->PlayTime));
+        co_await Seconds(1);
+    }
+}
+
+// An open screen handles the key itself; otherwise it stops the
+// demonstration, or asks whether to leave the game.
+void UIManager::Update() {
+    if (!Input::GetKeyUp(KeyCode::Escape) || AnyScreenOpen()) return;
+    if (IsShown(AutoPlay)) {
+        AutoPlayStop();
+        return;
+    }
+    ShowPopUp("Do you wish to exit the game?", "Exit Game", [this] { DoNoThing(); }, [this] { QuitGame(); }, "No",
+              "Yes");
+}
+
+void UIManager::QuitGame() {
+    Log::Info("quit");
+    if (session) session->OnQuitGame();
+    if (quitApp) {
+        quitApp();
+    } else if (Engine* engine = Engine::Current()) {
+        engine->Quit();
+    }
+}
+
+// --- 2. Screens and the pop-up dialog -----------------------------------------------------
+
+void UIManager::BuildSideUIGo() {
+    SideUIGo.clear();
+    for (SceneObject* screen : {GameMode, DailyPanel, StatsPannel, Setting, LeaderBoardGo, ThemesPannel,
+                                HowtoPlayPannel, PopUpPannel, WinNomalPannel, RateUsPopUp})
+        if (screen) SideUIGo.push_back(screen);
+}
+
+bool UIManager::AnyScreenOpen() const {
+    for (SceneObject* screen : SideUIGo)
+        if (IsShown(screen)) return true;
+    return false;
+}
+
+bool UIManager::DialogShown() const { return IsShown(PopUpPannel) || IsShown(RateUsPopUp); }
+
+bool UIManager::IsDialogScreen(const SceneObject& screen) const {
+    return &screen == PopUpPannel || &screen == RateUsPopUp;
+}
+
+void UIManager::OpenScreen(SceneObject* screen) {
+    if (!screen) return;
+    if (UiAnimation* fade = screen->GetComponent<UiAnimation>())
+        fade->Show();
+    else
+        screen->SetActive(true);
+}
+
+void UIManager::CloseScreen(SceneObject* screen, bool sound) {
+    if (!screen) return;
+    if (UiAnimation* fade = screen->GetComponent<UiAnimation>())
+        fade->Disable(sound);
+    else
+        screen->SetActive(false);
+}
+
+void UIManager::SettingButtonClick(SceneObject* screen) {
+    if (!screen) return;
+    bool wasOpen = screen->ActiveSelf();
+    DisableAllSideUI();
+    if (wasOpen) {
+        CloseScreen(screen, true);
+    } else {
+        PlaySound("OpenUI");
+        OpenScreen(screen);
+    }
+    if (CurrentGameState* game = Game(); game && game->isWin) ShowAutoComplete(false);
+}
+
+void UIManager::DisableAllSideUI() {
+    ShowAutoComplete(false);
+    if (AutoPlay) AutoPlay->SetActive(false);
+    for (SceneObject* screen : SideUIGo)
+        if (screen != PopUpPannel && IsShown(screen)) CloseScreen(screen, true);
+}
+
+void UIManager::WirePopUpButton(Button* button, std::function<void()> action, const std::string& label, float x) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    if (action) button->onClick.AddListener(std::move(action));
+    if (Text* caption = button->Object().GetComponentInChildren<Text>(true)) caption->SetText(label);
+    Transform& place = button->GetTransform();
+    place.SetLocalPosition({x, place.LocalPosition().y, place.LocalPosition().z});
+}
+
+void UIManager::SetPopUpTexts(const std::string& text, const std::string& title) {
+    popUpMessage_ = text;
+    if (PopUpText) PopUpText->SetText(WrapWords(text, PopUpLineLength));
+    if (PopUpTitle) PopUpTitle->SetText(title);
+}
+
+void UIManager::ShowPopUp(const std::string& text, const std::string& title, std::function<void()> actionYes,
+                          std::function<void()> actionNo, const std::string& yesText, const std::string& noText) {
+    SetPopUpTexts(text, title);
+    if (PopUpButton2) PopUpButton2->Object().SetActive(true);
+    WirePopUpButton(PopUpButton2, std::move(actionNo), noText, PopUpButtonX);
+    WirePopUpButton(PopUpButton1, std::move(actionYes), yesText, -PopUpButtonX);
+    OpenScreen(PopUpPannel);
+}
+
+void UIManager::ShowPopUp(const std::string& text, const std::string& title, std::function<void()> actionYes,
+                          const std::string& yesText) {
+    SetPopUpTexts(text, title);
+    if (PopUpButton2) {
+        PopUpButton2->onClick.RemoveAllListeners();
+        PopUpButton2->Object().SetActive(false);
+    }
+    WirePopUpButton(PopUpButton1, std::move(actionYes), yesText, 0);
+    OpenScreen(PopUpPannel);
+}
+
+void UIManager::DoNoThing() { CloseScreen(PopUpPannel, true); }
+
+void UIManager::CheckPauseGame() {
+    Handle<UIManager> self(this);
+    Async::Call([self] {
+        if (self && self->session) self->session->SetPause(self->AnyScreenOpen());
+    });
+}
+
+void UIManager::SetFooterRaise(float units) {
+    for (EdgeAnchor* anchor : FooterAnchors) {
+        anchor->raise = units;
+        anchor->Apply();
+    }
+}
+
+void UIManager::SetFooterShown(bool shown) {
+    if (footerButton) footerButton->SetActive(shown);
+}
+
+// --- 3. Heads-up display -----------------------------------------------------------------
+
+void UIManager::SetInputBlocked(bool blocked) {
+    if (DisableInput) DisableInput->SetActive(blocked);
+}
+
+bool UIManager::InputBlocked() const { return IsShown(DisableInput); }
+
+void UIManager::ShowAnnouncement(const std::string& text) {
+    if (!AnnouncementTextCanvas) return;
+    StopRoutine(announcementFade_);
+    if (AnnouncementText) AnnouncementText->SetText(text);
+    AnnouncementTextCanvas->Object().SetActive(true);
+    Tween::Kill(&AnnouncementTextCanvas->Object());
+    AnnouncementTextCanvas->SetAlpha(0);
+    Tween::Fade(AnnouncementTextCanvas, 1, AnnouncementFadeIn);
+}
+
+void UIManager::HideAnnouncement(float seconds) {
+    if (!AnnouncementTextCanvas) return;
+    FadeGroup* group = AnnouncementTextCanvas;
+    Tween::Fade(group, 0, seconds).OnComplete([group] { group->Object().SetActive(false); });
+}
+
+Routine UIManager::FadeOutLater(float seconds) {
+    co_await Seconds(seconds);
+    HideAnnouncement(AnnouncementFadeIn);
+}
+
+void UIManager::ShowAutoComplete(bool shown) {
+    if (AutoCompleteBt) AutoCompleteBt->SetActive(shown);
+}
+
+void UIManager::PlaySound(const std::string& name) { AudioManager::PlaySound(name); }
+
+void UIManager::CaculateTime(int totalSeconds) {
+    if (TimeText) TimeText->SetText(ClockText(totalSeconds));
+}
+
+void UIManager::UpdateStep() {
+    if (StepText && Game()) StepText->SetText("Move " + std::to_string(Game()->Step));
+}
+
+void UIManager::SetScoreText(const std::string& text) {
+    if (ScoreText) ScoreText->SetText(text);
+}
+
+void UIManager::SetGamemodeText(gamesModeState mode) {
+    SceneObject* dayLabel = DailyDayText ? DailyDayText->Object().Parent() : nullptr;
+    if (dayLabel) dayLabel->SetActive(false);
+    const char* label = "random";
+    switch (mode) {
+        case gamesModeState::Random: label = "random"; break;
+        case gamesModeState::Winning: label = "Winning"; break;
+        case gamesModeState::Vegas: label = "Vegas"; break;
+        case gamesModeState::Daily: label = "daily"; break;
+    }
+    if (GamemodeText) GamemodeText->SetText(label);
+    if (mode == gamesModeState::Daily && DailyDayText) {
+        if (dayLabel) dayLabel->SetActive(true);
+        DailyDayText->SetText(DayText(dayPick));
+    }
+}
+
+void UIManager::SetReplayInteractable(bool interactable) {
+    if (ReplayDealBt) ReplayDealBt->SetInteractable(interactable);
+}
+
+// --- 4. Script access ----------------------------------------------------------------------
+
+void UIManager::RegisterButton(const std::string& name, SceneObject* button) {
+    buttons_[name] = Handle<SceneObject>(button);
+}
+
+SceneObject* UIManager::FindButton(const std::string& name) const {
+    auto found = buttons_.find(name);
+    return found == buttons_.end() ? nullptr : found->second.Get();
+}
+
+std::vector<std::string> UIManager::ButtonNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, button] : buttons_)
+        if (button) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> UIManager::OpenScreens() const {
+    std::vector<std::string> open;
+    for (SceneObject* screen : SideUIGo)
+        if (IsShown(screen)) open.push_back(screen->Name());
+    return open;
+}
+
+std::string UIManager::PopUpTitleText() const { return PopUpTitle ? PopUpTitle->GetText() : ""; }

@@ -1,0 +1,185 @@
+#pragma once
+// The screen manager: everything drawn over the card table. The heads-up
+// display (play time, moves, score, game mode with the daily day), the
+// announcement line, the footer buttons that drive the table, the
+// auto-complete button, the how-to-win demonstration bar, the overlay screens
+// (mode choice, pop-up dialog, and the others as they arrive), the full-screen
+// input blocker and the back key.
+//
+// A screen counts as open exactly when some member of SideUIGo is active; a
+// closing screen stays active until its fade-out ends, so one back-key
+// release never both closes a screen and opens the exit dialog.
+//
+// Sections of the sources: UIManager.cpp 1. lifecycle and back key
+// 2. screens and the pop-up dialog 3. heads-up display 4. script access;
+// UIManagerButtons.cpp: the game buttons and the demonstration bar.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "runtime/MonoSingleton.h"
+#include "screens/ScreenSession.h"
+#include "screens/TableControls.h"
+#include "session/CalendarDay.h"
+#include "session/SessionScreens.h"
+
+class Button;
+class EdgeAnchor;
+class FadeGroup;
+class SceneObject;
+class Text;
+class Toggle;
+
+class UIManager : public MonoSingleton<UIManager>, public SessionScreens {
+public:
+    static constexpr float AnnouncementFadeIn = 0.15f;
+    // How long "No more usefull move" stays before it fades out.
+    static constexpr float NoMoveAnnouncementSeconds = 1.5f;
+    static constexpr float NormalReplaySpeed = 0.5f;  // seconds per demonstration move
+    static constexpr float DoubleReplaySpeed = 0.25f;
+    static constexpr float QuadReplaySpeed = 0.125f;
+    static constexpr const char* NoUsefulMove = "No more usefull move";
+    // The pop-up buttons sit this far left and right of the centre; one alone is centred.
+    static constexpr float PopUpButtonX = 200;
+    // Pop-up messages are broken into lines of at most this many characters.
+    static constexpr size_t PopUpLineLength = 34;
+
+    // --- Display objects (set by the screens builder) --------------------------------
+    SceneObject* DisableInput = nullptr;
+    // The overlay screens; the ones not built yet stay null.
+    SceneObject* GameMode = nullptr;
+    SceneObject* DailyPanel = nullptr;
+    SceneObject* StatsPannel = nullptr;
+    SceneObject* Setting = nullptr;
+    SceneObject* LeaderBoardGo = nullptr;
+    SceneObject* ThemesPannel = nullptr;
+    SceneObject* HowtoPlayPannel = nullptr;
+    SceneObject* PopUpPannel = nullptr;
+    SceneObject* WinNomalPannel = nullptr;
+    SceneObject* RateUsPopUp = nullptr;
+    std::vector<SceneObject*> SideUIGo;
+    Text* PopUpText = nullptr;
+    Text* PopUpTitle = nullptr;
+    Button* PopUpButton1 = nullptr;
+    Button* PopUpButton2 = nullptr;
+    Text* TimeText = nullptr;
+    Text* StepText = nullptr;
+    Text* ScoreText = nullptr;
+    Text* GamemodeText = nullptr;
+    Text* DailyDayText = nullptr;
+    FadeGroup* AnnouncementTextCanvas = nullptr;
+    Text* AnnouncementText = nullptr;
+    SceneObject* footerButton = nullptr;
+    SceneObject* AutoCompleteBt = nullptr;
+    Button* ReplayDealBt = nullptr;
+    SceneObject* AutoPlay = nullptr;
+    Toggle* X1AutoPlay = nullptr;
+    // The footer and what rests on it, raised together by SetFooterRaise.
+    std::vector<EdgeAnchor*> FooterAnchors;
+
+    // --- State ------------------------------------------------------------------------
+    bool Draw1Pick = true;
+    CalendarDay dayPick = CalendarDays::LocalToday();
+    ScreenSession* session = nullptr;
+    TableControls table;
+    // Ends the app once the game is saved; unset, the engine is asked to quit.
+    std::function<void()> quitApp;
+
+    // "mm:ss", or "hh:mm:ss" from one hour on.
+    static std::string ClockText(int totalSeconds);
+    // "Mar 7": the abbreviated month and the day without a leading zero.
+    static std::string DayText(CalendarDay day);
+    // text broken at spaces into lines of at most width characters (longer words stay whole).
+    static std::string WrapWords(const std::string& text, size_t width);
+
+    // --- Screens and the pop-up dialog -----------------------------------------------
+    // Builds SideUIGo from the screens that exist, in their fixed order.
+    void BuildSideUIGo();
+    // Opens screen, or closes it when it is open; every other screen closes.
+    void SettingButtonClick(SceneObject* screen);
+    // Closes every open screen but the pop-up dialog; hides the auto-complete
+    // button and the demonstration bar.
+    void DisableAllSideUI();
+    void ShowPopUp(const std::string& text, const std::string& title, std::function<void()> actionYes,
+                   std::function<void()> actionNo, const std::string& yesText, const std::string& noText);
+    void ShowPopUp(const std::string& text, const std::string& title, std::function<void()> actionYes,
+                   const std::string& yesText);
+    // Closes the pop-up dialog.
+    void DoNoThing();
+    // Sets the session's pause flag from whether a screen is open, on the next scheduler pass.
+    void CheckPauseGame();
+    bool AnyScreenOpen() const;
+    // The pop-up dialog or the rating pop-up is up.
+    bool DialogShown() const;
+    bool IsDialogScreen(const SceneObject& screen) const;
+    // Saves, reports the quit and ends the app.
+    void QuitGame();
+    // Raises the footer (and what sits on it) by units, for a banner below it.
+    void SetFooterRaise(float units);
+
+    // --- Game buttons (UIManagerButtons.cpp) ---------------------------------------------
+    void RandomDealClick(bool b);
+    void WinningDealClick(bool b);
+    void VegasClick(bool b);
+    void NewGameClick();
+    void ReplayDealClick();
+    void DailyPlayClick(bool haveSound);
+    void HintsClick();
+    void UndoClick();
+    void AutoComplete();
+    void AutoPlayClick();
+    void AutoPlay_Pause(bool b);
+    void AutoPlay_Play(bool b);
+    void AutoPlay_X2(bool b);
+    void AutoPlay_X4(bool b);
+    void AutoPlayStop();
+    void ButtonClick();
+    void ToggleClick();
+
+    // --- TableScreens / SessionScreens -----------------------------------------------
+    void SetInputBlocked(bool blocked) override;
+    bool InputBlocked() const override;
+    void ShowAnnouncement(const std::string& text) override;
+    void HideAnnouncement(float seconds) override;
+    void ShowAutoComplete(bool shown) override;
+    bool IsDraw1Pick() const override { return Draw1Pick; }
+    void PlaySound(const std::string& name) override;
+    void CaculateTime(int totalSeconds) override;
+    void UpdateStep() override;
+    void SetScoreText(const std::string& text) override;
+    void SetGamemodeText(gamesModeState mode) override;
+    void SetReplayInteractable(bool interactable) override;
+    void SetDraw1Pick(bool drawOne) override { Draw1Pick = drawOne; }
+
+    // --- Script access ----------------------------------------------------------------
+    // Buttons and toggles by their stable names ("undo", "popup-yes", ...).
+    void RegisterButton(const std::string& name, SceneObject* button);
+    SceneObject* FindButton(const std::string& name) const;
+    std::vector<std::string> ButtonNames() const;
+    // Names of the open screens, in SideUIGo order ("GameMode", "PopUp").
+    std::vector<std::string> OpenScreens() const;
+    std::string PopUpTitleText() const;
+    std::string PopUpMessage() const { return popUpMessage_; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    Routine TimeDisplay();
+    Routine StopAutoPlay();
+    Routine FadeOutLater(float seconds);
+    void DealMode(gamesModeState mode, const char* action, const char* counter);
+    void SetFooterShown(bool shown);
+    void OpenScreen(SceneObject* screen);
+    void CloseScreen(SceneObject* screen, bool sound);
+    void WirePopUpButton(Button* button, std::function<void()> action, const std::string& label, float x);
+    void SetPopUpTexts(const std::string& text, const std::string& title);
+    CurrentGameState* Game() const;
+
+    std::map<std::string, Handle<SceneObject>> buttons_;
+    std::string popUpMessage_;  // as given, before line breaking
+    RoutineHandle announcementFade_;
+};
