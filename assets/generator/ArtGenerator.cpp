@@ -107,8 +107,12 @@ bool ArtGenerator::Run(const std::string& outDir, const std::string& fontDir) {
     WriteEffects(out);
     WriteInterface(out);
     for (std::thread& w : workers) w.join();
-    const bool manifests = out.WriteManifests();
     for (const std::string& f : out.Failures()) std::fprintf(stderr, "solitaire-assets: could not write %s\n", f.c_str());
-    if (!manifests) std::fprintf(stderr, "solitaire-assets: could not write the manifests\n");
-    return manifests && out.Failures().empty();
+    for (const std::string& f : fonts.Missing()) std::fprintf(stderr, "solitaire-assets: cannot open font %s\n", f.c_str());
+    if (!out.Failures().empty() || !fonts.Missing().empty()) return false;
+    if (!out.WriteManifests()) {
+        std::fprintf(stderr, "solitaire-assets: could not write the manifests\n");
+        return false;
+    }
+    return true;
 }

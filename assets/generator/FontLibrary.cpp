@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 void FontLibrary::FontCloser::operator()(_TTF_Font* f) const { TTF_CloseFont(f); }
 
 FontLibrary::FontLibrary(std::string fontDir) : fontDir_(std::move(fontDir)), ready_(TTF_Init() == 0) {}
@@ -16,7 +18,11 @@ _TTF_Font* FontLibrary::Open(const std::string& face, int pixelSize) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
     TTF_Font* font = TTF_OpenFont((fontDir_ + "/" + face).c_str(), pixelSize);
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (font) {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    } else if (std::find(missing_.begin(), missing_.end(), fontDir_ + "/" + face) == missing_.end()) {
+        missing_.push_back(fontDir_ + "/" + face);
+    }
     fonts_.emplace(key, std::unique_ptr<_TTF_Font, FontCloser>(font));
     return font;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Image.h"
 
@@ -19,6 +20,9 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     bool Ready() const { return ready_; }
+    // Font files that could not be opened so far (art drawn without them is
+    // missing its text, so the generator treats this as a failure).
+    const std::vector<std::string>& Missing() const { return missing_; }
     // White coverage mask of `text` in font file `face` (e.g. "DejaVuSans-Bold.ttf")
     // at `pixelSize`, cropped to its ink; 0x0 when the font cannot be opened.
     Image Render(const std::string& face, int pixelSize, const std::string& text);
@@ -31,5 +35,6 @@ private:
 
     std::string fontDir_;
     bool ready_ = false;
+    std::vector<std::string> missing_;
     std::map<std::pair<std::string, int>, std::unique_ptr<_TTF_Font, FontCloser>> fonts_;
 };
