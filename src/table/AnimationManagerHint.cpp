@@ -136,6 +136,8 @@ Routine AnimationManager::GhostPosition(SceneObject* under, Vector3* position) {
 // card and reaches down over the run lying on it.
 void AnimationManager::ShowGlowOn(SceneObject* target, float runLength) {
     if (!GlowParent || !target) return;
+    Tween::Kill(GlowParent);
+    if (glowcanvas) glowcanvas->SetAlpha(1);
     if (Glow) {
         Glow->GetTransform().SetSize({GlowWidth, GlowHeight + runLength});
         Glow->GetTransform().SetLocalPosition({0, -runLength / 2, 0});

@@ -116,6 +116,7 @@ void GameManager::LoadNewLV(const DeskData& deskData, bool isReplay) {
     if (!isReplay && gameStates && UIManagerScript)
         gameStates->Player().setting.Draw1 = UIManagerScript->IsDraw1Pick();
     if (gameStates) gameStates->NewGame();
+    if (StockBtImage) StockBtImage->SetSprite(CurrentCardBack);
     if (UIManagerScript) UIManagerScript->PlaySound("NewDeal");
     if (StockButton) StockButton->SetInteractable(true);
     if (animationManagerScript) animationManagerScript->NewDeal(deskData);

@@ -2,7 +2,9 @@
 // A wait that ends in the next frame wherever it starts: in a touch handler,
 // an update or a routine. Whatever the routine reads after it has been through
 // the layout pass of the frame it started in ("wait one frame so that the
-// layout places it").
+// layout places it"). Started between frames (outside the frame loop, as a
+// test may do) it ends in the next frame's routine pass, before that frame's
+// layout, so tests start such waits from inside a frame.
 
 #include <cstdint>
 

@@ -31,6 +31,7 @@ constexpr Vector2 SparkSize{24, 24};
 constexpr int CardPoolSize = 20;
 constexpr int CardPoolMaximum = 60;
 constexpr int ScorePoolSize = 4;
+constexpr int ScorePoolMaximum = 8;
 
 int CardLayer() { return LayerMask::NameToLayer(TableTags::CardLayerName); }
 
@@ -151,7 +152,7 @@ void BuildPools(GameManager& table, SceneObject* root) {
     pools->m_poolProperties.emplace_back(GameManager::CardPoolName, Source::Prefab, "", table.cardPrefab,
                                          CardPoolSize, CardPoolMaximum, Behaviour::ExpandIfFull);
     pools->m_poolProperties.emplace_back(GameManager::ScorePoolName, Source::Prefab, "", MakeScoreFxTemplate(),
-                                         ScorePoolSize, ScorePoolSize, Behaviour::CycleUsed);
+                                         ScorePoolSize, ScorePoolMaximum, Behaviour::None);
     table.GamePlayPrefabPool = pools;
 }
 

@@ -139,3 +139,28 @@ TEST_F(TableTest, TouchEffectPoolIsAddedOnceAndEffectZeroShowsNothing) {
     fx->SetFx(0);
     EXPECT_FALSE(fx->currentPoolIdentifier.has_value());
 }
+
+struct StockHintCase {
+    std::string waste;
+    bool ontoLastWasteCard;
+};
+class StockHintTest : public TableTest, public ::testing::WithParamInterface<StockHintCase> {};
+
+// The face-down copy flies from the stock button to where the next turned
+// card would lie: the first fan place, or the last waste card.
+TEST_P(StockHintTest, StockDrawHintFliesAFaceDownCopyToTheWaste) {
+    Show(DeskFrom({"#8 21"}, GetParam().waste, {}, "30 31"));
+    InFrame([this] { animations->HintAnimation({}); });
+    Frames(40);
+    ASSERT_EQ(animations->CardHintList.size(), 1u);
+    Card* copy = animations->CardHintList[0];
+    EXPECT_EQ(copy->CardImage->GetSprite(), table->CurrentCardBack);
+    SceneObject* target = GetParam().ontoLastWasteCard ? &table->Waste.back()->Object() : table->WasteLayout;
+    const Vector3 at = copy->Object().GetTransform().Position(), expected = target->GetTransform().Position();
+    EXPECT_NEAR(at.x, expected.x, 1e-4);
+    EXPECT_NEAR(at.y, expected.y, 1e-4);
+    EXPECT_EQ(screens.Calls("Announce"), (std::vector<std::string>{"Announce Move 1 of 1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wastes, StockHintTest,
+                         ::testing::Values(StockHintCase{"", false}, StockHintCase{"1 2 3 5 6", true}));

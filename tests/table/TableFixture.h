@@ -2,7 +2,9 @@
 // A headless engine with the whole table built on fake session and screens
 // that record what the table asks of them, and the 52 card views made.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,16 @@ public:
     }
 };
 
+// Runs an action in its Update, as a touch handler or a session step would run
+// inside a frame.
+class UpdateHook : public Component {
+public:
+    std::function<void()> action;
+    void Update() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
 class TableTest : public ::testing::Test {
 protected:
     explicit TableTest(Vector2 screen = {1080, 1920}) : platform(screen), engine(platform) {
@@ -73,6 +85,11 @@ protected:
     }
 
     void Frames(int count) { engine.RunFrames(count); }
+    // Runs action inside the next frame's updates.
+    void InFrame(std::function<void()> action) {
+        hook->action = std::move(action);
+        Frames(1);
+    }
     Card* View(int id) const { return table->cardsList[static_cast<size_t>(id)]; }
     // Shows a desk and lets the layout place the views.
     void Show(const DeskData& desk) {
@@ -86,4 +103,5 @@ protected:
     Engine engine;
     GameManager* table = nullptr;
     AnimationManager* animations = nullptr;
+    UpdateHook* hook = SceneObject::Create("Hook")->AddComponent<UpdateHook>();
 };
