@@ -1,0 +1,73 @@
+// solitaire: the game. A window of phone proportions, or with --headless the
+// same scenes without a window, driven by a script (see ScriptRunner.h).
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameOptions.h"
+#include "app/GameScenes.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneManager.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "engine/sdl/SdlMixerAudio.h"
+#include "engine/sdl/SdlPlatform.h"
+
+namespace {
+void ApplyFolders(const GameOptions& options) {
+    if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
+    if (!options.resourcesDir.empty()) Paths::SetResourcesFolder(options.resourcesDir);
+    if (!options.documentsDir.empty()) Paths::SetDocumentsFolder(options.documentsDir);
+    if (!options.appDataDir.empty()) Paths::SetApplicationDataFolder(options.appDataDir);
+}
+
+int RunHeadless(const GameOptions& options) {
+    HeadlessPlatform platform(options.size.value_or(Vector2{1080, 1920}));
+    Engine engine(platform);
+    GameScenes::Register(options);
+    SceneManager::LoadScene(GameScenes::Boot);
+    ScriptRunner runner(engine, platform, std::cout, std::cerr);
+    if (options.script.empty()) {
+        std::istringstream defaultScript("ready\n");
+        return runner.Run(defaultScript) ? 0 : 1;
+    }
+    std::ifstream script(options.script);
+    if (!script) {
+        std::cerr << "solitaire: cannot read the script " << options.script << '\n';
+        return 2;
+    }
+    return runner.Run(script) ? 0 : 1;
+}
+
+int RunWindow(const GameOptions& options) {
+    Vector2 size = options.size.value_or(Vector2{540, 1080});
+    SdlPlatform platform({"Solitaire", int(size.x), int(size.y)});
+    if (!platform.Ok()) {
+        std::cerr << "solitaire: no window could be opened (try --headless)\n";
+        return 1;
+    }
+    Engine engine(platform);
+    SdlMixerAudio audio;
+    engine.SetAudio(&audio);
+    GameScenes::Register(options);
+    SceneManager::LoadScene(GameScenes::Boot);
+    engine.Run();
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+    if (!options) {
+        std::cerr << "solitaire: " << error << '\n';
+        return 2;
+    }
+    ApplyFolders(*options);
+    return options->headless ? RunHeadless(*options) : RunWindow(*options);
+}

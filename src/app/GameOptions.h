@@ -1,0 +1,32 @@
+#pragma once
+// The game's command line.
+//
+//   solitaire [--headless] [--script FILE] [--data-dir DIR] [--resources DIR]
+//             [--documents DIR] [--appdata DIR] [--size WxH] [--today YYYY-MM-DD]
+//             [--seed N]
+//
+// --size is the window size (default 540x1080) or, headless, the screen size
+// (default 1080x1920). --today fixes the calendar date and --seed the deal
+// choices, so scripted runs repeat exactly.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "session/CalendarDay.h"
+
+struct GameOptions {
+    bool headless = false;
+    std::string script;
+    std::string dataDir;
+    std::string resourcesDir;
+    std::string documentsDir;
+    std::string appDataDir;
+    std::optional<Vector2> size;
+    std::optional<CalendarDay> today;
+    std::optional<unsigned> seed;
+
+    // Nothing, with a message in *error naming the option, when an argument is bad.
+    static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string* error);
+};

@@ -1,0 +1,141 @@
+#include "app/GameScenes.h"
+
+#include "engine/core/Paths.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/sdl/ImageFile.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screens/ScreensBuilder.h"
+#include "screens/SessionLink.h"
+#include "screens/UIManager.h"
+#include "session/BootGame.h"
+#include "session/GameModes.h"
+#include "session/GameStates.h"
+#include "table/AnimationManager.h"
+#include "table/GameManager.h"
+#include "table/TableBuilder.h"
+#include "themes/LoadAssetBundles.h"
+
+// Index: 1. boot scene  2. main scene  3. registration
+
+namespace {
+constexpr Color BootBackground{0.04f, 0.22f, 0.14f, 1};
+constexpr Color TableFelt{0.05f, 0.33f, 0.2f, 1};
+
+SceneObject* FullScreenCanvas(const std::string& name, int sortingOrder) {
+    SceneObject* root = SceneObject::Create(name);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    return root;
+}
+
+Text* AddText(SceneObject* parent, const std::string& name, const std::string& text, float size, Vector3 at) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->GetTransform().SetLocalPosition(at);
+    object->GetTransform().SetSize({1000, size * 1.6f});
+    auto* label = object->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    return label;
+}
+
+// --- 1. Boot scene --------------------------------------------------------------------
+
+void BuildBoot(Scene&) {
+    SceneObject* canvas = FullScreenCanvas("BootCanvas", 100);
+    SceneObject* backdrop = SceneObject::Create("Backdrop", canvas);
+    backdrop->GetTransform().SetSize({4000, 6000});
+    auto* image = backdrop->AddComponent<Image>();
+    image->SetColor(BootBackground);
+    AddText(canvas, "Title", "Solitaire", 120, {0, 120, 0})->SetFont("DejaVuSans-Bold");
+    AddText(canvas, "Loading", "Loading...", 44, {0, -60, 0})->SetColor({1, 1, 1, 0.7f});
+
+    // The sound manager outlives scene loads.
+    BuildAudio([] {
+        GameStates* states = FindObjectOfType<GameStates>();
+        return states && states->currentGameState.isAutoPlay;
+    });
+
+    SceneObject* controller = SceneObject::Create("BootGame");
+    auto* boot = controller->AddComponent<BootGame>();
+    boot->bootGameCanvas = canvas;
+}
+
+// --- 2. Main scene ----------------------------------------------------------------------
+
+// The session's link for the screens lives with the session object.
+class ScreensLinkHolder : public Component {
+public:
+    std::unique_ptr<SessionLink> link;
+};
+
+// The table operations the footer drives, looked up when pressed: the screens
+// are built before the table, which needs them.
+TableControls ControlsOf(const std::shared_ptr<GameManager*>& table) {
+    TableControls controls;
+    controls.GetHint = [table] { return (*table)->GetHint(); };
+    controls.HintAnimation = [table](std::vector<MoveData> moves) {
+        (*table)->animationManagerScript->HintAnimation(std::move(moves));
+    };
+    return controls;
+}
+
+void BuildMain(Scene&, const GameOptions& options) {
+    SceneObject* backgroundCanvas = FullScreenCanvas("BackgroundCanvas", -10);
+    SceneObject* background = SceneObject::Create("Background", backgroundCanvas);
+    background->GetTransform().SetSize({1080, 2340});
+    auto* backgroundImage = background->AddComponent<Image>();
+    backgroundImage->SetColor(TableFelt);
+    backgroundImage->SetTouchable(false);
+
+    SceneObject* session = SceneObject::Create("GameStates");
+    auto* states = session->AddComponent<GameStates>();
+    auto* modes = session->AddComponent<GameModes>();
+    if (options.today) {
+        CalendarDay today = *options.today;
+        states->Today = [today] { return today; };
+    }
+    if (options.seed) modes->random.seed(*options.seed);
+
+    auto* holder = session->AddComponent<ScreensLinkHolder>();
+    holder->link = std::make_unique<SessionLink>(*states, *modes);
+    auto table = std::make_shared<GameManager*>(nullptr);
+    ScreensSetup setup;
+    setup.session = holder->link.get();
+    setup.table = ControlsOf(table);
+    UIManager* ui = BuildScreens(setup);
+
+    *table = BuildTable(nullptr, *states, *ui, TableArt::Load(Paths::ResourcesFolder(), LoadTexture));
+
+    SceneObject* loaderObject = SceneObject::Create("LoadAssetBundles");
+    auto* loader = loaderObject->AddComponent<LoadAssetBundles>();
+    loader->gameManager = *table;
+    loader->loadTexture = LoadTexture;
+    loader->ChangeBG = [backgroundImage](SpritePtr sprite, int) {
+        backgroundImage->SetColor(Color::White());
+        backgroundImage->SetSprite(std::move(sprite));
+    };
+    loader->ChangeCardFace = [gm = *table](const SpriteAtlas& atlas, int) {
+        std::vector<SpritePtr> faces;
+        for (int id = 0; id < GameManager::CardCount; ++id) faces.push_back(atlas.GetSprite(std::to_string(id)));
+        gm->SetCardFaces(faces);
+    };
+
+    states->gameManagerScript = *table;
+    states->uIManagerScript = ui;
+    states->gameModes = modes;
+    modes->gameStates = states;
+    modes->gameManager = *table;
+    modes->screens = ui;
+}
+}  // namespace
+
+// --- 3. Registration ----------------------------------------------------------------------
+
+void GameScenes::Register(const GameOptions& options) {
+    SceneManager::Register(Boot, BuildBoot);
+    SceneManager::Register(BootGame::MainScene, [options](Scene& scene) { BuildMain(scene, options); });
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The game's two scenes, built in code:
+//   "Boot"          the boot screen (title and loading line) and the boot controller
+//   "2.MainSceneP"  the table, the screens over it, the game session, the deal
+//                   modes and the theme loader, wired to one another
+// Boot loads the main scene beside itself.
+
+#include "app/GameOptions.h"
+
+class GameScenes {
+public:
+    static constexpr const char* Boot = "Boot";
+
+    // Registers both scenes; options may fix the date and the deal choices.
+    static void Register(const GameOptions& options);
+};

@@ -1,0 +1,58 @@
+#include "session/BootGame.h"
+
+#include <chrono>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
+#include "services/TrackingLog.h"
+#include "session/GameStates.h"
+#include "themes/LoadAssetBundles.h"
+
+void BootGame::Start() {
+    if (Engine* engine = Engine::Current()) engine->SetTargetFrameRate(60);
+    StartRoutine(Boot());
+}
+
+Routine BootGame::Boot() {
+    co_await NextFrame();
+    co_await Seconds(0.1);
+    TrackingLog& tracking = trackingLog ? *trackingLog : TrackingLog::Instance();
+    tracking.SendScreenFlow("scr_logo_close");
+    tracking.SendScreenFlow("scr_loading_show");
+    SettingsStore& settings = SettingsStore::Shared();
+    bool firstBoot = settings.GetInt(MilestoneKey, 0) == 0;
+    double started = Time::RealTimeSinceStart();
+    if (firstBoot) tracking.SendEvent("loading_milestone", {"milestone", "0"});
+
+    SceneManager::LoadScene(MainScene, LoadSceneMode::Additive);
+    auto loaded = [] { return SceneManager::IsLoaded(MainScene); };
+    co_await Until(loaded);
+    if (firstBoot) tracking.SendEvent("loading_milestone", {"milestone", "1"});
+
+    LoadAssetBundles& assets = loadAssetBundles ? *loadAssetBundles : LoadAssetBundles::Instance();
+    auto assetsReady = [&assets] { return assets.doneLoading; };
+    co_await Until(assetsReady);
+    co_await NextFrame();
+
+    auto created = [] { return GameStates::Instance() && GameStates::Instance()->DoneCreated; };
+    co_await Until(created);
+    GameStates* states = GameStates::Instance();
+    states->DoneBooting = true;
+    auto dealt = [states] { return states->DoneInit; };
+    co_await Until(dealt);
+
+    tracking.SendScreenFlow("scr_loading_close");
+    tracking.OnChangeGameScreen(GameScreen::GamePlay);
+    tracking.SendScreenFlow("scr_ap_newgame");
+    if (bootGameCanvas) Destroy(bootGameCanvas);
+
+    if (firstBoot) {
+        int spent = static_cast<int>(Time::RealTimeSinceStart() - started);
+        tracking.SendEvent("loading_milestone", {"time_spent", std::to_string(spent)});
+    }
+    settings.SetInt(MilestoneKey, 1);
+    DoneInit = true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The boot controller: loads the main scene beside the boot scene, waits for
+// the theme assets, the game session and the first deal, then removes the
+// boot screen. It reports the screen flow and, on the first boot after
+// installation only, the loading milestones.
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+class GameStates;
+class LoadAssetBundles;
+class SceneObject;
+class TrackingLog;
+
+class BootGame : public Component {
+public:
+    static constexpr const char* MainScene = "2.MainSceneP";
+    static constexpr const char* MilestoneKey = "loading_milestone";
+
+    TrackingLog* trackingLog = nullptr;
+    LoadAssetBundles* loadAssetBundles = nullptr;
+    SceneObject* bootGameCanvas = nullptr;
+    bool DoneInit = false;
+
+    void Start() override;
+
+private:
+    Routine Boot();
+};
+
+// Build constants; nothing reads them.
+struct BuildInfo {
+    static constexpr const char* Version = "0.0.1";
+    static constexpr int BuildNumber = 0;
+    static constexpr const char* GitHash = "0000000000000000000000000000000000000000";
+    static constexpr const char* Mode = "Dev";
+};

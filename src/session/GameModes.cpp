@@ -1,0 +1,102 @@
+#include "session/GameModes.h"
+
+#include "engine/core/Log.h"
+#include "model/DealPicker.h"
+#include "model/GamePlayTool.h"
+#include "session/GameStates.h"
+#include "session/SessionScreens.h"
+#include "table/GameManager.h"
+
+std::optional<DeskData> GameModes::DealOf(int catalogue, int index) {
+    const auto& catalogues = gameManager->_gamePlayLvDatas;
+    if (catalogue < 0 || static_cast<size_t>(catalogue) >= catalogues.size()) {
+        Log::Error("No deal catalogue " + std::to_string(catalogue));
+        return std::nullopt;
+    }
+    const auto& data = catalogues[static_cast<size_t>(catalogue)].data;
+    if (index < 0 || static_cast<size_t>(index) >= data.size()) {
+        Log::Error("Deal " + std::to_string(index) + " is not in catalogue " + std::to_string(catalogue) + " (" +
+                   std::to_string(data.size()) + " deals)");
+        return std::nullopt;
+    }
+    const GamePlayLvData& entry = data[static_cast<size_t>(index)];
+    if (!GamePlayTool::IsValidDeskCode(entry.DeskCode)) {
+        Log::Error("Deal " + entry.ID + " has no valid deal code");
+        return std::nullopt;
+    }
+    Log::Debug(entry.ID);
+    return GamePlayTool::MakeDeskData(entry.DeskCode);
+}
+
+void GameModes::Deal(bool isReplay) {
+    const CurrentGameState& game = gameStates->currentGameState;
+    if (auto desk = DealOf(game.currentDesk, game.currentDeskIndex)) gameManager->LoadNewLV(*desk, isReplay);
+}
+
+void GameModes::CallLoadNewLV() { Deal(false); }
+
+void GameModes::RandomDeal(gamesModeState newmode) {
+    gameStates->EndPlay();
+    CurrentGameState& game = gameStates->currentGameState;
+    game.ModeStates = newmode;
+    if (screens) screens->SetGamemodeText(newmode);
+    game.deskDatahistory.clear();
+    game.isReplay = false;
+    game.currentDesk = screens && !screens->IsDraw1Pick() ? 1 : 0;
+
+    const auto& catalogues = gameManager->_gamePlayLvDatas;
+    if (static_cast<size_t>(game.currentDesk) >= catalogues.size()) {
+        Log::Error("No deal catalogue loaded; no deal is dealt");
+        return;
+    }
+    const GamePlayLvDatas& catalogue = catalogues[static_cast<size_t>(game.currentDesk)];
+    const PlayerStat& player = gameStates->playerStat;
+    int target = game.currentDesk == 0 ? player.Draw1RandomWinRate : player.Draw3RandomWinRate;
+    std::optional<int> number = newmode == gamesModeState::Vegas ? DealPicker::Uniform(catalogue, random)
+                                                                  : DealPicker::NearTarget(catalogue, target, random);
+    if (leaderboardTest) number = *leaderboardTest;
+    if (!number) {
+        Log::Error("The deal catalogue is empty; no deal is dealt");
+        return;
+    }
+    game.currentDeskIndex = *number;
+    CallLoadNewLV();
+}
+
+void GameModes::DailyDeal(CalendarDay day) {
+    gameStates->EndPlay();
+    CurrentGameState& game = gameStates->currentGameState;
+    bool drawOne = !screens || screens->IsDraw1Pick();
+    gameStates->playerStat.setting.Draw1 = drawOne;
+    if (screens) screens->SetReplayInteractable(true);
+    game.ModeStates = gamesModeState::Daily;
+    gameStates->DayPlaying = day;
+    if (screens) screens->SetGamemodeText(gamesModeState::Daily);
+    game.deskDatahistory.clear();
+    game.isReplay = false;
+    game.currentDesk = drawOne ? 0 : 1;
+
+    const auto& catalogues = gameManager->_gamePlayLvDatas;
+    if (static_cast<size_t>(game.currentDesk) >= catalogues.size()) {
+        Log::Error("No deal catalogue loaded; no daily deal is dealt");
+        return;
+    }
+    const auto& daily = catalogues[static_cast<size_t>(game.currentDesk)].DailyIndex;
+    size_t slot = static_cast<size_t>(DailyDatas::Slot(int(unsigned(day.month())), int(unsigned(day.day()))));
+    if (slot >= daily.size()) {
+        Log::Error("The deal catalogue has no daily deal for slot " + std::to_string(slot));
+        return;
+    }
+    game.currentDeskIndex = daily[slot];
+    CallLoadNewLV();
+}
+
+void GameModes::ReplayDeal() {
+    CalendarDay kept = gameStates->DayPlaying;
+    gameStates->EndPlay();
+    gameStates->DayPlaying = kept;
+    CurrentGameState& game = gameStates->currentGameState;
+    game.deskDatahistory.clear();
+    game.isReplay = true;
+    Deal(true);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Choosing and dealing the next deal for each game mode: near the player's
+// win-rate target (Random, Winning), uniformly (Vegas), by calendar day
+// (Daily) or the same deal again (replay). Every operation first ends the
+// running game, so an abandoned game counts as played and lost.
+
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "model/DeskData.h"
+#include "session/CalendarDay.h"
+#include "session/CurrentGameState.h"
+
+class GameManager;
+class GameStates;
+class SessionScreens;
+
+class GameModes : public Component {
+public:
+    GameStates* gameStates = nullptr;
+    GameManager* gameManager = nullptr;
+    SessionScreens* screens = nullptr;
+    // A developer override: when set, RandomDeal deals this deal number.
+    std::optional<int> leaderboardTest;
+
+    void RandomDeal(gamesModeState newmode);
+    // Deals entry currentDeskIndex of catalogue currentDesk.
+    void CallLoadNewLV();
+    void DailyDeal(CalendarDay day);
+    void ReplayDeal();
+
+    // The random source for deal choices; tests may seed it.
+    std::mt19937 random{std::random_device{}()};
+
+private:
+    // The desk of a catalogue entry, or nothing (reported) when it is missing or broken.
+    std::optional<DeskData> DealOf(int catalogue, int index);
+    void Deal(bool isReplay);
+};

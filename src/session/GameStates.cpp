@@ -1,0 +1,318 @@
+#include "session/GameStates.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
+#include "model/GamePlayTool.h"
+#include "model/ScoreRules.h"
+#include "services/TrackingLog.h"
+#include "session/GameModes.h"
+#include "session/SessionScreens.h"
+#include "table/GameManager.h"
+#include "themes/LoadAssetBundles.h"
+
+namespace {
+const char* ModeName(gamesModeState mode) {
+    switch (mode) {
+        case gamesModeState::Random: return "Random";
+        case gamesModeState::Winning: return "Winning";
+        case gamesModeState::Daily: return "Daily";
+        case gamesModeState::Vegas: return "Vegas";
+    }
+    return "Random";
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool DeskHasContent(const DeskData& desk) {
+    return desk.CardCount() > 0;
+}
+}  // namespace
+
+// --- 1. Start-up --------------------------------------------------------------------
+
+void GameStates::Start() {
+    if (!gameManagerScript) gameManagerScript = &GameManager::Instance();
+    StartRoutine(StartUp());
+    DoneCreated = true;
+}
+
+Routine GameStates::LoadData() {
+    co_await NextFrame();
+    files_ = std::make_unique<PlayerDataFiles>(Paths::DataFolder(), SettingsStore::Shared());
+    playerdataFilePath = files_->playerdataFilePath;
+    currentGameStateFilePath = files_->currentGameStateFilePath;
+    files_->LoadPlayer(playerStat);
+    co_await NextFrame();
+    isLoadPlayerStat = true;
+    files_->LoadGameState(currentGameState);
+    co_await NextFrame();
+}
+
+Routine GameStates::StartUp() {
+    co_await LoadData();
+    gameManagerScript->generateCardInstance();
+    LoadAssetBundles::Instance().GetAsset();
+    LoadAssetBundles::Instance().LoadBgAsset(playerStat.setting.BgThemesIndex);
+    LoadAssetBundles::Instance().LoadCFAsset(playerStat.setting.CardFaceIndex);
+    auto booted = [this] { return DoneBooting; };
+    co_await Until(booted);
+    co_await NextFrame();
+
+    CalendarDay today = Today();
+    playerStat.dailyDatas.Upkeep(int(today.year()), int(unsigned(today.month())));
+    if (uIManagerScript) uIManagerScript->SetDraw1Pick(playerStat.setting.Draw1);
+    dealFirstDeal();
+}
+
+void GameStates::dealFirstDeal() {
+    CurrentGameState& game = currentGameState;
+    if (!game.isDone && DeskHasContent(game.deskData)) {
+        if (uIManagerScript) {
+            uIManagerScript->UpdateStep();
+            uIManagerScript->SetGamemodeText(game.ModeStates);
+        }
+        ChangeScore(0);
+        isResume = game.isPlaying;
+        if (game.isAutoPlay) {
+            // The app closed during the demonstration: deal that deal afresh.
+            game.isAutoPlay = false;
+            game.deskDatahistory.clear();
+            if (gameModes) gameModes->CallLoadNewLV();
+        } else {
+            gameManagerScript->LoadLvFormDeskData(game.deskData);
+            if (auto day = CalendarDays::FromFileTime(game.DayPlaying)) DayPlaying = *day;
+            gameManagerScript->UpdateStockImage();
+            if (uIManagerScript) {
+                uIManagerScript->SetReplayInteractable(game.ModeStates != gamesModeState::Vegas);
+                uIManagerScript->ShowAutoComplete(game.isWin);
+                uIManagerScript->CaculateTime(static_cast<int>(game.PlayTime));
+            }
+        }
+    } else if (gameModes) {
+        gameModes->RandomDeal(gamesModeState::Random);
+    }
+    gameManagerScript->ShareDeskWith(currentGameState.deskData);
+    isLoadGameState = true;
+    DoneInit = true;
+    Pause = true;
+}
+
+// --- 2. Every frame -------------------------------------------------------------------
+
+void GameStates::Update() {
+    if (!currentGameState.isPlaying || Pause || !firstMove) return;
+    float dt = Time::DeltaTime();
+    currentGameState.PlayTime += dt;
+    tracking_gameInterval += dt;
+    if (tracking_gameInterval > GameplayEventSeconds) {
+        tracking_gameInterval = 0;
+        int fps = dt > 0 ? static_cast<int>(1.0f / dt) : 0;
+        SendGameplayTracking("gameplay", {"gameplay_challenge", "default", "gameplay_fps", std::to_string(fps),
+                                          "gameplay_progression", Progression()});
+    }
+    idleTime += dt;
+    if (idleTime > IdlePenaltySeconds && currentGameState.ModeStates != gamesModeState::Vegas) {
+        idleTime = 0;
+        ChangeScore(-2);
+    }
+}
+
+// --- 3. Game steps ----------------------------------------------------------------------
+
+void GameStates::NewGame() {
+    TrackingLog& tracking = TrackingLog::Instance();
+    if (isResume && !firstMove) {
+        isResume = false;
+        tracking.SendEvent("pause_returning_behaviour", {"behaviour", "new_game"});
+    }
+    currentGameState.isDone = false;
+    if (uIManagerScript) {
+        uIManagerScript->UpdateStep();
+        uIManagerScript->CaculateTime(0);
+        uIManagerScript->ShowAutoComplete(false);
+    }
+    ChangeScore(0);
+    tracking.SendEvent("new_level");
+    tracking.SendEvent("play_game_mode", {"mode_name", ModeName(currentGameState.ModeStates)});
+    SendGameplayTracking("gameplay_stage_start", {"gameplay_progression", "0"});
+}
+
+void GameStates::StartPlay() {
+    if (currentGameState.isAutoPlay) return;
+    if (!currentGameState.isPlaying && currentGameState.ModeStates == gamesModeState::Vegas) {
+        playerStat.Vegas.MoneyCost -= VegasStat::Stake;
+        ChangeScore(0);
+    }
+    currentGameState.isPlaying = true;
+}
+
+void GameStates::Move() {
+    if (currentGameState.isAutoPlay) return;
+    Pause = false;
+    firstMove = true;
+    idleTime = 0;
+    currentGameState.Step += 1;
+    if (uIManagerScript) uIManagerScript->UpdateStep();
+}
+
+std::string GameStates::ScoreText() const {
+    int shown = currentGameState.Score;
+    if (currentGameState.ModeStates == gamesModeState::Vegas) shown += playerStat.Vegas.Bankroll();
+    return "Score " + std::to_string(shown);
+}
+
+void GameStates::ChangeScore(int points) {
+    bool vegas = currentGameState.ModeStates == gamesModeState::Vegas;
+    currentGameState.Score = ScoreRules::Floor(currentGameState.Score + points, vegas);
+    if (uIManagerScript) uIManagerScript->SetScoreText(ScoreText());
+}
+
+// --- 4. Ending a game --------------------------------------------------------------------
+
+void GameStates::EndPlay() {
+    TrackingLog& tracking = TrackingLog::Instance();
+    CurrentGameState& game = currentGameState;
+    if (isResume && firstMove) {
+        isResume = false;
+        tracking.SendEvent("pause_returning_behaviour",
+                           {"behaviour", game.isDone ? "continue_and_finish" : "continue_and_quit"});
+    }
+    if (game.isPlaying) {
+        tracking.SendEvent("end_level", {"time_played", std::to_string(static_cast<int>(game.PlayTime) / 60)});
+        if (game.ModeStates == gamesModeState::Vegas) EndVegasGame();
+        else EndStandardGame();
+    }
+    ResetGameRecord();
+}
+
+void GameStates::EndVegasGame() {
+    CurrentGameState& game = currentGameState;
+    VegasStat& vegas = playerStat.Vegas;
+    vegas.GamesPlayed += 1;
+    if (game.Score > VegasStat::Stake) vegas.GamesWon += 1;
+    vegas.MoneyWon += game.Score;
+    vegas.HighScore = std::max(vegas.HighScore, vegas.Bankroll());
+    if (game.isDone) {
+        if (uIManagerScript) uIManagerScript->PlaySound("Win");
+        if (OnWinSequence) OnWinSequence(game.Step, game.Score, game.Score, static_cast<int>(game.PlayTime));
+    }
+}
+
+void GameStates::AdaptWinRate(bool done) {
+    int& target = playerStat.setting.Draw1 ? playerStat.Draw1RandomWinRate : playerStat.Draw3RandomWinRate;
+    target += done ? -5 : 5;
+    playerStat.Draw1RandomWinRate = std::clamp(playerStat.Draw1RandomWinRate, 10, 90);
+    playerStat.Draw3RandomWinRate = std::clamp(playerStat.Draw3RandomWinRate, 10, 90);
+}
+
+void GameStates::EndStandardGame() {
+    TrackingLog& tracking = TrackingLog::Instance();
+    CurrentGameState& game = currentGameState;
+    if (game.ModeStates != gamesModeState::Daily) AdaptWinRate(game.isDone);
+
+    int seconds = static_cast<int>(game.PlayTime);
+    DrawStat oneGame;
+    oneGame.GamesPlayed = 1;
+    oneGame.TotalTime = seconds;
+    std::string accuracy = "game_winrate_" + std::to_string(CurrentWinRate() / 10 * 10);
+    if (game.isDone) {
+        tracking.TrackWinLevel();
+        SendGameplayTracking("gameplay_stage_win", {"gameplay_progression", "100"});
+        tracking.SendEvent(accuracy, {"is_win", "1"});
+        int gameScore = std::max(game.Score, 0);
+        game.Score = ScoreRules::TimeBonus(game.Score, seconds);
+        oneGame.FastestWin = seconds;
+        oneGame.GamesWon = 1;
+        oneGame.FewestMove = game.Step;
+        oneGame.HighScore = game.Score;
+        if (uIManagerScript) uIManagerScript->PlaySound("Win");
+        if (OnWinSequence) OnWinSequence(game.Step, gameScore, game.Score, seconds);
+        if (game.ModeStates == gamesModeState::Daily) {
+            auto& statuses = playerStat.setting.Draw1 ? playerStat.dailyDatas.Draw1Statuses
+                                                      : playerStat.dailyDatas.Draw3Statuses;
+            int slot = DailyDatas::Slot(int(unsigned(DayPlaying.month())), int(unsigned(DayPlaying.day())));
+            playerStat.dailyDatas.Pad();
+            if (statuses[static_cast<size_t>(slot)] == DayStatus::undone) playerStat.Trophy += 1;
+            statuses[static_cast<size_t>(slot)] = DayStatus::done;
+        }
+    } else {
+        SendGameplayTracking("gameplay_stage_giveup", {"gameplay_progression", Progression()});
+        tracking.SendEvent(accuracy, {"is_win", "0"});
+    }
+    (playerStat.setting.Draw1 ? playerStat.Draw1 : playerStat.Draw3).add(oneGame, game.isDone);
+}
+
+void GameStates::ResetGameRecord() {
+    CurrentGameState& game = currentGameState;
+    game.isPlaying = false;
+    idleTime = 0;
+    game.PlayTime = 0;
+    game.Step = 0;
+    game.Score = 0;
+    game.RerollCount = 0;
+    game.isWin = false;
+    game.HintCount = 0;
+    game.UndoCount = 0;
+    if (uIManagerScript) uIManagerScript->ShowAutoComplete(false);
+}
+
+// --- 5. Saving -------------------------------------------------------------------------
+
+void GameStates::OnQuitGame() {
+    if (!files_) return;
+    if (isLoadPlayerStat) files_->SavePlayer(playerStat);
+    if (isLoadGameState) {
+        currentGameState.DayPlaying = CalendarDays::ToFileTime(DayPlaying);
+        files_->SaveGameState(currentGameState);
+    }
+}
+
+void GameStates::OnApplicationPause(bool paused) {
+    if (paused) OnQuitGame();
+}
+
+void GameStates::OnApplicationQuit() { OnQuitGame(); }
+
+// --- 6. Analytics values -------------------------------------------------------------------
+
+std::string GameStates::Progression() const {
+    int hidden = 0;
+    for (const auto& pile : currentGameState.deskData.Piles)
+        for (const auto& card : pile->_list)
+            if (card->status == cardStatus::unshowedInPlie) ++hidden;
+    return std::to_string((21 - hidden) * 100 / 21);
+}
+
+int GameStates::CurrentWinRate() const {
+    if (!gameManagerScript) return 0;
+    const auto& catalogues = gameManagerScript->_gamePlayLvDatas;
+    size_t c = static_cast<size_t>(currentGameState.currentDesk);
+    size_t k = static_cast<size_t>(currentGameState.currentDeskIndex);
+    if (c >= catalogues.size() || k >= catalogues[c].data.size()) return 0;
+    return catalogues[c].data[k].WinRate;
+}
+
+void GameStates::SendGameplayTracking(const std::string& evt, std::vector<std::string> param) {
+    const CurrentGameState& game = currentGameState;
+    std::string mode = Lower(ModeName(game.ModeStates));
+    bool replay = game.isReplay;
+    std::vector<std::string> pairs = {
+        "gameplay_level_id", std::to_string(replay ? 4 : static_cast<int>(game.ModeStates)),
+        "gameplay_level_name", "deal_" + (replay ? std::string("replay") : mode),
+        "gameplay_duration", std::to_string(static_cast<int>(game.PlayTime)),
+        "gameplay_level_mode", mode,
+        "gameplay_undo", std::to_string(game.UndoCount),
+        "gameplay_hint", std::to_string(game.HintCount),
+        "gameplay_winrate", std::to_string(CurrentWinRate()),
+    };
+    param.insert(param.end(), pairs.begin(), pairs.end());
+    TrackingLog::Instance().SendEventWithContext(evt, param);
+}

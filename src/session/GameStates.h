@@ -1,0 +1,90 @@
+#pragma once
+// The game session: owns the player record and the game in progress, loads
+// them at start, restores the saved game or deals a first one, runs the play
+// clock and the idle penalty, counts moves, ends games with statistics,
+// trophies and the adaptive win-rate targets, and saves at pause and quit.
+//
+// Start-up waits on the boot controller (DoneBooting) and reports DoneInit
+// when the first deal is on the table.
+//
+// Sections of the source: 1. start-up  2. every frame  3. game steps
+// 4. ending a game  5. saving  6. analytics values
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/SingleMonoSingleton.h"
+#include "session/CalendarDay.h"
+#include "session/CurrentGameState.h"
+#include "session/PlayerDataFiles.h"
+#include "session/PlayerStat.h"
+#include "table/TableSession.h"
+
+class GameManager;
+class SessionScreens;
+class GameModes;
+
+class GameStates : public SingleMonoSingleton<GameStates>, public TableSession {
+public:
+    static constexpr float IdlePenaltySeconds = 15;
+    static constexpr float GameplayEventSeconds = 5;
+
+    bool DoneCreated = false;
+    bool DoneBooting = false;
+    bool DoneInit = false;
+    bool Pause = true;
+    CurrentGameState currentGameState;
+    float idleTime = 0;
+    bool isResume = false;
+    bool firstMove = false;
+    bool isLoadGameState = false;
+    PlayerStat playerStat = PlayerStat::FirstStart();
+    bool isLoadPlayerStat = false;
+    CalendarDay DayPlaying = CalendarDays::LocalToday();
+    GameManager* gameManagerScript = nullptr;
+    SessionScreens* uIManagerScript = nullptr;
+    GameModes* gameModes = nullptr;
+    std::string playerdataFilePath;
+    std::string currentGameStateFilePath;
+    float tracking_gameInterval = 0;
+
+    // Today's date for the calendar upkeep; tests and scripts may fix it.
+    std::function<CalendarDay()> Today = CalendarDays::LocalToday;
+    // Called with the won game's figures when the win sequence should play
+    // (result screen and cinematics arrive later): step, score, total, seconds.
+    std::function<void(int, int, int, int)> OnWinSequence;
+
+    // --- TableSession -----------------------------------------------------------
+    CurrentGameState& GameState() override { return currentGameState; }
+    PlayerStat& Player() override { return playerStat; }
+    void NewGame() override;
+    void StartPlay() override;
+    void Move() override;
+    void ChangeScore(int points) override;
+    void EndPlay() override;
+
+    void OnQuitGame();
+    void SendGameplayTracking(const std::string& evt, std::vector<std::string> param);
+    // (21 - face-down pile cards) * 100 / 21, as text.
+    std::string Progression() const;
+    // The catalogue WinRate of the deal being played, or 0.
+    int CurrentWinRate() const;
+    std::string ScoreText() const;
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    Routine StartUp();
+    Routine LoadData();
+    void dealFirstDeal();
+    void EndVegasGame();
+    void EndStandardGame();
+    void AdaptWinRate(bool done);
+    void ResetGameRecord();
+
+    std::unique_ptr<PlayerDataFiles> files_;
+};

@@ -1,0 +1,111 @@
+#include "themes/LoadAssetBundles.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "model/CatalogueFile.h"
+#include "table/GameManager.h"
+
+namespace {
+constexpr int BootLoads = 4;
+
+std::string Resource(const std::string& name) { return Paths::ResourcesFolder() + "/" + name; }
+}  // namespace
+
+std::shared_ptr<Texture> LoadAssetBundles::Picture(const std::string& name) const {
+    return loadTexture ? loadTexture(Resource(name)) : nullptr;
+}
+
+void LoadAssetBundles::GetAsset() { StartRoutine(GetAssetRoutine()); }
+
+Routine LoadAssetBundles::GetAssetRoutine() {
+    co_await NextFrame();
+    totalProcess = BootLoads;
+    StartRoutine(DownloadGamedata("gamedata/draw1", 0));
+    StartRoutine(DownloadGamedata("gamedata/draw3", 1));
+}
+
+Routine LoadAssetBundles::DownloadGamedata(std::string path, int index) {
+    co_await NextFrame();
+    GameManager& table = gameManager ? *gameManager : GameManager::Instance();
+    auto& catalogues = table._gamePlayLvDatas;
+    if (catalogues.size() <= static_cast<size_t>(index)) catalogues.resize(static_cast<size_t>(index) + 1);
+    std::string error;
+    if (!CatalogueFile::ReadFile(Resource(path + ".catalogue"), catalogues[static_cast<size_t>(index)], &error)) {
+        // Without a catalogue no deal can be dealt: report it instead of waiting forever.
+        failure = "The deal catalogue " + path + " cannot be read: " + error;
+        Log::Error(failure);
+    }
+    updateCurrentProcess();
+}
+
+void LoadAssetBundles::updateCurrentProcess() {
+    if (currentProcess >= totalProcess) return;
+    currentProcess += 1;
+    if (currentProcess == totalProcess) doneLoading = true;
+}
+
+void LoadAssetBundles::CountFailedBootLoad() {
+    // A missing theme picture must not hold the boot forever; the game then
+    // shows the plain table colours.
+    if (!doneLoading) updateCurrentProcess();
+}
+
+void LoadAssetBundles::LoadBgAsset(int index) {
+    lastIndexBg = index;
+    if (!IsRunning(bgLoad_)) bgLoad_ = StartRoutine(LoadBg(index));
+}
+
+void LoadAssetBundles::LoadCFAsset(int index) {
+    lastIndexCf = index;
+    if (!IsRunning(cfLoad_)) cfLoad_ = StartRoutine(LoadCf(index));
+}
+
+Routine LoadAssetBundles::LoadBg(int index) {
+    co_await NextFrame();
+    auto found = backgrounds_.find(index);
+    if (found != backgrounds_.end()) {
+        if (ChangeBG) ChangeBG(found->second, index);
+    } else {
+        std::string name = "bg/bg" + std::to_string(index);
+        SpritePtr sprite = Sprite::Whole(Picture(name + ".png"), name);
+        if (!sprite) {
+            Log::Error("LoadBgAssetIEnumerator error " + name + " not found");
+            CountFailedBootLoad();
+        } else {
+            backgrounds_[index] = sprite;
+            if (index == lastIndexBg && ChangeBG) ChangeBG(sprite, index);
+            updateCurrentProcess();
+        }
+    }
+    bgLoad_ = {};
+    if (lastIndexBg != index) LoadBgAsset(lastIndexBg);
+}
+
+Routine LoadAssetBundles::LoadCf(int index) {
+    co_await NextFrame();
+    auto found = cardFaceAtlas_.find(index);
+    if (found != cardFaceAtlas_.end()) {
+        if (ChangeCardFace) ChangeCardFace(*found->second, index);
+    } else {
+        std::string name = "cardface" + std::to_string(index);
+        auto atlas = std::make_shared<SpriteAtlas>(name);
+        for (int id = 0; id < 52; ++id) {
+            std::string card = std::to_string(id);
+            if (auto sprite = Sprite::Whole(Picture("cf/" + name + "/" + card + ".png"), card))
+                atlas->Add(sprite);
+        }
+        if (atlas->SpriteCount() != 52) {
+            Log::Error("loadCFAssetIEnumerator error cf/" + name + " has " + std::to_string(atlas->SpriteCount()) +
+                       " of 52 cards");
+            CountFailedBootLoad();
+        } else {
+            cardFaceAtlas_[index] = atlas;
+            if (index == lastIndexCf && ChangeCardFace) ChangeCardFace(*atlas, index);
+            updateCurrentProcess();
+        }
+    }
+    cfLoad_ = {};
+    if (lastIndexCf != index) LoadCFAsset(lastIndexCf);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Runs the real game headless in this process, from a script, in a temporary
+// data folder that lives as long as the fixture (so a second run can restore
+// what the first saved). The date and the deal choices are fixed.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/GameOptions.h"
+#include "app/GameScenes.h"
+#include "app/ScriptRunner.h"
+#include "engine/TempFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneManager.h"
+#include "engine/headless/HeadlessPlatform.h"
+
+class ScriptTest : public ::testing::Test {
+protected:
+    TempFolder data;
+
+    struct Run {
+        bool ok = false;
+        std::vector<Json> dumps;
+        std::string errors;
+    };
+
+    ScriptTest() {
+        Paths::SetDataFolder(data.Path());
+        Paths::SetResourcesFolder(SOLITAIRE_TEST_RESOURCES);
+    }
+    ~ScriptTest() override { Paths::ResetToDefaults(); }
+
+    Run Play(const std::string& script, Vector2 screen = {1080, 1920}) {
+        GameOptions options;
+        options.today = CalendarDay{std::chrono::year(2026), std::chrono::month(3), std::chrono::day(10)};
+        options.seed = 7;
+        HeadlessPlatform platform(screen);
+        Engine engine(platform);
+        GameScenes::Register(options);
+        SceneManager::LoadScene(GameScenes::Boot);
+        std::ostringstream out, err;
+        ScriptRunner runner(engine, platform, out, err);
+        std::istringstream in(script);
+        Run run;
+        run.ok = runner.Run(in);
+        run.errors = err.str();
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) run.dumps.push_back(Json::parse(line));
+        return run;
+    }
+
+    bool Exists(const std::string& name) const { return std::filesystem::exists(data.Path() + "/" + name); }
+};

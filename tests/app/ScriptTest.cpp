@@ -1,0 +1,83 @@
+#include "ScriptFixture.h"
+
+#include "engine/core/TextFile.h"
+#include "model/DeskValidity.h"
+#include "session/PlayerStat.h"
+
+TEST_F(ScriptTest, AFirstStartWritesThePlayerFileBeforeAnyGameAndDealsARandomGame) {
+    Run run = Play("frames 5\nready\nwait 1.5\ndump\n");
+    ASSERT_TRUE(run.ok) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    const Json& dump = run.dumps[0];
+    EXPECT_EQ(dump["mode"], 0);
+    EXPECT_EQ(dump["isPlaying"], false);
+    EXPECT_EQ(dump["stockImage"], "back");
+    EXPECT_EQ(dump["inputBlocked"], false);
+    DeskData desk;
+    FromJson(dump["desk"], desk);
+    EXPECT_EQ(DeskFault(desk), "");
+    EXPECT_EQ(desk.Stock.size(), 24u);
+    EXPECT_TRUE(Exists("player.data"));
+}
+
+TEST_F(ScriptTest, TheClockDoesNotRunBeforeTheFirstMove) {
+    Run run = Play("ready\nwait 20\ndump\n");
+    ASSERT_TRUE(run.ok) << run.errors;
+    EXPECT_EQ(run.dumps[0]["playTime"], 0.0);
+    EXPECT_EQ(run.dumps[0]["score"], 0);
+}
+
+TEST_F(ScriptTest, QuitSavesTheGameAndASecondStartRestoresIt) {
+    Run first = Play("ready\nwait 1.5\ndump\nquit\n");
+    ASSERT_TRUE(first.ok) << first.errors;
+    EXPECT_TRUE(Exists("currentGameState.data"));
+    Run second = Play("ready\nwait 0.5\ndump\n");
+    ASSERT_TRUE(second.ok) << second.errors;
+    const Json& before = first.dumps[0];
+    const Json& after = second.dumps[0];
+    EXPECT_EQ(after["desk"], before["desk"]);
+    EXPECT_EQ(after["score"], before["score"]);
+    EXPECT_EQ(after["mode"], before["mode"]);
+    EXPECT_EQ(after["currentDeskIndex"], before["currentDeskIndex"]);
+}
+
+TEST_F(ScriptTest, GoingToTheBackgroundSavesBothFiles) {
+    Run run = Play("ready\nwait 1\nbackground\n");
+    ASSERT_TRUE(run.ok) << run.errors;
+    EXPECT_TRUE(Exists("currentGameState.data"));
+    PlayerStat saved;
+    ASSERT_TRUE(FromJsonLine(ReadTextFile(data.Path() + "/player.data").value_or(""), saved));
+    EXPECT_EQ(saved.version, PlayerStat::CurrentVersion);
+}
+
+TEST_F(ScriptTest, ABadCommandStopsTheRunWithItsLine) {
+    struct Case { const char* script; const char* message; } cases[] = {
+        {"frames 2\njump\n", "line 2: unknown command \"jump\""},
+        {"frames -3\n", "whole number"},
+        {"wait soon\n", "seconds"},
+        {"dump now\n", "no arguments"},
+    };
+    for (const auto& c : cases) {
+        Run run = Play(c.script);
+        EXPECT_FALSE(run.ok) << c.script;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    }
+}
+
+TEST_F(ScriptTest, LoadingMilestonesAreReportedOnTheFirstBootOnly) {
+    auto milestones = [this] {
+        std::string log = ReadTextFile(data.Path() + "/events.log").value_or("");
+        std::vector<std::string> found;
+        for (size_t at = log.find("loading_milestone"); at != std::string::npos; at = log.find("loading_milestone", at + 1))
+            found.push_back(log.substr(log.find("params", at), log.find('}', at) - log.find("params", at)));
+        return found;
+    };
+    ASSERT_TRUE(Play("ready\nwait 1\n").ok);
+    auto first = milestones();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_NE(first[0].find("\"milestone\":\"0\""), std::string::npos);
+    EXPECT_NE(first[1].find("\"milestone\":\"1\""), std::string::npos);
+    EXPECT_NE(first[2].find("time_spent"), std::string::npos);
+    ASSERT_TRUE(Play("ready\nwait 1\n").ok);
+    EXPECT_EQ(milestones().size(), 3u);
+}
