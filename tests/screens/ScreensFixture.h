@@ -1,0 +1,126 @@
+#pragma once
+// The screens built on a headless 1080 x 1920 engine over a fake session and
+// recording table controls, with silent audio, the analytics log in a
+// temporary data folder, and presses through the injected-input path.
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/TempFolder.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneObject.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
+#include "screens/AudioManager.h"
+#include "screens/ScreensBuilder.h"
+#include "screens/UIManager.h"
+
+class FakeSession : public ScreenSession {
+public:
+    CurrentGameState game;
+    bool pause = false;
+    std::vector<std::string> calls;
+
+    CurrentGameState& GameState() override { return game; }
+    void SetPause(bool value) override { pause = value; }
+    void SetDayPlaying(CalendarDay) override {}
+    void SendGameplayTracking(const std::string& evt, std::vector<std::string>) override { calls.push_back(evt); }
+    std::string Progression() const override { return "42"; }
+    void AddJourneyCount(const std::string& counter) override { calls.push_back("count " + counter); }
+    void OnQuitGame() override { calls.push_back("OnQuitGame"); }
+    void RandomDeal(gamesModeState mode) override {
+        calls.push_back("RandomDeal " + std::to_string(static_cast<int>(mode)));
+    }
+    void DailyDeal(CalendarDay) override { calls.push_back("DailyDeal"); }
+    void ReplayDeal() override { calls.push_back("ReplayDeal"); }
+};
+
+class ScreensTest : public ::testing::Test {
+protected:
+    ScreensTest() {
+        Paths::SetDataFolder(data.Path());
+        engine.SetAudio(&silent);
+        for (const char* name : {"Button", "Toggle", "OpenUI", "CloseUI", "CardError", "Foundation0", "Foundation1",
+                                 "Foundation2", "Win"})
+            std::ofstream(data.Path() + "/" + name + ".wav");
+        audio = BuildAudio([this] { return session.game.isAutoPlay; }, data.Path());
+    }
+    ~ScreensTest() override {
+        engine.SetAudio(nullptr);
+        Paths::ResetToDefaults();
+    }
+
+    // Table controls that record their calls; hint answers come from `hint`.
+    TableControls RecordingTable() {
+        TableControls t;
+        t.GetHint = [this] { return hint; };
+        t.HintAnimation = [this](std::vector<MoveData> moves) {
+            tableCalls.push_back("HintAnimation " + std::to_string(moves.size()));
+        };
+        t.Undo = [this] { tableCalls.push_back("Undo"); };
+        t.AutoComplete = [this] { tableCalls.push_back("AutoComplete"); };
+        t.AutoPlay = [this] { tableCalls.push_back("AutoPlay"); };
+        t.EndAutoPlay = [this] { tableCalls.push_back("EndAutoPlay"); };
+        t.ClearAutoComplete = [this] { tableCalls.push_back("ClearAutoComplete"); };
+        t.SetPaused = [this](bool paused) { tableCalls.push_back(paused ? "Paused" : "Playing"); };
+        t.SetReplaySpeed = [this](float speed) { tableCalls.push_back("Speed " + std::to_string(speed)); };
+        return t;
+    }
+
+    void Build(TableControls controls) {
+        ui = BuildScreens({&session, std::move(controls), 10});
+        ui->quitApp = [this] { quitted = true; };
+        engine.RunFrames(2);
+    }
+    void Build() { Build(RecordingTable()); }
+
+    void Frames(int count) { engine.RunFrames(count); }
+    // Long enough for a 0.25 s fade and the scheduler pass after it.
+    void Settle() { Frames(20); }
+
+    // Presses a named button where a finger would, if it is there to press.
+    void Press(const std::string& name) {
+        SceneObject* button = ui->FindButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->ActiveInHierarchy()) << name;
+        Vector2 at = Camera::WorldToScreenPoint(button->GetTransform().Position());
+        platform.InjectPointerDown(at);
+        platform.InjectPointerUp(at);
+        Frames(2);
+    }
+
+    void Back() {
+        platform.InjectBackKey();
+        Frames(2);
+    }
+
+    const std::vector<std::string>& Played() const { return silent.Played(); }
+
+    // The screen actions of the analytics log, in order.
+    std::vector<std::string> ScreenActions() const {
+        std::vector<std::string> actions;
+        std::ifstream log(data.Path() + "/events.log");
+        for (std::string line; std::getline(log, line);) {
+            Json event = Json::parse(line);
+            if (event["event"] == "ux_screenflow") actions.push_back(event["params"]["screen_action"]);
+        }
+        return actions;
+    }
+
+    TempFolder data;
+    HeadlessPlatform platform{{1080, 1920}};
+    Engine engine{platform};
+    SilentAudio silent;
+    FakeSession session;
+    std::vector<MoveData> hint;
+    std::vector<std::string> tableCalls;
+    AudioManager* audio = nullptr;
+    UIManager* ui = nullptr;
+    bool quitted = false;
+};

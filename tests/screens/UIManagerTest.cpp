@@ -1,0 +1,259 @@
+// Index: back key, opening and closing screens, heads-up display, game buttons,
+// the demonstration bar, the footer's buttons.
+
+#include <algorithm>
+
+#include "ScreensFixture.h"
+#include "engine/core/LogCapture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Text.h"
+#include "screens/SideUI.h"
+#include "screens/UiAnimation.h"
+
+namespace {
+std::string Caption(SceneObject* button) { return button->GetComponentInChildren<Text>(true)->GetText(); }
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+using Screens = std::vector<std::string>;
+}  // namespace
+
+// --- Back key ----------------------------------------------------------------------------
+
+TEST_F(ScreensTest, BackKeyAsksToExitWithNoFirstAndYesSecond) {
+    Build();
+    Back();
+    EXPECT_EQ(ui->OpenScreens(), Screens{"PopUp"});
+    EXPECT_EQ(ui->PopUpTitleText(), "Exit Game");
+    EXPECT_EQ(ui->PopUpMessage(), "Do you wish to exit the game?");
+    EXPECT_EQ(Caption(ui->FindButton("popup-yes")), "No");
+    EXPECT_EQ(Caption(ui->FindButton("popup-no")), "Yes");
+
+    Press("popup-yes");
+    Settle();
+    EXPECT_TRUE(ui->OpenScreens().empty());
+    EXPECT_FALSE(quitted);
+
+    Back();
+    Settle();
+    Press("popup-no");
+    EXPECT_TRUE(quitted);
+    EXPECT_TRUE(Contains(session.calls, "OnQuitGame"));
+}
+
+TEST_F(ScreensTest, BackKeyWhileTheExitDialogShowsClosesItOnly) {
+    Build();
+    Back();
+    Settle();
+    Back();
+    EXPECT_EQ(ui->OpenScreens(), Screens{"PopUp"}) << "still fading out";
+    Settle();
+    EXPECT_TRUE(ui->OpenScreens().empty());
+    EXPECT_FALSE(quitted);
+}
+
+TEST_F(ScreensTest, BackKeyWithADialogOverAScreenClosesOnlyTheDialog) {
+    Build();
+    Press("mode");
+    Settle();
+    ui->ShowPopUp("Do you want to reset your statistic?", "Alert", [] {}, [] {}, "Yes", "No");
+    Settle();
+    Back();
+    Settle();
+    EXPECT_EQ(ui->OpenScreens(), Screens{"GameMode"});
+    Back();
+    Settle();
+    EXPECT_TRUE(ui->OpenScreens().empty()) << "the back key then closes the screen, and no exit dialog opens";
+}
+
+TEST_F(ScreensTest, BackKeyDuringTheDemonstrationStopsItAndReplaysTheDeal) {
+    Build();
+    Press("howtowin");
+    EXPECT_TRUE(ui->AutoPlay->ActiveSelf());
+    EXPECT_FALSE(ui->footerButton->ActiveSelf());
+    EXPECT_TRUE(session.game.isAutoPlay);
+    tableCalls.clear();
+
+    Back();
+    EXPECT_FALSE(ui->AutoPlay->ActiveSelf());
+    EXPECT_TRUE(ui->footerButton->ActiveSelf());
+    EXPECT_FALSE(session.game.isAutoPlay);
+    EXPECT_EQ(tableCalls, (std::vector<std::string>{"ClearAutoComplete", "EndAutoPlay"}));
+    EXPECT_FALSE(Contains(session.calls, "ReplayDeal")) << "the deal comes one frame later";
+    Frames(1);
+    EXPECT_TRUE(Contains(session.calls, "ReplayDeal"));
+    EXPECT_TRUE(ui->OpenScreens().empty()) << "no exit dialog";
+}
+
+// --- Opening and closing screens ---------------------------------------------------------------
+
+TEST_F(ScreensTest, AScreensOwnButtonClosesItWithOneFade) {
+    Build();
+    Press("mode");
+    Settle();
+    EXPECT_EQ(ui->OpenScreens(), Screens{"GameMode"});
+    EXPECT_TRUE(session.pause);
+    silent = SilentAudio();
+
+    Press("mode");
+    EXPECT_EQ(std::count(Played().begin(), Played().end(), "CloseUI"), 1);
+    Settle();
+    EXPECT_TRUE(ui->OpenScreens().empty());
+    EXPECT_FALSE(session.pause);
+}
+
+TEST_F(ScreensTest, AnotherScreensButtonClosesTheOpenOneAndOpensTheOther) {
+    Build();
+    SceneObject* stats = SceneObject::Create("Statistic", ui->GameMode->Parent());
+    stats->AddComponent<FadeGroup>();
+    stats->AddComponent<UiAnimation>();
+    stats->AddComponent<SideUI>()->thisGameScreen = GameScreen::Statistic;
+    stats->SetActive(false);
+    ui->StatsPannel = stats;
+    ui->BuildSideUIGo();
+
+    ui->SettingButtonClick(ui->GameMode);
+    Settle();
+    ui->SettingButtonClick(stats);
+    Settle();
+    EXPECT_EQ(ui->OpenScreens(), Screens{"Statistic"});
+    EXPECT_TRUE(Contains(ScreenActions(), "scr_ap_statistic_show"));
+    EXPECT_TRUE(session.pause);
+}
+
+TEST_F(ScreensTest, ASecondCloseDuringTheFadeOutIsIgnored) {
+    Build();
+    ui->SettingButtonClick(ui->GameMode);
+    Settle();
+    auto* fade = ui->GameMode->GetComponent<UiAnimation>();
+    int callbacks = 0;
+    silent = SilentAudio();
+    fade->Disable(true, [&] { ++callbacks; });
+    Frames(5);
+    fade->Disable(true, [&] { ++callbacks; });
+    Settle();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(Played(), std::vector<std::string>{"CloseUI"});
+    EXPECT_FALSE(ui->GameMode->ActiveSelf());
+}
+
+// --- Heads-up display ------------------------------------------------------------------------
+
+TEST_F(ScreensTest, TheClockShowsMinutesAndSecondsAndHoursFromOneHour) {
+    Build();
+    const std::pair<int, const char*> cases[] = {{0, "00:00"}, {59, "00:59"}, {75, "01:15"},
+                                                 {3600, "01:00:00"}, {3725, "01:02:05"}};
+    for (auto [seconds, text] : cases) {
+        ui->CaculateTime(seconds);
+        EXPECT_EQ(ui->TimeText->GetText(), text) << seconds;
+    }
+}
+
+TEST_F(ScreensTest, TheDailyModeShowsTheDayLabel) {
+    Build();
+    ui->dayPick = CalendarDay(std::chrono::year(2024), std::chrono::March, std::chrono::day(3));
+    ui->SetGamemodeText(gamesModeState::Daily);
+    EXPECT_EQ(ui->GamemodeText->GetText(), "daily");
+    EXPECT_EQ(ui->DailyDayText->GetText(), "Mar 3");
+    EXPECT_TRUE(ui->DailyDayText->Object().ActiveInHierarchy());
+
+    ui->SetGamemodeText(gamesModeState::Winning);
+    EXPECT_EQ(ui->GamemodeText->GetText(), "Winning");
+    EXPECT_FALSE(ui->DailyDayText->Object().ActiveInHierarchy());
+}
+
+// --- Game buttons ------------------------------------------------------------------------------
+
+TEST_F(ScreensTest, AHintWithNoUsefulMoveIsAnnouncedAndNotAnimated) {
+    Build();
+    CardData marker(0, cardStatus::inFoundation, Location::Stock, 0);
+    hint = {MoveData(marker, marker)};
+    Press("hint");
+    EXPECT_EQ(ui->AnnouncementText->GetText(), "No more usefull move");
+    EXPECT_TRUE(ui->AnnouncementTextCanvas->Object().ActiveSelf());
+    EXPECT_TRUE(tableCalls.empty());
+    EXPECT_TRUE(Contains(Played(), "CardError"));
+    EXPECT_TRUE(Contains(session.calls, "gameplay_stage_lose"));
+    EXPECT_EQ(session.game.HintCount, 1);
+
+    hint.clear();
+    Press("hint");
+    EXPECT_EQ(tableCalls, std::vector<std::string>{"HintAnimation 0"}) << "an empty answer shows the stock draw";
+    EXPECT_EQ(session.game.HintCount, 2);
+}
+
+TEST_F(ScreensTest, ReplayInVegasOnlyCountsTheClick) {
+    Build();
+    session.game.ModeStates = gamesModeState::Vegas;
+    ui->ReplayDealClick();
+    EXPECT_EQ(session.calls, std::vector<std::string>{"count gameplay_level_id_replay_vegas"});
+    EXPECT_FALSE(Contains(ScreenActions(), "scr_ap_actionphase_dealreplay"));
+
+    session.calls.clear();
+    session.game.ModeStates = gamesModeState::Winning;
+    Press("replay");
+    EXPECT_EQ(session.calls, (std::vector<std::string>{"ReplayDeal", "count gameplay_level_id_replay_winning"}));
+}
+
+TEST_F(ScreensTest, TheModeScreenDealsInTheChosenModeAndDraw) {
+    Build();
+    Press("mode");
+    Settle();
+    Press("draw3");
+    EXPECT_FALSE(ui->IsDraw1Pick());
+    Press("vegas");
+    EXPECT_TRUE(Contains(session.calls, "RandomDeal 3"));
+    EXPECT_FALSE(ui->ReplayDealBt->Interactable());
+    Settle();
+    EXPECT_TRUE(ui->OpenScreens().empty());
+
+    Press("mode");
+    Settle();
+    Press("random");
+    EXPECT_TRUE(Contains(session.calls, "RandomDeal 0")) << "each showing of the screen takes a new choice";
+    EXPECT_TRUE(ui->ReplayDealBt->Interactable());
+}
+
+TEST_F(ScreensTest, UndoOutsideAGameIsRefused) {
+    Build();
+    Press("undo");
+    EXPECT_TRUE(tableCalls.empty());
+    EXPECT_TRUE(Contains(Played(), "CardError"));
+    session.game.isPlaying = true;
+    Press("undo");
+    EXPECT_EQ(tableCalls, std::vector<std::string>{"Undo"});
+}
+
+// --- Demonstration bar and footer --------------------------------------------------------------
+
+TEST_F(ScreensTest, TheSpeedControlsSetTheReplayPlayer) {
+    Build();
+    Press("howtowin");
+    tableCalls.clear();
+    Press("x4");
+    Press("pause");
+    Press("x1");
+    EXPECT_EQ(tableCalls, (std::vector<std::string>{"Playing", "Speed 0.125000", "Paused", "Playing",
+                                                    "Speed 0.500000"}));
+    Press("stop");
+    EXPECT_TRUE(ui->footerButton->ActiveSelf());
+    Settle();
+    Screens actions = ScreenActions();
+    EXPECT_TRUE(Contains(actions, "scr_ap_howtowin_show"));
+    EXPECT_TRUE(Contains(actions, "scr_ap_howtowin_close"));
+    EXPECT_EQ(actions.back(), "scr_ap_newgame");
+}
+
+TEST_F(ScreensTest, TheFooterLeavesOutButtonsTheTableDoesNotOfferYet) {
+    TableControls hintOnly;
+    hintOnly.GetHint = [] { return std::vector<MoveData>{}; };
+    hintOnly.HintAnimation = [](std::vector<MoveData>) {};
+    Build(hintOnly);
+    for (const char* present : {"mode", "newgame", "replay", "hint", "popup-yes", "random", "draw1"})
+        EXPECT_NE(ui->FindButton(present), nullptr) << present;
+    for (const char* absent : {"undo", "howtowin", "autocomplete", "x1", "stop"})
+        EXPECT_EQ(ui->FindButton(absent), nullptr) << absent;
+}
