@@ -104,6 +104,7 @@ Card* GameManager::SpawnCard(Card* card, bool RemoveChild, bool isStockBt, Scene
 }
 
 void GameManager::DeSpawnCard(Card* copy) {
+    if (!GamePlayPrefabPool) return;
     std::vector<SceneObject*> chain;
     for (Card* c = copy; c; c = c->ChildCard()) chain.push_back(&c->Object());
     for (SceneObject* object : chain) GamePlayPrefabPool->Despawn(object);

@@ -80,8 +80,8 @@ protected:
         table = BuildTable(nullptr, session, screens);
         animations = table->animationManagerScript;
         engine.RunFrame();
-        table->generateCardInstance();
-        engine.RunFrame();
+        InFrame([this] { table->generateCardInstance(); });
+        Frames(1);
     }
 
     void Frames(int count) { engine.RunFrames(count); }

@@ -58,6 +58,16 @@ TEST_P(WasteFanTest, AtMostThreeFanFromTheWasteSlotAndOnlyTheTopIsTouchable) {
 INSTANTIATE_TEST_SUITE_P(Fans, WasteFanTest,
                          ::testing::Values(WasteCase{"1 2 3", 0}, WasteCase{"1 2 3 5 6", 2}));
 
+TEST_F(TableTest, WastePlacesAreMeasuredOnceTheViewsExist) {
+    ASSERT_EQ(table->wastePos.size(), 3u);
+    const Vector3 slot = table->WasteLayout->GetTransform().Position();
+    const float unit = table->GamePlayCanvas->GetTransform().LocalScale().x;
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(table->wastePos[i].x - slot.x, 100 * unit * static_cast<float>(i), 1e-4) << i;
+        EXPECT_NEAR(table->wastePos[i].y, slot.y, 1e-4) << i;
+    }
+}
+
 TEST_F(TableTest, FoundationCardsStackExactlyOnTheirSlotAndAreTargets) {
     Show(DeskFrom({}, "", {"", "1 5 9"}));
     for (int id : {1, 5, 9}) {
