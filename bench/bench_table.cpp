@@ -2,7 +2,8 @@
 // the table: the time of the frame loop (layout, tweens, routines) without
 // drawing, and with the accelerated renderer drawing a 1080 x 1920 frame
 // (SDL_VIDEODRIVER=offscreen, Mesa's OpenGL). A new deal starts every 45
-// frames, so every measured frame has cards flying or flipping.
+// frames, so every measured frame has cards flying or flipping. Also the
+// rebuild of all 52 views from a desk with the frame that lays them out.
 
 #include <benchmark/benchmark.h>
 
@@ -92,8 +93,28 @@ void BM_TableFrameAccelerated(benchmark::State& state) {
     state.SetLabel(platform.RendererName());
     RunDealFrames(state, platform);
 }
+
+// A whole rebuild of the table from a desk (done after every animated move,
+// undo and replay step) and the frame that lays it out, without drawing.
+void BM_TableRebuild(benchmark::State& state) {
+    HeadlessPlatform platform({1080, 1920});
+    QuietSession session;
+    QuietScreens screens;
+    Engine engine(platform);
+    GameManager* table = BuildTable(nullptr, session, screens);
+    engine.RunFrame();
+    table->generateCardInstance();
+    engine.RunFrames(2);
+    const DeskData desks[2] = {Deal(0), Deal(17)};
+    int next = 0;
+    for (auto _ : state) {
+        table->LoadLvFormDeskData(desks[next++ % 2]);
+        engine.RunFrame();
+    }
+}
 }  // namespace
 
+BENCHMARK(BM_TableRebuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableFrameHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableFrameAccelerated)->Unit(benchmark::kMicrosecond);
 
