@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "model/GamePlayTool.h"
 #include "table/AnimationManager.h"
 #include "table/Card.h"
 #include "table/LaterFrame.h"
