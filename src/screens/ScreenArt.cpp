@@ -98,7 +98,7 @@ Button* ScreenArt::Tile(SceneObject* parent, const std::string& name, const std:
     SlicedImage* tile = Rounded(parent, name, at, size, {1, 1, 1, 0.07f}, 28);
     SceneObject* object = &tile->Object();
     Image* picture = Icon(object, icon, {0, size.y * 0.14f}, 68, ScreenColors::OnStrip);
-    Label(object, "caption", caption, {0, -size.y * 0.3f}, {size.x, 40}, 27, ScreenColors::OnStripSoft, true);
+    Label(object, "caption", caption, {0, -size.y * 0.3f}, {size.x, 40}, 25, ScreenColors::OnStripSoft, true);
     auto* button = object->AddComponent<Button>();
     button->SetTargetGraphic(picture ? static_cast<Graphic*>(picture) : tile);
     return button;

@@ -147,7 +147,7 @@ struct Builder {
         on->SetTouchable(false);
         if (!art.Icon(object, icon, {0, 24}, 68, ScreenColors::OnStrip) && big)
             art.Label(object, "big", big, {0, 24}, {size.x, 80}, 56, ScreenColors::OnStrip, true);
-        art.Label(object, "caption", caption, {0, -52}, {size.x, 40}, 27, ScreenColors::OnStripSoft, true);
+        art.Label(object, "caption", caption, {0, -52}, {size.x, 40}, 25, ScreenColors::OnStripSoft, true);
         auto* toggle = object->AddComponent<Toggle>();
         toggle->SetTargetGraphic(face);
         toggle->SetCheckGraphic(on);
@@ -211,27 +211,27 @@ struct Builder {
         SceneObject* screen = Screen(canvas, "GameMode", GameScreen::GameMode, {920, 1120}, true);
         ui->GameMode = screen;
         auto* side = screen->GetComponent<SideUI>();
-        art.Label(screen, "title", "New Game", {0, 470}, {700, 80}, 58, ScreenColors::Ink, true);
-        Button* close = art.Pill(screen, "mode-close", "", "close", {372, 470}, {96, 96}, ScreenColors::Choice,
+        art.Label(screen, "title", "New Game", {0, 430}, {700, 80}, 58, ScreenColors::Ink, true);
+        Button* close = art.Pill(screen, "mode-close", "", "close", {372, 430}, {96, 96}, ScreenColors::Choice,
                                  ScreenColors::SoftInk);
         close->onClick.AddListener([side] { side->PointerClick(); });
         Register("mode-close", &close->Object());
 
-        SectionLabel(screen, "CARDS TO DRAW", 360);
+        SectionLabel(screen, "CARDS TO DRAW", 320);
         auto* panel = screen->AddComponent<GameModePanel>();
         panel->manager = ui;
         auto* drawGroup = screen->AddComponent<ToggleGroup>();
-        panel->draw1 = art.Choice(screen, "draw1", "Draw 1", "", "", {-205, 265}, {390, 116});
-        panel->draw3 = art.Choice(screen, "draw3", "Draw 3", "", "", {205, 265}, {390, 116});
+        panel->draw1 = art.Choice(screen, "draw1", "Draw 1", "", "", {-205, 225}, {390, 116});
+        panel->draw3 = art.Choice(screen, "draw3", "Draw 3", "", "", {205, 225}, {390, 116});
         panel->draw1->SetGroup(drawGroup);
         panel->draw3->SetGroup(drawGroup);
 
-        SectionLabel(screen, "DEAL", 150);
+        SectionLabel(screen, "DEAL", 110);
         const Vector2 choice{800, 168};
-        panel->random = art.Choice(screen, "random", "Random", "A deal near your level", "newgame", {0, 40}, choice);
+        panel->random = art.Choice(screen, "random", "Random", "A deal near your level", "newgame", {0, 0}, choice);
         panel->winning =
-            art.Choice(screen, "winning", "Winning", "A deal known to be winnable", "trophy", {0, -160}, choice);
-        panel->vegas = art.Choice(screen, "vegas", "Vegas", "Pay 52, win 5 for each card", "star", {0, -360}, choice);
+            art.Choice(screen, "winning", "Winning", "A deal known to be winnable", "trophy", {0, -200}, choice);
+        panel->vegas = art.Choice(screen, "vegas", "Vegas", "Pay 52, win 5 for each card", "star", {0, -400}, choice);
         panel->Wire();
         for (const char* name : {"draw1", "draw3", "random", "winning", "vegas"}) Register(name, screen->Find(name));
     }
@@ -241,7 +241,7 @@ struct Builder {
         SceneObject* screen = Screen(canvas, "PopUp", GameScreen::PopUp, {860, 580}, false);
         ui->PopUpPannel = screen;
         ui->PopUpTitle = art.Label(screen, "title", "", {0, 190}, {780, 70}, 52, ScreenColors::Ink, true);
-        ui->PopUpText = art.Label(screen, "text", "", {0, 50}, {780, 170}, 36, ScreenColors::SoftInk);
+        ui->PopUpText = art.Label(screen, "text", "", {0, 35}, {780, 170}, 36, ScreenColors::SoftInk);
         ui->PopUpButton1 = art.Pill(screen, "popup-yes", "", "", {-UIManager::PopUpButtonX, -170}, {360, 116},
                                     ScreenColors::Accent, ScreenColors::OnAccent);
         ui->PopUpButton2 = art.Pill(screen, "popup-no", "", "", {UIManager::PopUpButtonX, -170}, {360, 116},

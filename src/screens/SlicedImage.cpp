@@ -33,13 +33,26 @@ void SlicedImage::Draw(const DrawContext& context) const {
     const int srcH[3] = {sb, sprite->height - 2 * sb, sb};
     const Affine2D& m = context.toScreen;
     const float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
+    // Unrotated, the parts meet on whole pixels, so no seam shows between them.
+    const bool upright = std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (localW[col] <= 0 || localH[row] <= 0 || srcW[col] <= 0 || srcH[row] <= 0) continue;
             ScreenRect part = whole;
-            part.center = m.Apply({localX[col] + localW[col] / 2, localY[row] + localH[row] / 2});
-            part.width = scaleX * localW[col];
-            part.height = scaleY * localH[row];
+            if (upright) {
+                const Vector2 a = m.Apply({localX[col], localY[row]});
+                const Vector2 b = m.Apply({localX[col] + localW[col], localY[row] + localH[row]});
+                const float left = std::round(std::min(a.x, b.x)), right = std::round(std::max(a.x, b.x));
+                const float top = std::round(std::min(a.y, b.y)), bottom = std::round(std::max(a.y, b.y));
+                if (right <= left || bottom <= top) continue;
+                part.center = {(left + right) / 2, (top + bottom) / 2};
+                part.width = right - left;
+                part.height = bottom - top;
+            } else {
+                part.center = m.Apply({localX[col] + localW[col] / 2, localY[row] + localH[row] / 2});
+                part.width = scaleX * localW[col];
+                part.height = scaleY * localH[row];
+            }
             context.device.DrawTexture(*sprite->texture, srcX[col], srcY[row], srcW[col], srcH[row], part, color);
         }
     }

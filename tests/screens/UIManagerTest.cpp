@@ -257,3 +257,27 @@ TEST_F(ScreensTest, TheFooterLeavesOutButtonsTheTableDoesNotOfferYet) {
     for (const char* absent : {"undo", "howtowin", "autocomplete", "x1", "stop"})
         EXPECT_EQ(ui->FindButton(absent), nullptr) << absent;
 }
+
+// --- Edges --------------------------------------------------------------------------------
+
+TEST_F(ScreensTest, TheStripsKeepToTheScreenEdgesOnTallAndWideScreens) {
+    Build();
+    for (Vector2 screen : {Vector2{1080, 2340}, Vector2{1080, 1440}}) {
+        platform.SetScreenSize(screen);
+        Frames(2);
+        for (SceneObject* strip : {ui->TimeText->Object().Parent(), ui->footerButton}) {
+            const Transform& t = strip->GetTransform();
+            const float halfHeight = t.Size().y / 2 * t.LossyScale().y;
+            const float halfWidth = t.Size().x / 2 * t.LossyScale().x;
+            const Vector3 centre = t.Position();
+            const Vector2 topLeft = Camera::WorldToScreenPoint({centre.x - halfWidth, centre.y + halfHeight, 0});
+            const Vector2 bottomRight = Camera::WorldToScreenPoint({centre.x + halfWidth, centre.y - halfHeight, 0});
+            EXPECT_NEAR(topLeft.x, 0, 1) << strip->Name() << " " << screen.y;
+            EXPECT_NEAR(bottomRight.x, screen.x, 1) << strip->Name() << " " << screen.y;
+            if (strip == ui->footerButton)
+                EXPECT_NEAR(bottomRight.y, screen.y, 1) << screen.y;
+            else
+                EXPECT_NEAR(topLeft.y, 0, 1) << screen.y;
+        }
+    }
+}
