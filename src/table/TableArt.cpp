@@ -21,7 +21,6 @@ TableArt TableArt::Fallback() {
         art.cardFaces.push_back(Solid(std::to_string(id), 250, warm ? 236 : 250, warm ? 236 : 255));
     }
     art.cardBack = Solid("cardback0", 40, 70, 160);
-    art.background = Solid("bg0", 20, 100, 50);
     art.slotPile = Solid("slot_pile", 255, 255, 255, 40);
     art.slotFoundation = Solid("slot_foundation", 255, 255, 255, 60);
     art.stockEmpty = Solid("stock_empty", 255, 255, 255, 80);
@@ -40,7 +39,6 @@ TableArt TableArt::Load(const std::string& folder, const TextureLoader& loader) 
     for (int id = 0; id < 52; ++id)
         Replace(art.cardFaces[static_cast<size_t>(id)], folder, "cf/cardface0/" + std::to_string(id) + ".png", loader);
     Replace(art.cardBack, folder, "cb/cardback0.png", loader);
-    Replace(art.background, folder, "bg/bg0.png", loader);
     Replace(art.slotPile, folder, "table/slot_pile.png", loader);
     Replace(art.slotFoundation, folder, "table/slot_foundation.png", loader);
     Replace(art.stockEmpty, folder, "table/stock_empty.png", loader);

@@ -6,7 +6,9 @@
 //
 //   cf/cardface0/<ID>.png   card faces 0..51      table/slot_pile.png, table/slot_foundation.png
 //   cb/cardback0.png        card back             table/stock_empty.png, table/stock_block.png
-//   bg/bg0.png              background            table/glow.png, fx/particle_<suit>.png, fx/spark.png
+//   table/glow.png          hint glow             fx/particle_<suit>.png, fx/spark.png
+//
+// The background behind the table belongs to the themes, not to the table.
 
 #include <array>
 #include <functional>
@@ -21,7 +23,6 @@ class Texture;
 struct TableArt {
     std::vector<SpritePtr> cardFaces;  // by card ID
     SpritePtr cardBack;
-    SpritePtr background;
     SpritePtr slotPile;
     SpritePtr slotFoundation;
     SpritePtr stockEmpty;

@@ -183,7 +183,6 @@ GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, TableScr
     canvas->Refresh();
     const Vector2 canvasSize = canvasObject->GetTransform().Size();
 
-    AddImage(Child("Background", canvasObject, {}, canvasSize), art.background);
     const float scale = TableSteps::ForAspect(aspect).scale;
     SceneObject* root = Child("Table", canvasObject, {0, canvasSize.y / 2 - ReferenceSize.y / 2 * scale, 0},
                               ReferenceSize);
