@@ -2,8 +2,6 @@
 
 #include "session/GameModes.h"
 #include "session/GameStates.h"
-#include "table/AnimationManager.h"
-#include "table/GameManager.h"
 
 SessionLink::SessionLink(GameStates& states, GameModes& modes) : states_(states), modes_(modes) {}
 
@@ -26,10 +24,3 @@ void SessionLink::RandomDeal(gamesModeState mode) { modes_.RandomDeal(mode); }
 void SessionLink::DailyDeal(CalendarDay day) { modes_.DailyDeal(day); }
 
 void SessionLink::ReplayDeal() { modes_.ReplayDeal(); }
-
-TableControls TableControlsFor(GameManager& table, AnimationManager& animations) {
-    TableControls controls;
-    controls.GetHint = [&table] { return table.GetHint(); };
-    controls.HintAnimation = [&animations](std::vector<MoveData> moves) { animations.HintAnimation(std::move(moves)); };
-    return controls;
-}

@@ -1,14 +1,10 @@
 #pragma once
 // The screens' view of the game: ScreenSession over the game session
-// (GameStates) and its deal operations (GameModes), and the table controls
-// that the table offers so far.
+// (GameStates) and its deal operations (GameModes).
 
 #include "engine/core/Handle.h"
 #include "screens/ScreenSession.h"
-#include "screens/TableControls.h"
 
-class AnimationManager;
-class GameManager;
 class GameModes;
 class GameStates;
 
@@ -32,6 +28,3 @@ private:
     GameStates& states_;
     GameModes& modes_;
 };
-
-// The controls of the table controller and its animation manager.
-TableControls TableControlsFor(GameManager& table, AnimationManager& animations);
