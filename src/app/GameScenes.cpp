@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/AudioManager.h"
 #include "screens/ScreensBuilder.h"
 #include "screens/SessionLink.h"
 #include "screens/UIManager.h"
@@ -122,6 +123,19 @@ void BuildMain(Scene&, const GameOptions& options) {
         std::vector<SpritePtr> faces;
         for (int id = 0; id < GameManager::CardCount; ++id) faces.push_back(atlas.GetSprite(std::to_string(id)));
         gm->SetCardFaces(faces);
+    };
+
+    states->ApplySoundSettings = [](bool sound, bool music) {
+        if (AudioManager* audio = AudioManager::Instance()) {
+            audio->SoundEffect(sound);
+            audio->Music(music);
+        }
+    };
+    states->PlayWinSound = [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayWin();
+    };
+    (*table)->animationManagerScript->hooks.endWinSound = [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->endWinSound();
     };
 
     states->gameManagerScript = *table;

@@ -10,14 +10,18 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
 #include "engine/sdl/SoftwareScreenshot.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/UIManager.h"
 #include "session/GameStates.h"
+#include "table/Card.h"
 #include "table/GameManager.h"
 
-// Index: 1. running  2. commands  3. dump
+// Index: 1. running  2. commands  3. input  4. dump
 
 namespace {
 std::vector<std::string> Words(const std::string& line) {
@@ -47,8 +51,11 @@ ScriptRunner::ScriptRunner(Engine& engine, HeadlessPlatform& platform, std::ostr
     : engine_(engine), platform_(platform), out_(out), err_(err) {}
 
 bool ScriptRunner::Run(std::istream& script) {
-    for (std::string line; !quitted_ && std::getline(script, line);)
+    for (std::string line; !quitted_ && std::getline(script, line);) {
         if (!Execute(line)) return false;
+        // The game itself may quit (the exit dialog's Yes); the rest of the script is then not run.
+        if (engine_.QuitRequested()) break;
+    }
     if (!quitted_) Quit();
     return true;
 }
@@ -114,7 +121,110 @@ bool ScriptRunner::Execute(const std::string& line) {
         Quit();
         return true;
     }
+    if (command == "tap") return Tap(words);
+    if (command == "drag") return Drag(words);
+    if (command == "press") return Press(words);
+    if (command == "back") {
+        if (!arguments(0)) return Fail("back takes no arguments");
+        platform_.InjectBackKey();
+        engine_.RunFrames(3);
+        return true;
+    }
     return Fail("unknown command \"" + command + "\"");
+}
+
+// --- 3. Input -------------------------------------------------------------------------
+
+bool ScriptRunner::ScreenPointOf(const SceneObject* object, const std::string& what, Vector2& point) {
+    if (!object) return Fail(what + " is not there");
+    if (!object->ActiveInHierarchy()) return Fail(what + " is hidden");
+    auto* image = object->GetComponent<Image>();
+    if (image && (!image->Enabled() || image->GetColor().a <= 0)) return Fail(what + " is hidden");
+    point = Camera::WorldToScreenPoint(object->GetTransform().Position());
+    Vector2 screen = platform_.ScreenSize();
+    if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return Fail(what + " is off the screen");
+    return true;
+}
+
+bool ScriptRunner::CardPoint(const std::string& id, Vector2& point) {
+    long card = 0;
+    if (!ParseCount(id, card) || card >= GameManager::CardCount) return Fail("no card " + id + " (cards are 0..51)");
+    const auto& views = GameManager::Instance().cardsList;
+    if (static_cast<size_t>(card) >= views.size()) return Fail("card " + id + " is not there");
+    return ScreenPointOf(&views[static_cast<size_t>(card)]->Object(), "card " + id, point);
+}
+
+void ScriptRunner::Click(Vector2 point) {
+    platform_.InjectPointerDown(point);
+    engine_.RunFrames(2);
+    platform_.InjectPointerUp(point);
+    engine_.RunFrames(2);
+}
+
+bool ScriptRunner::Tap(const std::vector<std::string>& words) {
+    Vector2 point;
+    if (words.size() == 2 && words[1] == "stock") {
+        Button* stock = GameManager::Instance().StockButton;
+        if (!ScreenPointOf(stock ? &stock->Object() : nullptr, "the stock button", point)) return false;
+    } else if (words.size() == 3 && words[1] == "card") {
+        if (!CardPoint(words[2], point)) return false;
+    } else {
+        return Fail("tap takes \"card ID\" or \"stock\"");
+    }
+    Click(point);
+    return true;
+}
+
+bool ScriptRunner::Drag(const std::vector<std::string>& words) {
+    if (words.size() != 6 || words[1] != "card" || words[3] != "to")
+        return Fail("drag takes \"card ID to pile N\", \"card ID to foundation N\" or \"card ID to card ID\"");
+    Vector2 from, to;
+    if (!CardPoint(words[2], from)) return false;
+    GameManager& table = GameManager::Instance();
+    const std::string& kind = words[4];
+    if (kind == "card") {
+        if (!CardPoint(words[5], to)) return false;
+    } else if (kind == "pile" || kind == "foundation") {
+        long n = 0;
+        const auto& slots = kind == "pile" ? table.PilesLayout : table.FoundationsLayout;
+        if (!ParseCount(words[5], n) || static_cast<size_t>(n) >= slots.size())
+            return Fail("no " + kind + " " + words[5]);
+        const auto& lists = kind == "pile" ? table.PileList : table.FoundationsList;
+        size_t i = static_cast<size_t>(n);
+        // Onto the pile's uncovered card, or onto the slot when the pile is empty.
+        const SceneObject* target = i < lists.size() && !lists[i]._list.empty() ? &lists[i]._list.back()->Object()
+                                                                                : slots[i];
+        if (!ScreenPointOf(target, kind + " " + words[5], to)) return false;
+    } else {
+        return Fail("drag to \"pile\", \"foundation\" or \"card\", not \"" + kind + "\"");
+    }
+    constexpr int steps = 12;
+    platform_.InjectPointerDown(from);
+    engine_.RunFrames(1);
+    for (int k = 1; k <= steps; ++k) {
+        float t = static_cast<float>(k) / steps;
+        platform_.InjectPointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        engine_.RunFrames(1);
+    }
+    engine_.RunFrames(20);  // the card catches up with the finger
+    platform_.InjectPointerUp(to);
+    engine_.RunFrames(2);
+    return true;
+}
+
+bool ScriptRunner::Press(const std::vector<std::string>& words) {
+    if (words.size() != 2) return Fail("press takes a button name");
+    UIManager& ui = UIManager::Instance();
+    SceneObject* button = ui.FindButton(words[1]);
+    if (!button) {
+        std::string names;
+        for (const auto& name : ui.ButtonNames()) names += " " + name;
+        return Fail("no button \"" + words[1] + "\" (buttons:" + names + ")");
+    }
+    Vector2 point;
+    if (!ScreenPointOf(button, "button " + words[1], point)) return false;
+    Click(point);
+    return true;
 }
 
 // --- 3. Dump ----------------------------------------------------------------------------
@@ -147,5 +257,9 @@ std::string ScriptRunner::Dump() const {
     dump["inputBlocked"] = ui.InputBlocked();
     dump["stockImage"] = table.StockImageName();
     dump["autoComplete"] = ui.AutoCompleteBt && ui.AutoCompleteBt->ActiveInHierarchy();
+    dump["screens"] = ui.OpenScreens();
+    dump["popupTitle"] = ui.PopUpTitleText();
+    dump["popupText"] = ui.PopUpMessage();
+    dump["autoPlay"] = states && states->currentGameState.isAutoPlay;
     return dump.dump();
 }

@@ -10,6 +10,17 @@
 //   background         send the app to the background (it saves), run one frame
 //   foreground         bring it back, run one frame
 //   quit               quit the way the app does (saving) and stop
+//   tap card ID        press and release on card ID, as a finger would
+//   tap stock          press and release on the stock button
+//   drag card ID to pile N | foundation N | card ID2
+//                      press on the card, move onto the target, release
+//   press NAME         press and release on a named button (see README)
+//   back               the back key (Escape, the platform's back)
+//
+// Input commands act through the same path as a finger: they find the
+// object's place on the screen and press, move and release there, so the
+// input blocker swallows them like real touches. A target that is not there
+// or is hidden fails the run.
 //
 // The end of the script quits as `quit` does. A command that is unknown,
 // malformed or acts on something that is not there stops the run with a
@@ -19,7 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Vector2.h"
+
 class Engine;
+class SceneObject;
 class HeadlessPlatform;
 
 class ScriptRunner {
@@ -37,6 +51,13 @@ public:
 private:
     bool Fail(const std::string& message);
     void Quit();
+    bool Tap(const std::vector<std::string>& words);
+    bool Drag(const std::vector<std::string>& words);
+    bool Press(const std::vector<std::string>& words);
+    // The screen point of a visible object, or a failure message.
+    bool ScreenPointOf(const SceneObject* object, const std::string& what, Vector2& point);
+    bool CardPoint(const std::string& id, Vector2& point);
+    void Click(Vector2 point);
 
     Engine& engine_;
     HeadlessPlatform& platform_;

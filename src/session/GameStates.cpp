@@ -68,6 +68,7 @@ Routine GameStates::StartUp() {
 
     CalendarDay today = Today();
     playerStat.dailyDatas.Upkeep(int(today.year()), int(unsigned(today.month())));
+    if (ApplySoundSettings) ApplySoundSettings(playerStat.setting.Sound, playerStat.setting.Music);
     if (uIManagerScript) uIManagerScript->SetDraw1Pick(playerStat.setting.Draw1);
     dealFirstDeal();
 }
@@ -140,6 +141,10 @@ void GameStates::NewGame() {
         uIManagerScript->ShowAutoComplete(false);
     }
     ChangeScore(0);
+    if (uIManagerScript && currentGameState.ModeStates == gamesModeState::Vegas) {
+        // Before the first move the stake is not paid yet; show the bankroll after it.
+        uIManagerScript->SetScoreText("Score " + std::to_string(playerStat.Vegas.Bankroll() - VegasStat::Stake));
+    }
     tracking.SendEvent("new_level");
     tracking.SendEvent("play_game_mode", {"mode_name", ModeName(currentGameState.ModeStates)});
     SendGameplayTracking("gameplay_stage_start", {"gameplay_progression", "0"});
@@ -201,7 +206,7 @@ void GameStates::EndVegasGame() {
     vegas.MoneyWon += game.Score;
     vegas.HighScore = std::max(vegas.HighScore, vegas.Bankroll());
     if (game.isDone) {
-        if (uIManagerScript) uIManagerScript->PlaySound("Win");
+        if (PlayWinSound) PlayWinSound();
         if (OnWinSequence) OnWinSequence(game.Step, game.Score, game.Score, static_cast<int>(game.PlayTime));
     }
 }
@@ -233,7 +238,7 @@ void GameStates::EndStandardGame() {
         oneGame.GamesWon = 1;
         oneGame.FewestMove = game.Step;
         oneGame.HighScore = game.Score;
-        if (uIManagerScript) uIManagerScript->PlaySound("Win");
+        if (PlayWinSound) PlayWinSound();
         if (OnWinSequence) OnWinSequence(game.Step, gameScore, game.Score, seconds);
         if (game.ModeStates == gamesModeState::Daily) {
             auto& statuses = playerStat.setting.Draw1 ? playerStat.dailyDatas.Draw1Statuses

@@ -51,6 +51,10 @@ public:
 
     // Today's date for the calendar upkeep; tests and scripts may fix it.
     std::function<CalendarDay()> Today = CalendarDays::LocalToday;
+    // The sound manager's side, wired by the app: the saved sound and music
+    // switches at boot, and the win jingle.
+    std::function<void(bool sound, bool music)> ApplySoundSettings;
+    std::function<void()> PlayWinSound;
     // Called with the won game's figures when the win sequence should play
     // (result screen and cinematics arrive later): step, score, total, seconds.
     std::function<void(int, int, int, int)> OnWinSequence;

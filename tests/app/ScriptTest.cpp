@@ -81,3 +81,39 @@ TEST_F(ScriptTest, LoadingMilestonesAreReportedOnTheFirstBootOnly) {
     ASSERT_TRUE(Play("ready\nwait 1\n").ok);
     EXPECT_EQ(milestones().size(), 3u);
 }
+
+TEST_F(ScriptTest, ButtonsAndTheBackKeyActThroughTheScreen) {
+    Run run = Play(
+        "ready\nwait 1.5\n"
+        "press mode\nwait 0.5\ndump\n"          // the mode screen opens
+        "back\nwait 0.5\ndump\n"                // the back key closes it
+        "back\nwait 0.5\ndump\n"                // with nothing open it asks before quitting
+        "press popup-yes\nwait 0.5\ndump\n"     // the first button ("No") closes the dialog
+        "press mode\nwait 0.5\npress vegas\nwait 1.5\ndump\n");
+    ASSERT_TRUE(run.ok) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 5u);
+    EXPECT_EQ(run.dumps[0]["screens"], Json::array({"GameMode"}));
+    EXPECT_EQ(run.dumps[1]["screens"], Json::array());
+    EXPECT_EQ(run.dumps[2]["screens"], Json::array({"PopUp"}));
+    EXPECT_EQ(run.dumps[2]["popupTitle"], "Exit Game");
+    EXPECT_EQ(run.dumps[2]["popupText"], "Do you wish to exit the game?");
+    EXPECT_EQ(run.dumps[3]["screens"], Json::array());
+    EXPECT_EQ(run.dumps[4]["mode"], 3);
+    EXPECT_EQ(run.dumps[4]["modeText"], "Vegas");
+    EXPECT_EQ(run.dumps[4]["scoreText"], "Score -52");
+}
+
+TEST_F(ScriptTest, PressingWhatIsNotThereFailsWithAClearMessage) {
+    struct Case { const char* script; const char* message; } cases[] = {
+        {"ready\npress launch\n", "no button \"launch\""},
+        {"ready\npress popup-yes\n", "button popup-yes is hidden"},
+        {"ready\ntap card 60\n", "no card 60"},
+        {"ready\ndrag card 3 to pile 9\n", "no pile 9"},
+        {"ready\ndrag card 3 onto pile 2\n", "drag takes"},
+    };
+    for (const auto& c : cases) {
+        Run run = Play(c.script);
+        EXPECT_FALSE(run.ok) << c.script;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    }
+}
