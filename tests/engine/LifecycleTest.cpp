@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Template.h"
+#include "engine/core/Tween.h"
 
 using Calls = std::vector<std::string>;
 
@@ -104,4 +105,35 @@ TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
     engine.RunFrame();
     EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(log.back(), "r.OnDestroy");
+}
+
+TEST_F(EngineTest, DestroyingAParentEndsItsChildrenAndWhatTargetsThem) {
+    SceneObject* pile = SceneObject::Create("pile");
+    SceneObject* card = SceneObject::Create("card", pile);
+    Handle<SceneObject> cardHandle(card);
+    card->AddComponent<Recorder>(&calls, "card")->recordUpdates = false;
+    TweenHandle flight = Tween::MoveLocal(card, {5, 0, 0}, 1);
+    Destroy(pile);
+    engine.RunFrames(2);
+    EXPECT_FALSE(cardHandle);
+    EXPECT_FALSE(flight.IsActive());
+    EXPECT_EQ(calls.back(), "card.OnDestroy");
+}
+
+TEST_F(EngineTest, ObjectCreatedDuringUpdateStartsInTheNextFrame) {
+    struct Spawner : Component {
+        std::vector<std::string>* log = nullptr;
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            SceneObject::Create("spawned")->AddComponent<Recorder>(log, "spawned");
+        }
+    };
+    SceneObject::Create("spawner")->AddComponent<Spawner>()->log = &calls;
+    engine.RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"spawned.Awake", "spawned.OnEnable"}));
+    engine.RunFrame();
+    EXPECT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[2], "spawned.Start");
 }

@@ -12,8 +12,10 @@
 //
 // Injected events wait in order and are fed to the engine's Input at the
 // next frame's event poll, one pointer transition (down or up) per frame so
-// that every press is seen by a frame. Drawing happens only when a frame
-// renderer is attached (SetRenderer), e.g. the software screenshot renderer.
+// that every press is seen by a frame. Nothing is drawn unless a frame
+// renderer is attached (SetRenderer); a screenshot of the current scene is
+// SaveScreenshot(engine, path) from engine/sdl/SoftwareScreenshot.h, which
+// needs no display.
 
 #include <deque>
 #include <functional>

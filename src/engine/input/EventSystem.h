@@ -20,8 +20,6 @@ public:
     void Process(const std::vector<Input::PointerEventRecord>& events);
     // The object that took the current (or last) press, if it still exists.
     SceneObject* PressedObject() const { return pressHit_.Get(); }
-    // The object under the pointer after the last event.
-    SceneObject* HoveredObject() const { return hovered_.Get(); }
 
     static constexpr float DragThreshold = 10;
 

@@ -52,9 +52,6 @@ public:
     // Delivers this frame's pointer events to the scene.
     void Dispatch();
 
-    bool PointerHeld() const { return held_; }
-    const std::vector<PointerEventRecord>& PointerEvents() const { return events_; }
-
 private:
     static constexpr int KeyCount = 5;
     bool held_ = false;
