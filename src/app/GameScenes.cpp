@@ -109,7 +109,12 @@ void BuildMain(Scene&, const GameOptions& options) {
     setup.table = ControlsOf(table);
     UIManager* ui = BuildScreens(setup);
 
-    *table = BuildTable(nullptr, *states, *ui, TableArt::Load(Paths::ResourcesFolder(), LoadTexture));
+    // The card faces arrive through the theme loader (its boot load), so the
+    // table's own art skips them rather than decoding all 52 twice.
+    auto tablePictures = [](const std::string& path) -> std::shared_ptr<Texture> {
+        return path.find("/cf/") == std::string::npos ? LoadTexture(path) : nullptr;
+    };
+    *table = BuildTable(nullptr, *states, *ui, TableArt::Load(Paths::ResourcesFolder(), tablePictures));
 
     SceneObject* loaderObject = SceneObject::Create("LoadAssetBundles");
     auto* loader = loaderObject->AddComponent<LoadAssetBundles>();

@@ -1,6 +1,9 @@
 #include "themes/LoadAssetBundles.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -15,6 +18,26 @@ std::string Resource(const std::string& name) { return Paths::ResourcesFolder() 
 
 std::shared_ptr<Texture> LoadAssetBundles::Picture(const std::string& name) const {
     return loadTexture ? loadTexture(Resource(name)) : nullptr;
+}
+
+std::vector<SpritePtr> LoadAssetBundles::DecodeCardFaces(const std::string& set) const {
+    // 52 pictures decode in a fraction of the time on several cores; boot waits for them.
+    constexpr int cards = 52;
+    std::vector<SpritePtr> faces(cards);
+    auto decode = [this, &faces, &set](int id) {
+        std::string card = std::to_string(id);
+        faces[static_cast<size_t>(id)] = Sprite::Whole(Picture("cf/" + set + "/" + card + ".png"), card);
+    };
+    decode(0);  // on this thread first, so the picture decoder starts up once
+    int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::future<void>> jobs;
+    for (int w = 0; w < workers; ++w) {
+        jobs.push_back(std::async(std::launch::async, [&decode, w, workers] {
+            for (int id = 1 + w; id < cards; id += workers) decode(id);
+        }));
+    }
+    for (auto& job : jobs) job.get();
+    return faces;
 }
 
 void LoadAssetBundles::GetAsset() { StartRoutine(GetAssetRoutine()); }
@@ -91,11 +114,8 @@ Routine LoadAssetBundles::LoadCf(int index) {
     } else {
         std::string name = "cardface" + std::to_string(index);
         auto atlas = std::make_shared<SpriteAtlas>(name);
-        for (int id = 0; id < 52; ++id) {
-            std::string card = std::to_string(id);
-            if (auto sprite = Sprite::Whole(Picture("cf/" + name + "/" + card + ".png"), card))
-                atlas->Add(sprite);
-        }
+        for (auto& sprite : DecodeCardFaces(name))
+            if (sprite) atlas->Add(sprite);
         if (atlas->SpriteCount() != 52) {
             Log::Error("loadCFAssetIEnumerator error cf/" + name + " has " + std::to_string(atlas->SpriteCount()) +
                        " of 52 cards");

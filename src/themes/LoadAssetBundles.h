@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteAtlas.h"
 #include "runtime/MonoSingleton.h"
@@ -50,6 +51,8 @@ private:
     Routine LoadCf(int index);
     void CountFailedBootLoad();
     std::shared_ptr<Texture> Picture(const std::string& name) const;
+    // The 52 faces of a set, decoded on worker threads (null where a file is missing).
+    std::vector<SpritePtr> DecodeCardFaces(const std::string& set) const;
 
     std::map<int, SpritePtr> backgrounds_;
     std::map<int, std::shared_ptr<SpriteAtlas>> cardFaceAtlas_;
