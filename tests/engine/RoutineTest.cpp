@@ -177,3 +177,32 @@ TEST_F(RoutineTest, RealSecondsFollowTheRealClock) {
     engine.RunFrame();
     EXPECT_TRUE(done);
 }
+
+namespace {
+Routine NoteFrames(std::vector<std::uint64_t>* frames) {
+    frames->push_back(Time::FrameCount());
+    co_await NextFrame();
+    frames->push_back(Time::FrameCount());
+}
+
+// Starts a routine from its Update, as game components do.
+class StartsInUpdate : public Component {
+public:
+    std::vector<std::uint64_t>* frames = nullptr;
+    bool started = false;
+    void Update() override {
+        if (started) return;
+        started = true;
+        StartRoutine(NoteFrames(frames));
+    }
+};
+}  // namespace
+
+TEST_F(RoutineTest, NextFrameAwaitedDuringAnUpdateResumesInTheFollowingFrame) {
+    std::vector<std::uint64_t> frames;
+    auto* starter = SceneObject::Create("starter")->AddComponent<StartsInUpdate>();
+    starter->frames = &frames;
+    engine.RunFrames(3);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+}

@@ -56,6 +56,7 @@ void Engine::RunFrame() {
     clock_.time += delta;
     clock_.realTime = platform_.RealSeconds();
     ++clock_.frameCount;
+    routines_.BeginFrame(clock_.frameCount);
 
     ProcessSceneLoads();
     input_->BeginFrame();

@@ -41,7 +41,10 @@ public:
     bool IsRunning(RoutineHandle routine) const;
     size_t TaskCount() const { return tasks_.size(); }
 
-    // Frame loop: resume the routines whose waits are over.
+    // Frame loop: note the frame that begins, so that a wait parked during its
+    // input, starts or updates resumes in a later frame, never in this one.
+    void BeginFrame(std::uint64_t frame) { frame_ = frame; }
+    // Resume the routines whose waits are over.
     void ResumeFrame(std::uint64_t frame);
     void ResumeEndOfFrame();
 
