@@ -33,6 +33,7 @@ public:
     void Move() override {}
     void ChangeScore(int points) override { game_.Score += points; }
     void EndPlay() override {}
+    void SetPause(bool) override {}
 
 private:
     CurrentGameState game_;
@@ -48,6 +49,10 @@ public:
     void ShowAutoComplete(bool) override {}
     bool IsDraw1Pick() const override { return true; }
     void PlaySound(const std::string&) override {}
+    void PlayFoundation() override {}
+    void UpdateStep() override {}
+    void CaculateTime(int) override {}
+    void SetScoreText(const std::string&) override {}
 
 private:
     bool blocked_ = false;

@@ -81,6 +81,13 @@ TableControls ControlsOf(const std::shared_ptr<GameManager*>& table) {
     controls.HintAnimation = [table](std::vector<MoveData> moves) {
         (*table)->animationManagerScript->HintAnimation(std::move(moves));
     };
+    controls.Undo = [table] { (*table)->Undo(); };
+    controls.AutoComplete = [table] { (*table)->AutoComplete(); };
+    controls.AutoPlay = [table] { (*table)->AutoPlay(); };
+    controls.EndAutoPlay = [table] { (*table)->EndAutoPlay(); };
+    controls.ClearAutoComplete = [table] { (*table)->isAutoComplete = false; };
+    controls.SetPaused = [table](bool paused) { (*table)->SetReplayPaused(paused); };
+    controls.SetReplaySpeed = [table](float seconds) { (*table)->SetReplaySpeed(seconds); };
     return controls;
 }
 

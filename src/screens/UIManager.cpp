@@ -246,6 +246,10 @@ void UIManager::ShowAutoComplete(bool shown) {
 
 void UIManager::PlaySound(const std::string& name) { AudioManager::PlaySound(name); }
 
+void UIManager::PlayFoundation() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayFoundation();
+}
+
 void UIManager::CaculateTime(int totalSeconds) {
     if (TimeText) TimeText->SetText(ClockText(totalSeconds));
 }

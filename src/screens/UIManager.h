@@ -147,6 +147,7 @@ public:
     void ShowAutoComplete(bool shown) override;
     bool IsDraw1Pick() const override { return Draw1Pick; }
     void PlaySound(const std::string& name) override;
+    void PlayFoundation() override;
     void CaculateTime(int totalSeconds) override;
     void UpdateStep() override;
     void SetScoreText(const std::string& text) override;

@@ -67,6 +67,7 @@ public:
     void Move() override;
     void ChangeScore(int points) override;
     void EndPlay() override;
+    void SetPause(bool paused) override { Pause = paused; }
 
     void OnQuitGame();
     void SendGameplayTracking(const std::string& evt, std::vector<std::string> param);

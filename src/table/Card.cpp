@@ -13,6 +13,8 @@ void Card::Awake() {
     if (!boxCollider2D) boxCollider2D = GetComponent<BoxCollider2D>();
     Parent = Handle<SceneObject>(Object().Parent());
     isFliping = false;
+    isPointerDown = false;
+    offset = {};
 }
 
 void Card::ChangeCardLayout(int state) {

@@ -11,11 +11,18 @@
 //   state 2  top padding = long step   face-up pile or foundation card
 //
 // Touchable means the image receives touches (tap and drag); a drop target
-// has its box collider enabled so that a dragged card finds it. Touch
-// handling itself (press, drag, release) is added by the card input.
+// has its box collider enabled so that a dragged card finds it.
+//
+// Touch (CardInput.cpp): a press lifts the card (with the run on it) onto the
+// drag layer with a shadow, and the card follows the finger. A release that
+// came late or travelled is a drop on the nearest accepting target (or back
+// home with "CardError"); a short, still one is a tap that plays the card's
+// first legal move, or shakes the card when it has none.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Vector3.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/render/Sprite.h"
 #include "model/CardData.h"
 
@@ -25,19 +32,45 @@ class GridLayout;
 class Image;
 class SceneObject;
 
-class Card : public Component {
+class Card : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
+    static constexpr float TapMoveSpeed = 0.15f;   // seconds of a tap move's flight
+    static constexpr float DragDistance = 0.15f;   // world units a tap may travel
+    static constexpr float ShakeDistance = 25;     // layout units
+    static constexpr float ShakeSeconds = 0.1f;    // each way
+
     CardData cardData;             // the view's own copy of its card's record
+    Vector3 LocalPos;              // world position at press
+    Vector3 offset;                // card position minus finger position at press
+    bool isPointerDown = false;
     Handle<SceneObject> Parent;    // the object it was last attached to
     bool isFliping = false;        // a flip animation is running on it
+    float moveSpeed = 25;          // follow speed (per second)
     Image* CardImage = nullptr;
     SpritePtr frontTexture;
     SpritePtr backTexture;
     GridLayout* gridLayout = nullptr;
     BoxCollider2D* boxCollider2D = nullptr;
-    GameManager* gameManager = nullptr;  // for the vertical steps
+    float clickdetect = 0;         // seconds the finger has been down
+    float ClickThreshold = 0.25f;  // longest press that can still be a tap
+    Vector3 originpos;             // world position right after lifting
+    bool DoneShake = false;
+    GameManager* gameManager = nullptr;
 
     void Awake() override;
+
+    // --- Touch (CardInput.cpp)
+    void OnPointerDown(const PointerEventData& event) override;
+    void OnPointerUp(const PointerEventData& event) override;
+    void PointerDown(Vector2 screenPosition);
+    void PointerUp();
+    void LateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    // Starts the table's tap move, stopping this card's previous one.
+    void MoveThisCard(const CardData& from, const CardData& to);
+    Routine Shake();
+    // Fixes up what the card leaves behind after a successful drop.
+    void SetOldParent();
 
     void ChangeCardLayout(int state);
     int LayoutState() const { return layoutState_; }
@@ -60,5 +93,14 @@ public:
     int CarriedCount() const;
 
 private:
+    void Drop();
+    bool TryDropOn(SceneObject& target);
+    void Tap();
+    void StoreSnapshot();
+    void ReturnToParent();
+    void FoundationLanding();
+    void PlaySound(const char* name) const;
+
     int layoutState_ = 0;
+    RoutineHandle moveRoutine_;
 };

@@ -1,10 +1,16 @@
 #include "table/GameManager.h"
 
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "table/AnimationManager.h"
+#include "table/AutoPlayer.h"
 #include "table/Card.h"
 #include "table/LaterFrame.h"
 #include "table/SessionRules.h"
@@ -165,4 +171,65 @@ void GameManager::StartFlip(Card* card) { StartRoutine(FlipRoutine(card)); }
 Routine GameManager::FlipRoutine(Card* card) {
     co_await EndOfFrame();
     if (animationManagerScript) animationManagerScript->FlipCard(card);
+}
+
+// --- Demonstration ----------------------------------------------------------------------------
+// The running game ends (a begun game counts as lost) and the current deal's
+// winning line plays on a fresh table with empty displays.
+
+void GameManager::AutoPlay() {
+    if (!gameStates || !autoPlayer) return;
+    gameStates->EndPlay();
+    CurrentGameState& game = gameStates->GameState();
+    game.deskDatahistory.clear();
+    const size_t catalogue = static_cast<size_t>(game.currentDesk);
+    const size_t deal = static_cast<size_t>(game.currentDeskIndex);
+    if (catalogue >= _gamePlayLvDatas.size() || deal >= _gamePlayLvDatas[catalogue].data.size()) {
+        Log::Error("No deal " + std::to_string(game.currentDeskIndex) + " in catalogue " +
+                   std::to_string(game.currentDesk) + " to demonstrate");
+        return;
+    }
+    autoPlayer->isPaused = false;
+    autoPlayer->Replayspeed = AutoPlayer::NormalSpeed;
+    autoPlayer->Replay(_gamePlayLvDatas[catalogue].data[deal]);
+    if (StockBtImage) StockBtImage->SetSprite(CurrentCardBack);
+    if (UIManagerScript) {
+        UIManagerScript->UpdateStep();
+        UIManagerScript->CaculateTime(0);
+        UIManagerScript->SetScoreText("Score 0");
+    }
+}
+
+void GameManager::AutoComplete() {
+    if (autoPlayer) autoPlayer->AutoComplete();
+}
+
+void GameManager::SetReplayPaused(bool paused) {
+    if (autoPlayer) autoPlayer->isPaused = paused;
+}
+
+void GameManager::SetReplaySpeed(float seconds) {
+    if (autoPlayer) autoPlayer->Replayspeed = seconds;
+}
+
+void GameManager::EndAutoPlay() {
+    if (autoPlayer) autoPlayer->EndAutoPlay();
+    StopAllRoutines();
+    Tween::CompleteAll();
+    SettleViews();
+}
+
+void GameManager::SettleViews() {
+    for (std::vector<Card*>* copies : {&TempCard, &CardMoving}) {
+        const std::vector<Card*> alive = std::exchange(*copies, {});
+        for (Card* copy : alive) {
+            Tween::Kill(&copy->Object());
+            DeSpawnCard(copy);
+        }
+    }
+    for (Card* view : cardsList) {
+        view->SetImageShown(true);
+        view->Object().GetTransform().SetLocalScale({1, 1, 1});
+    }
+    if (GhostCard && DragHolder) GhostCard->SetParent(DragHolder);
 }

@@ -13,9 +13,12 @@
 // is (the session keeps its CurrentGameState for the app's lifetime).
 //
 // Sections (GameManager.cpp): lifecycle and wiring, card views and sprites,
-// new deal, stock image. (GameManagerDesk.cpp): showing a desk, rebuilding the
-// desk from the views, applying a move. (GameManagerPlay.cpp): scoring, end
-// checks, hints, temporary copies, waste fan measurement.
+// new deal, stock image, demonstration. (GameManagerDesk.cpp): showing a desk,
+// rebuilding the desk from the views, applying a move. (GameManagerPlay.cpp):
+// scoring, end checks, hints, temporary copies, waste fan measurement.
+// (GameManagerMoves.cpp): undo snapshots, drop bookkeeping, flown moves.
+// (GameManagerUndo.cpp): undo and its animations. (GameManagerStock.cpp):
+// stock presses, turns, recycles and the waste fan.
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +30,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "model/DeskData.h"
+#include "model/DeskDatahistory.h"
 #include "model/GamePlayLvDatas.h"
 #include "model/GamePlayTool.h"
 #include "model/MoveData.h"
@@ -36,6 +40,7 @@
 #include "table/TableSteps.h"
 
 class AnimationManager;
+class AutoPlayer;
 class Button;
 class Card;
 class Image;
@@ -71,6 +76,8 @@ public:
     bool isRefillStock = false;
     SceneObject* GamePlayCanvas = nullptr;
     SceneObject* DragHolder = nullptr;
+    Image* CardShadow = nullptr;                  // drag shadow, under the dragged card
+    SceneObject* CardShadowGo = nullptr;
     bool doneMove = false;
     std::vector<GamePlayLvDatas> _gamePlayLvDatas = std::vector<GamePlayLvDatas>(2);  // 0 draw one, 1 draw three
     DeskData* CurrentDeskData = &ownDesk_;
@@ -90,6 +97,7 @@ public:
     std::int32_t UnshowPaddingtop = 60;
     std::int32_t ShowPaddingtop = 120;
     std::vector<Card*> CardMoving;
+    AutoPlayer* autoPlayer = nullptr;             // auto-complete and the demonstration
 
     GameManager();
     ~GameManager() override;
@@ -135,6 +143,37 @@ public:
     std::optional<PoolIdentifier> CardPool() const;
     std::optional<PoolIdentifier> ScorePool() const;
 
+    // --- Moves, history and undo
+    // Counts a move and pushes an undo snapshot (none during the demonstration);
+    // at most CurrentGameState::MaxHistory are kept.
+    void StoreDeskHistory(int cardid, int parentID, cardStatus parentStatus, Vector3 lastPos);
+    // Bookkeeping after a drop (the view is already re-parented): view lists,
+    // desk, score, end checks. TolocationCode 11 renumbers stock and waste.
+    void StoreMove(Card* card, int TolocationCode);
+    // Tap move: changes the desk, rebuilds the table and flies a copy over the jump.
+    RoutineHandle MoveCard(const CardData& from, const CardData& to, float moveSpeed);
+    // Flies the real view to its landing place; doneMove on arrival. The caller changes the desk.
+    RoutineHandle MoveCardNoAnimation(const CardData& from, const CardData& to, float moveSpeed,
+                                      bool isCaculateScore);
+    // Restores the last snapshot with an animation; "CardError" when there is none.
+    void Undo();
+
+    // --- Stock and waste
+    // The stock button's press: turns one or three cards, or recycles the waste.
+    void StockButtonClick();
+    // Re-forms the fan after the waste top left: after a drop (false) or a tap (true).
+    void RefillWaste(bool isautomove);
+
+    // --- Auto-complete and demonstration (the routines live in autoPlayer)
+    void AutoComplete();
+    void AutoPlay();
+    // Ends the demonstration on autoPlayer and on the table: stops every
+    // routine of both, completes running tweens, settles the views.
+    void EndAutoPlay();
+    void SetReplayPaused(bool paused);
+    // Seconds per demonstration step.
+    void SetReplaySpeed(float seconds);
+
     // Measures wastePos: routine started after the views exist and on a hand-mode change.
     void GetWastePos();
     // Turns a card face up at the end of the frame, through the animation manager.
@@ -142,6 +181,30 @@ public:
 
 private:
     Routine FlipRoutine(Card* card);
+    Routine MoveCardRoutine(CardData from, CardData to, float moveSpeed);
+    Routine MoveCardNoAnimationRoutine(CardData from, CardData to, float moveSpeed, bool isCaculateScore);
+    Routine LandingPosition(int to, Vector3* position);
+    void onMoveCardComplete(Card* copy, Card* card, CardData from, CardData to);
+    void CancelStaleCopies(Card* card);
+    void RenumberStockAndWaste();
+    Routine UndoRoutine();
+    Routine UndoCardMove(const DeskDatahistory& H);
+    Routine UndoRecycle(const DeskDatahistory& H);
+    Routine UndoTurn(const DeskDatahistory& H);
+    void RollAnimation();
+    void Recycle();
+    Routine OneCardRollAnimation(Card* card, Vector3 fromPos, bool removeChid, bool flip);
+    Routine ThreeCardRollAnimation(std::vector<Vector3> oldWastePos, std::vector<Card*> oldWaste,
+                                   std::vector<Card*> newWaste);
+    void TurnUp(Card* card);
+    void HangFan(size_t begin, size_t end);
+    Routine RefillAnimation(std::vector<Card*> fan, std::vector<Card*> copies);
+    Routine RefillStock();
+    // A pooled copy on the animation overlay, listed in TempCard until ReleaseTemp.
+    Card* FlyingCopy(Card* card, bool removeChild, Vector3 position);
+    void ReleaseTemp(Card* copy);
+    // Ends every copy in flight and shows every view whole again.
+    void SettleViews();
     Routine StockImageRoutine();
     Routine WastePosRoutine();
     void ResetViewForRebuild(Card* view);

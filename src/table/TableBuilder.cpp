@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "runtime/TvnPrefabPool.h"
 #include "table/AnimationManager.h"
+#include "table/AutoPlayer.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
 #include "table/Glow.h"
@@ -32,6 +33,7 @@ constexpr int CardPoolSize = 20;
 constexpr int CardPoolMaximum = 60;
 constexpr int ScorePoolSize = 4;
 constexpr int ScorePoolMaximum = 8;
+constexpr Color ShadowColour{0, 0, 0, 0.3f};
 
 int CardLayer() { return LayerMask::NameToLayer(TableTags::CardLayerName); }
 
@@ -113,6 +115,7 @@ void BuildTopRow(GameManager& table, AnimationManager& animations, SceneObject* 
     SceneObject* button = Child("StockButton", root, {StockX, TopRowY, 0});
     table.StockBtImage = AddImage(button, art.cardBack, true);
     table.StockButton = button->AddComponent<Button>();
+    table.StockButton->onClick.AddListener([&table] { table.StockButtonClick(); });
     animations.Stock = button;
 }
 
@@ -165,6 +168,11 @@ void BuildOverlays(GameManager& table, AnimationManager& animations, SceneObject
     BuildParticles(animations, root, art);
     table.DragHolder = Child("DragHolder", root);
     animations.DragHolder = table.DragHolder;
+    // The shadow lies first under the drag layer, so a lifted card draws over it.
+    table.CardShadowGo = Child("CardShadow", table.DragHolder);
+    table.CardShadow = AddImage(table.CardShadowGo, nullptr);
+    table.CardShadow->SetColor(ShadowColour);
+    table.CardShadowGo->SetActive(false);
     table.GhostCard = Child("GhostCard", table.DragHolder);
     animations.GhostCard = table.GhostCard;
 }
@@ -190,6 +198,8 @@ GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, TableScr
 
     auto* table = canvasObject->AddComponent<GameManager>();
     auto* animations = canvasObject->AddComponent<AnimationManager>();
+    table->autoPlayer = canvasObject->AddComponent<AutoPlayer>();
+    table->autoPlayer->gameManager = table;
     table->Bind(session, screens);
     table->GamePlayCanvas = canvasObject;
     table->gameplayTranform = root;

@@ -1,7 +1,8 @@
 #pragma once
 // What the table and its animations ask of the screens (UIManager): the input
 // blocker, the announcement line, the auto-complete button, the draw mode
-// picked on the mode screen, and sounds. The screen manager implements it.
+// picked on the mode screen, the move, time and score texts, and sounds. The
+// screen manager implements it.
 
 #include <string>
 
@@ -21,4 +22,11 @@ public:
     virtual bool IsDraw1Pick() const = 0;
     // Plays a named sound effect; a missing sound is silently skipped.
     virtual void PlaySound(const std::string& name) = 0;
+    // Plays the next sound of the rising foundation sequence.
+    virtual void PlayFoundation() = 0;
+    // Writes "Move " and the session's move count.
+    virtual void UpdateStep() = 0;
+    // Writes the play time as mm:ss, or hh:mm:ss from one hour on.
+    virtual void CaculateTime(int totalSeconds) = 0;
+    virtual void SetScoreText(const std::string& text) = 0;
 };

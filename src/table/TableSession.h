@@ -23,6 +23,8 @@ public:
     virtual void ChangeScore(int points) = 0;
     // Ends the running game: statistics, win sequence, reset.
     virtual void EndPlay() = 0;
+    // Holds (true) or runs (false) the play clock.
+    virtual void SetPause(bool paused) = 0;
 
     bool IsVegas() { return GameState().ModeStates == gamesModeState::Vegas; }
     bool IsDrawOne() { return Player().setting.Draw1; }

@@ -29,13 +29,20 @@ public:
     CurrentGameState& GameState() override { return game; }
     PlayerStat& Player() override { return player; }
     void NewGame() override { calls.push_back("NewGame"); }
-    void StartPlay() override { calls.push_back("StartPlay"); }
-    void Move() override { calls.push_back("Move"); }
+    void StartPlay() override {
+        calls.push_back("StartPlay");
+        if (!game.isAutoPlay) game.isPlaying = true;
+    }
+    void Move() override {
+        calls.push_back("Move");
+        if (!game.isAutoPlay) game.Step += 1;
+    }
     void ChangeScore(int points) override {
         calls.push_back("ChangeScore " + std::to_string(points));
         game.Score += points;
     }
     void EndPlay() override { calls.push_back("EndPlay"); }
+    void SetPause(bool paused) override { calls.push_back(paused ? "Pause" : "Run"); }
 };
 
 class FakeScreens : public TableScreens {
@@ -54,6 +61,10 @@ public:
     void ShowAutoComplete(bool shown) override { calls.push_back(shown ? "AutoComplete" : "NoAutoComplete"); }
     bool IsDraw1Pick() const override { return draw1Pick; }
     void PlaySound(const std::string& name) override { calls.push_back("Sound " + name); }
+    void PlayFoundation() override { calls.push_back("Sound Foundation"); }
+    void UpdateStep() override { calls.push_back("Step"); }
+    void CaculateTime(int seconds) override { calls.push_back("Time " + std::to_string(seconds)); }
+    void SetScoreText(const std::string& text) override { calls.push_back(text); }
 
     // The calls starting with prefix, in order.
     std::vector<std::string> Calls(const std::string& prefix) const {

@@ -1,0 +1,298 @@
+// A card view's touch handling: press, follow, release; drops on the nearest
+// accepting target; taps to the first legal move; the shake of a card that
+// has none.
+//
+// Sections: press and follow, release, drop targets, what a drop leaves
+// behind, tap and shake.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Input.h"
+#include "engine/input/LayerMask.h"
+#include "engine/input/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "model/GamePlayTool.h"
+#include "table/AnimationManager.h"
+#include "table/Card.h"
+#include "table/GameManager.h"
+#include "table/LaterFrame.h"
+#include "table/TableMetrics.h"
+#include "table/TableScreens.h"
+#include "table/TableSession.h"
+
+namespace {
+constexpr Vector3 ShadowOffset{20, -20, 0};  // layout units
+
+float CanvasScale(const GameManager& table) {
+    return table.GamePlayCanvas ? table.GamePlayCanvas->GetTransform().LocalScale().x : 1;
+}
+
+float Distance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+int IndexOf(const std::vector<SceneObject*>& slots, const SceneObject* slot) {
+    const auto at = std::find(slots.begin(), slots.end(), slot);
+    return at == slots.end() ? -1 : static_cast<int>(at - slots.begin());
+}
+}  // namespace
+
+// --- Press and follow ---------------------------------------------------------------------------
+
+void Card::OnPointerDown(const PointerEventData& event) { PointerDown(event.position); }
+
+void Card::OnPointerUp(const PointerEventData&) { PointerUp(); }
+
+void Card::PointerDown(Vector2 screenPosition) {
+    if (isFliping || isPointerDown || !gameManager || cardData.ID < 0) return;
+    GameManager& table = *gameManager;
+    Transform& transform = Object().GetTransform();
+    LocalPos = transform.Position();
+    Object().SetParent(table.DragHolder);
+    originpos = transform.Position();
+    clickdetect = 0;
+    isPointerDown = true;
+    offset = transform.Position() - Camera::ScreenToWorldPoint(screenPosition);
+    SetTouchable(false);
+    if (SceneObject* shadow = table.CardShadowGo) {
+        const float run = static_cast<float>(CarriedCount() * table.ShowPaddingtop);
+        shadow->GetTransform().SetSize({TableMetrics::CardSize.x, TableMetrics::CardSize.y + run});
+        shadow->SetActive(true);
+        shadow->SetAsFirstSibling();
+    }
+}
+
+// The card eases toward the finger; the shadow trails it down and right.
+// A shadow for a run reaches down over the cards the card carries.
+void Card::LateUpdate() {
+    if (!isPointerDown || !gameManager) return;
+    GameManager& table = *gameManager;
+    if (Object().Parent() != table.DragHolder) Object().SetParent(table.DragHolder);
+    const float dt = Time::DeltaTime();
+    clickdetect += dt;
+    Transform& transform = Object().GetTransform();
+    const Vector3 p = transform.Position();
+    Vector3 q = Camera::ScreenToWorldPoint(Input::MousePosition()) + offset;
+    q.z = p.z;
+    transform.SetPosition(p + (q - p) * std::min(1.0f, moveSpeed * dt));
+    if (SceneObject* shadow = table.CardShadowGo) {
+        const float run = static_cast<float>(CarriedCount() * table.ShowPaddingtop) / 2;
+        const Vector3 centre = transform.Position() + Vector3{ShadowOffset.x, ShadowOffset.y - run, 0} * CanvasScale(table);
+        shadow->GetTransform().SetPosition(centre);
+    }
+}
+
+// --- Release ---------------------------------------------------------------------------------------
+
+void Card::PointerUp() {
+    if (!isPointerDown || !gameManager) return;
+    if (gameManager->CardShadowGo) gameManager->CardShadowGo->SetActive(false);
+    isPointerDown = false;
+    SetTouchable(true);
+    const bool travelled = Distance(Object().GetTransform().Position(), originpos) > DragDistance;
+    if (clickdetect >= ClickThreshold || travelled) Drop();
+    else Tap();
+}
+
+void Card::OnApplicationPause(bool paused) {
+    if (!paused && isPointerDown) PointerUp();
+}
+
+void Card::ReturnToParent() {
+    SceneObject* home = Parent.Get();
+    Object().SetParent(home);
+    if (home && home->CompareTag(TableTags::Foundation)) Object().GetTransform().SetLocalPosition({});
+    else Object().GetTransform().SetPosition(LocalPos);
+}
+
+// --- Drop targets --------------------------------------------------------------------------------------
+// Every drop target overlapping the card, nearest first; the first that
+// accepts takes it.
+
+void Card::Drop() {
+    GameManager& table = *gameManager;
+    const Vector3 here = Object().GetTransform().Position();
+    const Vector2 size = (boxCollider2D ? boxCollider2D->Size() : TableMetrics::CardSize) * CanvasScale(table);
+    std::vector<BoxCollider2D*> hits =
+        Physics2D::OverlapBoxAll({here.x, here.y}, size, LayerMask::GetMask({TableTags::CardLayerName}));
+    auto distance = [&here](const BoxCollider2D* c) { return Distance(c->Object().GetTransform().Position(), here); };
+    std::stable_sort(hits.begin(), hits.end(),
+                     [&distance](const BoxCollider2D* a, const BoxCollider2D* b) { return distance(a) < distance(b); });
+    for (BoxCollider2D* hit : hits) {
+        SceneObject& target = hit->Object();
+        if (&target == Parent.Get() || &target == &Object() || target.IsChildOf(&Object())) continue;
+        if (TryDropOn(target)) return;
+    }
+    ReturnToParent();
+    PlaySound("CardError");
+}
+
+// A foundation card takes the next card of its suit (alone, not from a
+// foundation); a pile's top takes a card one rank lower of the other colour;
+// an empty foundation slot takes a lone ace; an empty pile slot a king.
+bool Card::TryDropOn(SceneObject& target) {
+    GameManager& table = *gameManager;
+    const bool carries = ChildCard() != nullptr;
+    if (target.CompareTag(TableTags::Card)) {
+        Card* candidate = target.GetComponent<Card>();
+        if (!candidate || candidate->cardData.ID < 0) return false;
+        const CardData& below = candidate->cardData;
+        if (below.status == cardStatus::inFoundation) {
+            if (cardData.status == cardStatus::inFoundation || carries || cardData.ID != below.ID + 4) return false;
+            StoreSnapshot();
+            SetOldParent();
+            AttachTo(target.Parent());
+            Object().GetTransform().SetLocalPosition({});
+            cardData.status = cardStatus::inFoundation;
+            SetDropTarget(true);
+            table.StoreMove(this, below.LocationCode);
+            FoundationLanding();
+            return true;
+        }
+        if (below.status != cardStatus::topOfPile || below.Rank() != cardData.Rank() + 1 ||
+            !DifferentColours(below, cardData))
+            return false;
+        StoreSnapshot();
+        SetOldParent();
+        AttachTo(&target);
+        candidate->cardData.status = cardStatus::showedInPlieButNotTop;
+        candidate->SetDropTarget(false);
+        table.StoreMove(this, below.LocationCode);
+        PlaySound("Success");
+        return true;
+    }
+    if (target.CompareTag(TableTags::Foundation)) {
+        const int f = IndexOf(table.FoundationsLayout, &target);
+        if (f < 0 || carries || !cardData.IsAce() || !table.FoundationsList[static_cast<size_t>(f)]._list.empty())
+            return false;
+        StoreSnapshot();
+        SetOldParent();
+        AttachTo(&target);
+        Object().GetTransform().SetLocalPosition({});
+        cardData.status = cardStatus::inFoundation;
+        SetDropTarget(true);
+        table.StoreMove(this, Location::FirstFoundation + f);
+        FoundationLanding();
+        return true;
+    }
+    if (target.CompareTag(TableTags::Pile)) {
+        const int p = IndexOf(table.PilesLayout, &target);
+        if (p < 0 || !cardData.IsKing() || &target == Parent.Get() || !table.PileList[static_cast<size_t>(p)]._list.empty())
+            return false;
+        StoreSnapshot();
+        SetOldParent();
+        AttachTo(&target);
+        table.StoreMove(this, p);
+        PlaySound("Success");
+        return true;
+    }
+    return false;
+}
+
+// The snapshot names the card, the card it lay on (or -1 and inStock) and
+// where it started.
+void Card::StoreSnapshot() {
+    SceneObject* home = Parent.Get();
+    const Card* below = home ? home->GetComponent<Card>() : nullptr;
+    gameManager->StoreDeskHistory(cardData.ID, below ? below->cardData.ID : -1,
+                                  below ? below->cardData.status : cardStatus::inStock, originpos);
+}
+
+void Card::FoundationLanding() {
+    GameManager& table = *gameManager;
+    if (table.UIManagerScript) table.UIManagerScript->PlayFoundation();
+    if (table.animationManagerScript)
+        table.animationManagerScript->ShowFoundationParticle(cardData.ID % 4, Object().GetTransform().Position());
+}
+
+void Card::PlaySound(const char* name) const {
+    if (gameManager && gameManager->UIManagerScript) gameManager->UIManagerScript->PlaySound(name);
+}
+
+// --- What a drop leaves behind ----------------------------------------------------------------------------
+// A face-down card uncovered turns face up (+5 outside Vegas); a face-up one
+// becomes the pile's top. A card leaving the waste or a foundation becomes a
+// face-up pile top itself (the drop target may set it otherwise after).
+
+void Card::SetOldParent() {
+    SceneObject* home = Parent.Get();
+    if (!home) return;
+    GameManager& table = *gameManager;
+    auto becomePileTop = [](Card* card) {
+        card->cardData.status = cardStatus::topOfPile;
+        card->SetDropTarget(true);
+        card->ChangeCardLayout(2);
+    };
+    auto leaveWaste = [this, &table] {
+        table.Waste.erase(std::remove(table.Waste.begin(), table.Waste.end(), this), table.Waste.end());
+        if (!table.Waste.empty()) table.Waste.back()->SetTouchable(true);
+    };
+    if (Card* below = home->GetComponent<Card>()) {
+        switch (below->cardData.status) {
+            case cardStatus::unshowedInPlie:
+                becomePileTop(below);
+                below->SetTouchable(true);
+                if (table.animationManagerScript) table.animationManagerScript->FlipCard(below);
+                if (table.gameStates && !table.gameStates->IsVegas())
+                    table.Score(below->cardData.LocationCode, below->cardData.LocationCode, true, below->cardData.ID);
+                break;
+            case cardStatus::showedInPlieButNotTop: becomePileTop(below); break;
+            case cardStatus::inWaste:
+                becomePileTop(this);
+                leaveWaste();
+                break;
+            case cardStatus::inFoundation: becomePileTop(this); break;
+            default: break;
+        }
+        return;
+    }
+    if (home->CompareTag(TableTags::Waste)) {
+        becomePileTop(this);
+        leaveWaste();
+    } else if (home->CompareTag(TableTags::Foundation)) {
+        becomePileTop(this);
+    }
+}
+
+// --- Tap and shake -----------------------------------------------------------------------------------------
+
+void Card::Tap() {
+    GameManager& table = *gameManager;
+    const CardData from = cardData;
+    const std::vector<MoveData> moves = GamePlayTool::findMoveClick(from, *table.CurrentDeskData);
+    if (!moves.empty()) {
+        StoreSnapshot();
+        MoveThisCard(moves.front().from, moves.front().to);
+        return;
+    }
+    Tween::CompleteAll();
+    StartRoutine(Shake());
+    PlaySound("CardError");
+}
+
+void Card::MoveThisCard(const CardData& from, const CardData& to) {
+    if (moveRoutine_) gameManager->StopRoutine(moveRoutine_);
+    moveRoutine_ = gameManager->MoveCard(from, to, TapMoveSpeed);
+}
+
+// Back home, then one frame later a punch right and one left on the drag
+// layer, then home again; input waits meanwhile.
+Routine Card::Shake() {
+    TableScreens* screens = gameManager->UIManagerScript;
+    if (screens) screens->SetInputBlocked(true);
+    DoneShake = false;
+    ReturnToParent();
+    co_await LaterFrame();
+    Object().SetParent(gameManager->DragHolder);
+    TweenHandle punches = Tween::Sequence();
+    punches.Append(Tween::Punch(&Object(), {ShakeDistance, 0, 0}, ShakeSeconds, 10, 0));
+    punches.Append(Tween::Punch(&Object(), {-ShakeDistance, 0, 0}, ShakeSeconds, 10, 0));
+    co_await ForTween(punches);
+    DoneShake = true;
+    ReturnToParent();
+    if (screens) screens->SetInputBlocked(false);
+}

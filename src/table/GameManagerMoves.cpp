@@ -1,0 +1,217 @@
+// The table controller's moves: the undo snapshot taken before every player
+// action, the bookkeeping after a drop, the tap move that flies a copy over
+// the rebuilt table, and the unanimated move of automatic play.
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
+#include "model/GamePlayTool.h"
+#include "table/AnimationManager.h"
+#include "table/Card.h"
+#include "table/GameManager.h"
+#include "table/LaterFrame.h"
+#include "table/TableScreens.h"
+#include "table/TableSession.h"
+
+namespace {
+void Remove(std::vector<Card*>& list, Card* card) {
+    list.erase(std::remove(list.begin(), list.end(), card), list.end());
+}
+
+// The view and the run lying on it, bottom first.
+std::vector<Card*> ChainOf(Card* card) {
+    std::vector<Card*> chain;
+    for (Card* c = card; c; c = c->ChildCard()) chain.push_back(c);
+    return chain;
+}
+
+void ShowImages(const std::vector<Card*>& views, bool shown) {
+    for (Card* view : views) view->SetImageShown(shown);
+}
+}  // namespace
+
+// --- Undo snapshots ------------------------------------------------------------------------
+// Taken before the action, so the last entry always describes the table
+// before the last counted action.
+
+void GameManager::StoreDeskHistory(int cardid, int parentID, cardStatus parentStatus, Vector3 lastPos) {
+    if (!gameStates) return;
+    gameStates->StartPlay();
+    gameStates->Move();
+    CurrentGameState& game = gameStates->GameState();
+    if (game.isAutoPlay) return;
+    auto& history = game.deskDatahistory;
+    history.emplace_back(*CurrentDeskData, game.Score, game.RerollCount, cardid, parentID, lastPos, parentStatus);
+    if (history.size() > static_cast<size_t>(CurrentGameState::MaxHistory)) history.erase(history.begin());
+}
+
+// --- Drop bookkeeping -------------------------------------------------------------------------
+// The touch input has already hung the view where it landed (and taken a
+// waste card out of Waste); here the view lists follow, then the desk is
+// rebuilt from the views. A run leaving a pile takes every view above it.
+
+void GameManager::StoreMove(Card* card, int TolocationCode) {
+    const int to = TolocationCode;
+    if (!card || to == Location::Waste) {
+        if (card) Score(card->cardData.LocationCode, to, false, card->cardData.ID);
+        RenumberStockAndWaste();
+        return;
+    }
+    const int from = card->cardData.LocationCode;
+    if (from == Location::Waste) RefillWaste(false);
+    Score(from, to, false, card->cardData.ID);
+    std::vector<Card*>* target = nullptr;
+    if (Location::IsPile(to) && static_cast<size_t>(to) < PileList.size()) target = &PileList[static_cast<size_t>(to)]._list;
+    const size_t foundation = static_cast<size_t>(to - Location::FirstFoundation);
+    if (Location::IsFoundation(to) && foundation < FoundationsList.size()) target = &FoundationsList[foundation]._list;
+    if (!target || from == Location::Stock) {
+        UpdateCurrentDeskData();
+        WinCheck(from, to);
+        return;
+    }
+    if (Location::IsPile(from)) {
+        auto& source = PileList[static_cast<size_t>(from)]._list;
+        const auto at = std::find(source.begin(), source.end(), card);
+        if (Location::IsPile(to)) {
+            target->insert(target->end(), at, source.end());
+            source.erase(at, source.end());
+            UpdateCurrentDeskData();
+            WinCheck(from, to);
+            return;
+        }
+        Remove(source, card);
+    } else if (Location::IsFoundation(from)) {
+        Remove(FoundationsList[static_cast<size_t>(from - Location::FirstFoundation)]._list, card);
+    }
+    target->push_back(card);
+    card->cardData.LocationCode = to;
+    card->cardData.index = static_cast<int>(target->size()) - 1;
+    UpdateCurrentDeskData();
+    WinCheck(from, to);
+}
+
+// Every waste and stock view's record takes its list's location, position
+// and status; then the desk follows the views.
+void GameManager::RenumberStockAndWaste() {
+    for (size_t i = 0; i < Waste.size(); ++i)
+        Waste[i]->cardData = CardData(Waste[i]->cardData.ID, cardStatus::inWaste, Location::Waste, static_cast<int>(i));
+    for (size_t i = 0; i < Stock.size(); ++i)
+        Stock[i]->cardData = CardData(Stock[i]->cardData.ID, cardStatus::inStock, Location::Stock, static_cast<int>(i));
+    UpdateCurrentDeskData();
+}
+
+// --- Landing place -------------------------------------------------------------------------------
+// A pile's next place is where the layout puts the ghost card hung on the
+// pile's top view (or its empty slot) for one frame; a foundation's is its slot.
+
+Routine GameManager::LandingPosition(int to, Vector3* position) {
+    *position = {};
+    const size_t foundation = static_cast<size_t>(to - Location::FirstFoundation);
+    if (Location::IsFoundation(to) && foundation < FoundationsLayout.size()) {
+        *position = FoundationsLayout[foundation]->GetTransform().Position();
+        co_return;
+    }
+    if (!Location::IsPile(to) || static_cast<size_t>(to) >= PileList.size() || !GhostCard) co_return;
+    const auto& pile = PileList[static_cast<size_t>(to)]._list;
+    GhostCard->SetParent(pile.empty() ? PilesLayout[static_cast<size_t>(to)] : &pile.back()->Object());
+    co_await LaterFrame();
+    *position = GhostCard->GetTransform().Position();
+    GhostCard->SetParent(DragHolder);
+}
+
+// --- Tap move ----------------------------------------------------------------------------------------
+// The desk and the table change at once; a copy of the card (with its run)
+// flies from where the card was and hides the jump. Points and the end checks
+// come when the copy lands.
+
+RoutineHandle GameManager::MoveCard(const CardData& from, const CardData& to, float moveSpeed) {
+    return StartRoutine(MoveCardRoutine(from, to, moveSpeed));
+}
+
+Routine GameManager::MoveCardRoutine(CardData from, CardData to, float moveSpeed) {
+    Card* card = ViewOf(from);
+    if (!card) co_return;
+    Vector3 landing;
+    co_await LandingPosition(to.LocationCode, &landing);
+
+    const std::vector<Card*> chain = ChainOf(card);
+    Card* copy = SpawnCard(card, false, false, DragHolder, card->Object().GetTransform().Position(), 2);
+    MoveDeskData(from, to);
+    if (from.LocationCode == Location::Waste) RefillWaste(true);
+    LoadLvFormDeskData(*CurrentDeskData);
+    if (!copy) {
+        Score(from.LocationCode, to.LocationCode, false, from.ID);
+        WinCheck(from.LocationCode, to.LocationCode);
+        co_return;
+    }
+
+    if (animationManagerScript && animationManagerScript->HintHolder)
+        copy->Object().SetParent(animationManagerScript->HintHolder);
+    CancelStaleCopies(card);
+    ShowImages(chain, false);
+    copy->cardData.ID = from.ID;
+    CardMoving.push_back(copy);
+
+    CurrentGameState* game = gameStates ? &gameStates->GameState() : nullptr;
+    const bool lastCard = game && !game->isDone && Location::IsFoundation(to.LocationCode) &&
+                          (Location::IsPile(from.LocationCode) || from.LocationCode == Location::Waste) &&
+                          GamePlayTool::CheckisDone(*CurrentDeskData);
+    if (lastCard && UIManagerScript) UIManagerScript->SetInputBlocked(true);
+
+    Tween::Move(&copy->Object(), landing, moveSpeed).SetEase(Ease::InSine).OnComplete([this, copy, card, from, to] {
+        onMoveCardComplete(copy, card, from, to);
+    });
+}
+
+// A copy still flying for a card of this run lands at once (its points and
+// checks still count) so that only the newest copy stands for the card.
+void GameManager::CancelStaleCopies(Card* card) {
+    std::vector<int> ids;
+    for (Card* c : ChainOf(card)) ids.push_back(c->cardData.ID);
+    const std::vector<Card*> moving = CardMoving;
+    for (Card* copy : moving)
+        if (std::find(ids.begin(), ids.end(), copy->cardData.ID) != ids.end()) Tween::Kill(&copy->Object(), true);
+}
+
+void GameManager::onMoveCardComplete(Card* copy, Card* card, CardData from, CardData to) {
+    ShowImages(ChainOf(card), true);
+    if (Location::IsPile(to.LocationCode) && UIManagerScript) UIManagerScript->PlaySound("Success");
+    if (Location::IsFoundation(to.LocationCode)) {
+        if (UIManagerScript) UIManagerScript->PlayFoundation();
+        if (animationManagerScript)
+            animationManagerScript->ShowFoundationParticle(from.ID % 4, copy->Object().GetTransform().Position());
+    }
+    Remove(CardMoving, copy);
+    DeSpawnCard(copy);
+    Score(from.LocationCode, to.LocationCode, false, from.ID);
+    WinCheck(from.LocationCode, to.LocationCode);
+}
+
+// --- Unanimated move ----------------------------------------------------------------------------
+// The real view flies; the caller changes the desk and rebuilds the table
+// once doneMove is set.
+
+RoutineHandle GameManager::MoveCardNoAnimation(const CardData& from, const CardData& to, float moveSpeed,
+                                               bool isCaculateScore) {
+    doneMove = false;
+    return StartRoutine(MoveCardNoAnimationRoutine(from, to, moveSpeed, isCaculateScore));
+}
+
+Routine GameManager::MoveCardNoAnimationRoutine(CardData from, CardData to, float moveSpeed, bool isCaculateScore) {
+    doneMove = false;
+    Card* card = ViewOf(from);
+    if (!card) {
+        doneMove = true;
+        co_return;
+    }
+    Vector3 landing;
+    co_await LandingPosition(to.LocationCode, &landing);
+    SceneObject& object = card->Object();
+    object.SetParent(DragHolder);
+    Tween::Kill(&object, true);
+    Tween::Move(&object, landing, moveSpeed).SetEase(Ease::InSine).OnComplete([this, from, to, isCaculateScore] {
+        doneMove = true;
+        if (isCaculateScore) Score(from.LocationCode, to.LocationCode, false, from.ID);
+    });
+}

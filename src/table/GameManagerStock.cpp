@@ -1,0 +1,327 @@
+// The table controller's stock and waste: a press on the stock turns one or
+// three cards or recycles the waste (with the recycle costs and the Vegas
+// limits), the three-card fan re-forms when its top leaves, and pooled copies
+// animate every change over the views, which are already in their new place.
+//
+// Sections: stock press, recycle, turning cards, the fan, copies.
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Image.h"
+#include "table/AnimationManager.h"
+#include "table/Card.h"
+#include "table/GameManager.h"
+#include "table/LaterFrame.h"
+#include "table/TableScreens.h"
+#include "table/TableSession.h"
+
+namespace {
+constexpr int RecyclePenalty = -25;
+constexpr int FreeDrawThreeRecycles = 3;  // the 4th recycle of draw three costs
+constexpr int VegasDrawThreeRecycles = 2;
+constexpr float TurnFlight = 0.15f;
+constexpr float HalfFlip = 0.075f;
+constexpr double ThreeCardGap = 0.1;
+constexpr float FanSlide = 0.2f;
+constexpr float BackToStock = 0.25f;
+constexpr double RecycleGap = 0.1;
+constexpr double RecycleSettle = 0.15;
+
+Vector3 PositionOf(const Card* card) { return card->Object().GetTransform().Position(); }
+
+void ShowImages(const std::vector<Card*>& views, bool shown) {
+    for (Card* view : views) view->SetImageShown(shown);
+}
+
+// The copy starts on its back and turns face up (or down) on the way.
+void FlipCopy(Card* copy, bool toFront) {
+    Tween::ScaleX(&copy->Object(), 0, HalfFlip).OnComplete([copy, toFront] {
+        if (toFront) copy->ShowFront();
+        else copy->ShowBack();
+        Tween::ScaleX(&copy->Object(), 1, HalfFlip);
+    });
+}
+}  // namespace
+
+// --- Stock press ---------------------------------------------------------------------------------
+// A press counts as a move and takes a snapshot; a press Vegas refuses
+// takes both back. Draw one pays 25 for every recycle, draw three for every
+// fourth; Vegas allows none in draw one and two in draw three.
+
+void GameManager::StockButtonClick() {
+    if (!StockBtImage || !gameStates) return;
+    if (blockStockImage && StockBtImage->GetSprite() == blockStockImage) return;
+    CurrentGameState& game = gameStates->GameState();
+    StoreDeskHistory(-1, -1, cardStatus::inStock, {});
+    if (!Stock.empty()) {
+        RollAnimation();
+        UpdateStockImage();
+        return;
+    }
+    const bool drawOne = IsDrawOne();
+    if (IsVegas()) {
+        if (drawOne || game.RerollCount >= VegasDrawThreeRecycles) {
+            game.RerollCount = drawOne ? game.RerollCount + 1 : VegasDrawThreeRecycles + 1;
+            StockBtImage->SetSprite(blockStockImage);
+            if (!game.isAutoPlay) {
+                if (!game.deskDatahistory.empty()) game.deskDatahistory.pop_back();
+                game.Step -= 1;
+                if (UIManagerScript) UIManagerScript->UpdateStep();
+            }
+            return;
+        }
+        game.RerollCount += 1;
+        if (!Waste.empty()) Recycle();
+    } else {
+        if (!Waste.empty()) Recycle();
+        if (drawOne) {
+            gameStates->ChangeScore(RecyclePenalty);
+        } else if (game.RerollCount == FreeDrawThreeRecycles) {
+            gameStates->ChangeScore(RecyclePenalty);
+            game.RerollCount = 0;
+        } else {
+            game.RerollCount += 1;
+        }
+    }
+    StoreMove(Stock.empty() ? nullptr : Stock.front(), Location::Waste);
+    UpdateStockImage();
+}
+
+// --- Recycle --------------------------------------------------------------------------------------
+// The waste goes back into the stock in waste order, so the next pass turns
+// the same cards in the same order. A recycle is not counted as a move.
+
+void GameManager::Recycle() {
+    CurrentGameState& game = gameStates->GameState();
+    if (!game.isAutoPlay) {
+        game.Step -= 1;
+        if (UIManagerScript) UIManagerScript->UpdateStep();
+    }
+    for (Card* view : Waste) {
+        view->AttachTo(StocksHolder);
+        view->cardData.status = cardStatus::inStock;
+        view->SetDropTarget(false);
+        view->SetTouchable(false);
+        Stock.push_back(view);
+    }
+    Waste.clear();
+    if (!Stock.empty()) StartRoutine(RefillStock());
+}
+
+// The last (up to) three cards fly from the fan back into the stock button,
+// last first, turning face down.
+Routine GameManager::RefillStock() {
+    if (UIManagerScript) {
+        UIManagerScript->SetInputBlocked(true);
+        UIManagerScript->PlaySound(Stock.size() == 1 ? "Draw1Refill" : "Draw3Refill");
+    }
+    isRefillStock = true;
+    std::vector<Card*> copies;
+    for (size_t i = Stock.size() > 3 ? Stock.size() - 3 : 0; i < Stock.size(); ++i)
+        if (Card* copy = FlyingCopy(Stock[i], true, PositionOf(Stock[i]))) copies.push_back(copy);
+    for (Card* view : Stock) view->ShowBack();
+    Tween::CompleteAll();
+    if (StockBtImage) StockBtImage->SetSprite(emptyStockImage);
+    co_await LaterFrame();
+    const Vector3 stock = StockBtImage ? StockBtImage->Object().GetTransform().Position() : Vector3{};
+    for (size_t k = copies.size(); k-- > 0;) {
+        Card* copy = copies[k];
+        FlipCopy(copy, false);
+        Tween::Move(&copy->Object(), stock, BackToStock).OnComplete([this, copy] {
+            if (StockBtImage) StockBtImage->SetSprite(CurrentCardBack);
+            ReleaseTemp(copy);
+        });
+        if (k > 0) co_await Seconds(RecycleGap);
+    }
+    co_await Seconds(RecycleSettle);
+    if (!isAutoComplete && UIManagerScript) UIManagerScript->SetInputBlocked(false);
+}
+
+// --- Turning cards ----------------------------------------------------------------------------------
+// The views take their new places at once; the copies fly over them.
+
+void GameManager::RollAnimation() {
+    const Vector3 stock = StockBtImage->Object().GetTransform().Position();
+    if (IsDrawOne() || Stock.size() == 1) {
+        if (UIManagerScript) UIManagerScript->PlaySound("Draw1");
+        const size_t n = Waste.size();
+        if (n > 2) {
+            Card* flat = Waste[n - 3];
+            Card* fanRoot = Waste[n - 2];
+            const Vector3 flatFrom = PositionOf(flat), rootFrom = PositionOf(fanRoot);
+            flat->AttachTo(WasteHolder);
+            fanRoot->AttachTo(WasteLayout);
+            StartRoutine(OneCardRollAnimation(flat, flatFrom, true, false));
+            StartRoutine(OneCardRollAnimation(fanRoot, rootFrom, false, false));
+        }
+        Card* card = Stock.front();
+        TurnUp(card);
+        StartRoutine(OneCardRollAnimation(card, stock, true, true));
+    } else {
+        if (UIManagerScript) UIManagerScript->PlaySound("Draw3");
+        const std::vector<Card*> oldWaste = Waste;
+        std::vector<Vector3> oldPositions;
+        for (Card* view : oldWaste) oldPositions.push_back(PositionOf(view));
+        std::vector<Card*> turned;
+        for (int k = 0; k < 3 && !Stock.empty(); ++k) {
+            Card* card = Stock.front();
+            TurnUp(card);
+            card->SetImageShown(false);
+            turned.push_back(card);
+            const size_t n = Waste.size();
+            if (n > 3) {
+                Waste[n - 4]->AttachTo(WasteHolder);
+                Waste[n - 3]->AttachTo(WasteLayout);
+            }
+        }
+        StartRoutine(ThreeCardRollAnimation(oldPositions, oldWaste, turned));
+    }
+    StoreMove(Waste.back(), Location::Waste);
+}
+
+// The next stock view goes face up on top of the waste.
+void GameManager::TurnUp(Card* card) {
+    if (!Waste.empty()) Waste.back()->SetTouchable(false);
+    card->ChangeCardLayout(0);
+    card->AttachTo(Waste.empty() ? WasteLayout : &Waste.back()->Object());
+    card->ShowFront();
+    card->SetTouchable(true);
+    card->SetDropTarget(false);
+    card->cardData.status = cardStatus::inWaste;
+    Stock.erase(Stock.begin());
+    Waste.push_back(card);
+}
+
+// One card (with the cards on it unless removeChid) flies from fromPos to
+// its new place in 0.15 s; a new card turns face up on the way. A copy still
+// flying for the same card flies on from where it is.
+Routine GameManager::OneCardRollAnimation(Card* card, Vector3 fromPos, bool removeChid, bool flip) {
+    Card* copy = nullptr;
+    for (Card* alive : TempCard)
+        if (alive->cardData.ID == card->cardData.ID) copy = alive;
+    if (copy) {
+        Tween::Kill(&copy->Object());
+    } else {
+        copy = FlyingCopy(card, removeChid, fromPos);
+        if (!copy) co_return;
+        copy->cardData.ID = card->cardData.ID;
+    }
+    std::vector<Card*> hidden{card};
+    if (!removeChid)
+        for (Card* c = card->ChildCard(); c; c = c->ChildCard()) hidden.push_back(c);
+    ShowImages(hidden, false);
+    if (flip && copy->CardImage) copy->CardImage->SetSprite(card->backTexture);
+    co_await LaterFrame();
+    Tween::Move(&copy->Object(), PositionOf(card), TurnFlight).OnComplete([this, copy, hidden] {
+        ShowImages(hidden, true);
+        ReleaseTemp(copy);
+    });
+    if (flip) FlipCopy(copy, true);
+}
+
+// The old fan slides into the flat stack; one frame later the new cards fly
+// in from the stock button 0.1 s apart, the last one turning face up.
+Routine GameManager::ThreeCardRollAnimation(std::vector<Vector3> oldWastePos, std::vector<Card*> oldWaste,
+                                            std::vector<Card*> newWaste) {
+    const size_t first = oldWaste.size() > 3 ? oldWaste.size() - 3 : 0;
+    for (size_t i = first; i < oldWaste.size(); ++i) {
+        Card* view = oldWaste[i];
+        Card* copy = FlyingCopy(view, true, oldWastePos[i]);
+        if (!copy) continue;
+        view->SetImageShown(false);
+        Tween::Move(&copy->Object(), oldWastePos[first], TurnFlight).OnComplete([this, copy, view] {
+            view->SetImageShown(true);
+            ReleaseTemp(copy);
+        });
+    }
+    co_await LaterFrame();
+    const Vector3 stock = StockBtImage->Object().GetTransform().Position();
+    for (size_t k = 0; k < newWaste.size(); ++k) {
+        Card* view = newWaste[k];
+        const bool last = k + 1 == newWaste.size();
+        Card* copy = FlyingCopy(view, true, stock);
+        if (!copy) {
+            view->SetImageShown(true);
+            continue;
+        }
+        if (last && copy->CardImage) copy->CardImage->SetSprite(view->backTexture);
+        Tween::Move(&copy->Object(), PositionOf(view), TurnFlight).OnComplete([this, copy, view] {
+            view->SetImageShown(true);
+            ReleaseTemp(copy);
+        });
+        if (last) FlipCopy(copy, true);
+        else co_await Seconds(ThreeCardGap);
+    }
+}
+
+// --- The fan --------------------------------------------------------------------------------------
+// After a drop the dropped card has already left Waste: the last three views
+// form the fan. After a tap the flying card is still the last entry: the
+// views below it form the fan, and when one comes in from the flat stack the
+// fan slides one place right.
+
+void GameManager::RefillWaste(bool isautomove) {
+    const size_t n = Waste.size();
+    if (n < 3) return;
+    if (!isautomove) {
+        HangFan(n - 3, n);
+        Waste.back()->SetTouchable(true);
+        return;
+    }
+    if (n == 3) {
+        HangFan(0, 2);
+        return;
+    }
+    const std::vector<Card*> fan{Waste[n - 4], Waste[n - 3], Waste[n - 2]};
+    std::vector<Card*> copies;
+    for (Card* view : fan)
+        if (Card* copy = FlyingCopy(view, true, PositionOf(view))) copies.push_back(copy);
+    HangFan(n - 4, n - 1);
+    ShowImages(fan, false);
+    StartRoutine(RefillAnimation(fan, copies));
+}
+
+void GameManager::HangFan(size_t begin, size_t end) {
+    SceneObject* under = WasteLayout;
+    for (size_t i = begin; i < end && i < Waste.size(); ++i) {
+        Waste[i]->ChangeCardLayout(0);
+        Waste[i]->AttachTo(under);
+        under = &Waste[i]->Object();
+    }
+}
+
+// Each copy slides in 0.2 s to where its view now lies; the fan shows again
+// when the last one is there.
+Routine GameManager::RefillAnimation(std::vector<Card*> fan, std::vector<Card*> copies) {
+    co_await LaterFrame();
+    auto left = std::make_shared<int>(static_cast<int>(copies.size()));
+    for (size_t i = 0; i < copies.size() && i < fan.size(); ++i) {
+        Card* copy = copies[i];
+        Tween::Move(&copy->Object(), PositionOf(fan[i]), FanSlide).OnComplete([this, copy, left] {
+            ReleaseTemp(copy);
+            --*left;
+        });
+    }
+    auto arrived = [left] { return *left <= 0; };
+    co_await Until(arrived);
+    ShowImages(fan, true);
+}
+
+// --- Copies -----------------------------------------------------------------------------------------
+
+Card* GameManager::FlyingCopy(Card* card, bool removeChild, Vector3 position) {
+    SceneObject* overlay = animationManagerScript && animationManagerScript->HintHolder
+                               ? animationManagerScript->HintHolder
+                               : DragHolder;
+    Card* copy = SpawnCard(card, removeChild, false, overlay, position, 0);
+    if (copy) TempCard.push_back(copy);
+    return copy;
+}
+
+void GameManager::ReleaseTemp(Card* copy) {
+    TempCard.erase(std::remove(TempCard.begin(), TempCard.end(), copy), TempCard.end());
+    DeSpawnCard(copy);
+}
