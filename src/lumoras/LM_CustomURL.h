@@ -1,0 +1,13 @@
+#pragma once
+// Base paths of the load locations. The library has one set (its
+// configuration); a request may carry its own set that overrides it.
+
+#include <string>
+
+struct LM_CustomURL {
+    std::string localPath;
+    std::string webPath;
+    std::string assetBundlePath;
+    bool useCacheManifestAssetBundle = false;
+    std::string streamingAssetPath;
+};
