@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
 #include "model/DeskFixture.h"
 #include "table/AnimationManager.h"
 #include "table/Card.h"
@@ -107,6 +108,31 @@ protected:
         table->LoadLvFormDeskData(desk);
         Frames(1);
     }
+    // Where an object stands on the screen.
+    static Vector2 ScreenOf(const SceneObject* object) {
+        return Camera::WorldToScreenPoint(object->GetTransform().Position());
+    }
+    // A finger's tap and drag, as the scripts make them: press, two frames,
+    // release; press, 12 move frames, 20 hold frames, release.
+    void Tap(Vector2 at) {
+        platform.InjectPointerDown(at);
+        Frames(2);
+        platform.InjectPointerUp(at);
+        Frames(2);
+    }
+    void Drag(Vector2 from, Vector2 to) {
+        platform.InjectPointerDown(from);
+        Frames(1);
+        for (int k = 1; k <= 12; ++k) {
+            const float t = static_cast<float>(k) / 12;
+            platform.InjectPointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            Frames(1);
+        }
+        Frames(20);
+        platform.InjectPointerUp(to);
+        Frames(2);
+    }
+    std::string Desk() const { return ToJsonLine(*table->CurrentDeskData); }
 
     FakeSession session;
     FakeScreens screens;
