@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/BackgroundCover.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -94,8 +95,8 @@ TableControls ControlsOf(const std::shared_ptr<GameManager*>& table) {
 void BuildMain(Scene&, const GameOptions& options) {
     SceneObject* backgroundCanvas = FullScreenCanvas("BackgroundCanvas", -10);
     SceneObject* background = SceneObject::Create("Background", backgroundCanvas);
-    background->GetTransform().SetSize({1080, 2340});
     auto* backgroundImage = background->AddComponent<Image>();
+    background->AddComponent<BackgroundCover>();
     backgroundImage->SetColor(TableFelt);
     backgroundImage->SetTouchable(false);
 
