@@ -19,9 +19,39 @@
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessPlatform.h"
 
+// A game that stays up between commands, for tests that decide each step
+// from what the last dump showed.
+class LiveGame {
+public:
+    explicit LiveGame(const GameOptions& options, Vector2 screen = {1080, 1920})
+        : platform_(screen), engine_(platform_), runner_(engine_, platform_, out_, err_) {
+        GameScenes::Register(options);
+        SceneManager::LoadScene(GameScenes::Boot);
+    }
+    ~LiveGame() { engine_.SendApplicationQuit(); }
+
+    // Runs one script line; false with the message in Errors() when it fails.
+    bool Do(const std::string& line) { return runner_.Execute(line); }
+    Json Dump() const { return Json::parse(runner_.Dump()); }
+    std::string Errors() const { return err_.str(); }
+
+private:
+    std::ostringstream out_, err_;
+    HeadlessPlatform platform_;
+    Engine engine_;
+    ScriptRunner runner_;
+};
+
 class ScriptTest : public ::testing::Test {
 protected:
     TempFolder data;
+
+    static GameOptions FixedOptions() {
+        GameOptions options;
+        options.today = CalendarDay{std::chrono::year(2026), std::chrono::month(3), std::chrono::day(10)};
+        options.seed = 7;
+        return options;
+    }
 
     struct Run {
         bool ok = false;
@@ -36,9 +66,7 @@ protected:
     ~ScriptTest() override { Paths::ResetToDefaults(); }
 
     Run Play(const std::string& script, Vector2 screen = {1080, 1920}) {
-        GameOptions options;
-        options.today = CalendarDay{std::chrono::year(2026), std::chrono::month(3), std::chrono::day(10)};
-        options.seed = 7;
+        GameOptions options = FixedOptions();
         HeadlessPlatform platform(screen);
         Engine engine(platform);
         GameScenes::Register(options);
