@@ -24,6 +24,7 @@
 #include "lumoras/LM_Process.h"
 
 class Texture;
+class WebRequest;
 
 class LM_Asset : public LM_Process {
 public:
@@ -91,6 +92,8 @@ public:
     std::optional<LM_Hash128> hash128;
     std::shared_ptr<LM_Log> log;
     std::int32_t instanceIndex = 0;
+    // The running or finished download, shared with requests for the same url.
+    std::shared_ptr<WebRequest> www;
     std::string basePath;
     std::filesystem::file_time_type lastModification{};
     std::shared_ptr<Texture> tempTex;

@@ -52,6 +52,7 @@ public:
     float progress() const;
     std::int32_t wLoaded() const { return _wLoaded; }
     std::int32_t wTotal() const { return _wTotal; }
+    double lastProgressTime() const { return _lastProgressTime; }
     virtual bool isProgress() const;
     virtual bool isComplete() const { return _status == LM_ProcessStatus::Complete; }
     virtual bool isError() const { return _status == LM_ProcessStatus::Error; }

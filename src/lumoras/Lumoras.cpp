@@ -2,11 +2,37 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "lumoras/LM_Routine.h"
 #include "lumoras/LZMA.h"
 
 bool Lumoras::canDecompress = true;
 std::uint64_t Lumoras::decompressFrame_ = 0;
+std::uint64_t Lumoras::cycle_ = 0;
+std::vector<std::shared_ptr<LM_Routine>> Lumoras::routines;
+
+void Lumoras::StepRoutines() {
+    ++cycle_;
+    const std::vector<std::shared_ptr<LM_Routine>> copy = routines;
+    for (const auto& routine : copy) {
+        if (routine->ended()) {
+            const bool listed = std::find(routines.begin(), routines.end(), routine) != routines.end();
+            Log::Warning(std::to_string(cycle_) + " Something wrong ! " + routine->ToString() +
+                         ": contains=" + (listed ? "True" : "False"));
+        } else if (routine->willStart()) {
+            routine->StartRoutine();
+        } else if (routine->started()) {
+            routine->Update();
+        }
+    }
+}
+
+bool Lumoras::IsAbsoluteURL(const std::string& url) {
+    for (const char* scheme : {"file://", "http://", "https://", "jar:"})
+        if (url.rfind(scheme, 0) == 0) return true;
+    return false;
+}
 
 void Lumoras::BeginFrame() {
     canDecompress = true;

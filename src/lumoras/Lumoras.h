@@ -1,14 +1,27 @@
 #pragma once
-// The entry point of the asset delivery library. So far it carries the
-// library-wide file services used by the download cache: compression,
-// one decompression per frame, and the name-keyed scramble.
+// The entry point of the asset delivery library: the list of running
+// library routines and their per-frame step, address rules, and the
+// library-wide file services of the download cache (compression, one
+// decompression per frame, the name-keyed scramble).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+class LM_Routine;
+
 class Lumoras {
 public:
+    // Every library routine that has been started and not ended.
+    static std::vector<std::shared_ptr<LM_Routine>> routines;
+    // Advances each listed routine by one step (or retries its start); a
+    // routine ended but still listed is reported, not run.
+    static void StepRoutines();
+
+    // True for ids that start with "file://", "http://", "https://" or "jar:".
+    static bool IsAbsoluteURL(const std::string& url);
+
     // Compresses the file src into output (created or replaced).
     static bool Compress(const std::string& src, const std::string& output);
 
@@ -33,4 +46,5 @@ public:
 
 private:
     static std::uint64_t decompressFrame_;
+    static std::uint64_t cycle_;
 };
