@@ -3,7 +3,9 @@
 // drawing, and with the accelerated renderer drawing a 1080 x 1920 frame
 // (SDL_VIDEODRIVER=offscreen, Mesa's OpenGL). A new deal starts every 45
 // frames, so every measured frame has cards flying or flipping. Also the
-// rebuild of all 52 views from a desk with the frame that lays them out.
+// rebuild of all 52 views from a desk with the frame that lays them out, and
+// frames of play: stock turns (recycling when empty), tap moves and undos,
+// each a new one every 10 frames, so copies fly and views flip throughout.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -99,6 +102,58 @@ void BM_TableFrameAccelerated(benchmark::State& state) {
     RunDealFrames(state, platform);
 }
 
+// Every 10 frames the next action of a cycle: turn the stock, play the first
+// move on the table (flown as a tap), turn again, undo.
+void PlayAction(GameManager& table, int action) {
+    switch (action % 4) {
+        case 1: {
+            const std::vector<MoveData> moves = GamePlayTool::findAllMove(*table.CurrentDeskData);
+            if (moves.empty()) break;
+            table.StoreDeskHistory(moves.front().from.ID, -1, cardStatus::inStock, {});
+            table.MoveCard(moves.front().from, moves.front().to, 0.15f);
+            break;
+        }
+        case 3: table.Undo(); break;
+        default: table.StockButtonClick(); break;
+    }
+}
+
+constexpr int ActionFrames = 10;
+
+void RunPlayFrames(benchmark::State& state, Platform& platform) {
+    QuietSession session;
+    QuietScreens screens;
+    Engine engine(platform);
+    engine.SetTargetFrameRate(0);
+    GameManager* table = BuildTable(nullptr, session, screens, TableArt::Load(TABLE_RESOURCES_DIR, LoadTexture));
+    engine.RunFrame();
+    table->generateCardInstance();
+    engine.RunFrames(2);
+    table->LoadLvFormDeskData(Deal(3));
+    engine.RunFrames(2);
+    int frame = 0, action = 0;
+    for (auto _ : state) {
+        if (frame++ % ActionFrames == 0) PlayAction(*table, action++);
+        engine.RunFrame();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_TablePlayFrameHeadless(benchmark::State& state) {
+    HeadlessPlatform platform({1080, 1920});
+    RunPlayFrames(state, platform);
+}
+
+void BM_TablePlayFrameAccelerated(benchmark::State& state) {
+    SdlPlatform platform({"bench", 1080, 1920});
+    if (!platform.Ok()) {
+        state.SkipWithError("no SDL renderer (set SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    state.SetLabel(platform.RendererName());
+    RunPlayFrames(state, platform);
+}
+
 // A whole rebuild of the table from a desk (done after every animated move,
 // undo and replay step) and the frame that lays it out, without drawing.
 void BM_TableRebuild(benchmark::State& state) {
@@ -122,6 +177,8 @@ void BM_TableRebuild(benchmark::State& state) {
 BENCHMARK(BM_TableRebuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableFrameHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableFrameAccelerated)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TablePlayFrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TablePlayFrameAccelerated)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     // Offscreen unless the caller chose a video driver: the accelerated
