@@ -23,10 +23,10 @@ SceneObject* Place(SceneObject* parent, const std::string& name, Vector2 at, Vec
 }
 }  // namespace
 
-SpritePtr ScreenArt::Picture(const std::string& name) {
+SpritePtr ScreenArt::Resource(const std::string& name) {
     auto found = pictures_.find(name);
     if (found != pictures_.end()) return found->second;
-    const std::string path = Paths::ResourcesFolder() + "/ui/" + name + ".png";
+    const std::string path = Paths::ResourcesFolder() + "/" + name + ".png";
     std::error_code error;
     SpritePtr sprite = std::filesystem::exists(path, error) ? Sprite::Whole(LoadTexture(path), name) : nullptr;
     pictures_[name] = sprite;
@@ -72,13 +72,16 @@ Image* ScreenArt::Icon(SceneObject* parent, const std::string& icon, Vector2 at,
 
 Button* ScreenArt::Pill(SceneObject* parent, const std::string& name, const std::string& caption,
                         const std::string& icon, Vector2 at, Vector2 size, Color fill, Color ink) {
-    SlicedImage* face = Rounded(parent, name, at, size, fill, size.y / 2);
-    SceneObject* object = &face->Object();
-    Rounded(object, "shadow", {0, -6}, size, ScreenColors::Shadow, size.y / 2)->SetTouchable(false);
-    object->GetChild(0)->SetAsFirstSibling();
+    // The touchable base is the shadow, a little below; the face lies on it.
+    constexpr float Drop = 6;
+    SlicedImage* base = Rounded(parent, name, {at.x, at.y - Drop}, size, ScreenColors::Shadow, size.y / 2);
+    SceneObject* object = &base->Object();
+    SlicedImage* face = Rounded(object, "face", {0, Drop}, size, fill, size.y / 2);
+    face->SetTouchable(false);
+    SceneObject* top = &face->Object();
     const float iconSize = size.y * 0.46f;
-    Image* picture = Icon(object, icon, {0, 0}, iconSize, ink);
-    Text* label = Label(object, "caption", caption, {0, 0}, size, size.y * 0.36f, ink, true);
+    Image* picture = Icon(top, icon, {0, 0}, iconSize, ink);
+    Text* label = Label(top, "caption", caption, {0, 0}, size, size.y * 0.36f, ink, true);
     if (picture) {
         // Icon and caption centred together, the icon first.
         const float textWidth = static_cast<float>(caption.size()) * size.y * 0.36f * 0.62f;

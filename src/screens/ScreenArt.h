@@ -39,7 +39,9 @@ public:
     static constexpr const char* Bold = "DejaVuSans-Bold";
 
     // "ui/<name>.png" of the resources folder, or null when it cannot be read.
-    SpritePtr Picture(const std::string& name);
+    SpritePtr Picture(const std::string& name) { return Resource("ui/" + name); }
+    // "<path>.png" of the resources folder ("fx/spark"), or null.
+    SpritePtr Resource(const std::string& path);
 
     // A rounded rectangle (the panel picture in nine parts) at a local position.
     SlicedImage* Rounded(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size, Color color,

@@ -21,11 +21,11 @@
 #include "screens/CanvasFit.h"
 #include "screens/EdgeAnchor.h"
 #include "screens/GameModePanel.h"
+#include "screens/OverlayScreen.h"
 #include "screens/ScreenArt.h"
-#include "screens/SideUI.h"
+#include "screens/SideScreensBuilder.h"
 #include "screens/SlicedImage.h"
 #include "screens/UIManager.h"
-#include "screens/UiAnimation.h"
 
 namespace {
 constexpr float HudHeight = 160;
@@ -87,6 +87,8 @@ struct Builder {
     std::vector<FooterEntry> FooterEntries() {
         UIManager* m = ui;
         std::vector<FooterEntry> entries;
+        if (m->Setting)
+            entries.push_back({"settings", "Settings", "settings", [m] { m->SettingButtonClick(m->Setting); }});
         if (m->GameMode) entries.push_back({"mode", "Mode", "mode", [m] { m->SettingButtonClick(m->GameMode); }});
         entries.push_back({"newgame", "New", "newgame", [m] { m->NewGameClick(); }});
         entries.push_back({"replay", "Replay", "replay", [m] { m->ReplayDealClick(); }});
@@ -180,27 +182,9 @@ struct Builder {
     }
 
     // --- 5. Mode screen -----------------------------------------------------------------------
-    // An overlay screen: a dimmed backdrop, a shadowed panel, its fade and screen components.
     SceneObject* Screen(SceneObject* canvas, const std::string& name, GameScreen kind, Vector2 panelSize,
                         bool backdropCloses) {
-        SceneObject* screen = SceneObject::Create(name, canvas);
-        screen->GetTransform().SetSize({Width, 1920});
-        auto* group = screen->AddComponent<FadeGroup>();
-        auto* fade = screen->AddComponent<UiAnimation>();
-        auto* side = screen->AddComponent<SideUI>();
-        fade->canvasGroup = group;
-        fade->sideUI = side;
-        side->canvasGroup = group;
-        side->uiAnimation = fade;
-        side->thisGameScreen = kind;
-        side->manager = Handle<UIManager>(ui);
-        Image* backdrop = art.Plain(screen, "backdrop", {0, 0}, {6000, 6000}, ScreenColors::Backdrop);
-        if (backdropCloses) backdrop->Object().AddComponent<Button>()->onClick.AddListener([side] { side->PointerClick(); });
-        art.Rounded(screen, "shadow", {0, -12}, {panelSize.x + 8, panelSize.y + 8}, ScreenColors::Shadow, 56)
-            ->SetTouchable(false);
-        art.Rounded(screen, "panel", {0, 0}, panelSize, ScreenColors::Panel, 52);
-        screen->SetActive(false);
-        return screen;
+        return MakeOverlayScreen(ui, art, canvas, name, kind, panelSize, backdropCloses);
     }
 
     void SectionLabel(SceneObject* screen, const std::string& text, float y) {
@@ -210,12 +194,8 @@ struct Builder {
     void BuildModeScreen(SceneObject* canvas) {
         SceneObject* screen = Screen(canvas, "GameMode", GameScreen::GameMode, {920, 1120}, true);
         ui->GameMode = screen;
-        auto* side = screen->GetComponent<SideUI>();
         art.Label(screen, "title", "New Game", {0, 430}, {700, 80}, 58, ScreenColors::Ink, true);
-        Button* close = art.Pill(screen, "mode-close", "", "close", {372, 430}, {96, 96}, ScreenColors::Choice,
-                                 ScreenColors::SoftInk);
-        close->onClick.AddListener([side] { side->PointerClick(); });
-        Register("mode-close", &close->Object());
+        MakeCloseButton(ui, art, screen, "mode-close", {372, 430});
 
         SectionLabel(screen, "CARDS TO DRAW", 320);
         auto* panel = screen->AddComponent<GameModePanel>();
@@ -270,6 +250,10 @@ UIManager* BuildScreens(const ScreensSetup& setup) {
     Builder build{ui, setup, {}};
     SceneObject* screens = build.MakeCanvas("ScreensCanvas", setup.sortingOrder + 10);
     build.BuildModeScreen(screens);
+    BuildStatsScreen(ui, build.art, screens);
+    BuildHowToPlayScreen(ui, build.art, screens);
+    BuildSettingsScreen(ui, build.art, screens);
+    BuildResultScreen(ui, build.art, screens);
     build.BuildPopUp(screens);
 
     SceneObject* hud = build.MakeCanvas("HudCanvas", setup.sortingOrder);
@@ -281,6 +265,12 @@ UIManager* BuildScreens(const ScreensSetup& setup) {
 
     build.BuildBlocker(build.MakeCanvas("BlockerCanvas", setup.sortingOrder + 90));
     ui->BuildSideUIGo();
+    if (setup.session) {
+        Handle<UIManager> manager(ui);
+        setup.session->SetWinHook([manager](int step, int score, int total, int seconds) {
+            if (manager) manager->OnWinSequence(step, score, total, seconds);
+        });
+    }
     return ui;
 }
 

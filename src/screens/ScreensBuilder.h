@@ -5,12 +5,14 @@
 //   "HudCanvas"      the heads-up strip at the top edge, the footer buttons at
 //                    the bottom edge, the auto-complete button and the
 //                    announcement line above the footer, the demonstration bar
-//   "ScreensCanvas"  the mode screen and the pop-up dialog
+//   "ScreensCanvas"  the mode screen, statistics, how to play, settings, the
+//                    result screen (SideScreensBuilder.h) and the pop-up dialog
 //   "BlockerCanvas"  the input blocker, topmost
 //
 // Layout units follow the 1080 x 1920 portrait reference; the strips keep to
 // the screen's edges on taller and wider screens. Footer buttons are built only
-// for the table operations that are set in the controls.
+// for the table operations that are set in the controls. The session's win
+// hook is pointed at the screen manager.
 //
 // The sound manager is built separately, with the first scene, since it
 // outlives scene loads.

@@ -13,8 +13,11 @@ public:
     SessionLink(GameStates& states, GameModes& modes);
 
     CurrentGameState& GameState() override;
+    PlayerStat& Player() override;
     void SetPause(bool pause) override;
     void SetDayPlaying(CalendarDay day) override;
+    CalendarDay DayPlaying() const override;
+    CalendarDay Today() const override;
     void SendGameplayTracking(const std::string& evt, std::vector<std::string> param) override;
     std::string Progression() const override;
     // The user-journey record arrives with the analytics helper; until then nothing counts.
@@ -23,6 +26,8 @@ public:
     void RandomDeal(gamesModeState mode) override;
     void DailyDeal(CalendarDay day) override;
     void ReplayDeal() override;
+    void SetWinHook(std::function<void(int, int, int, int)> hook) override;
+    void SetStockInteractable(bool interactable) override;
 
 private:
     GameStates& states_;

@@ -12,7 +12,8 @@
 //
 // Sections of the sources: UIManager.cpp 1. lifecycle and back key
 // 2. screens and the pop-up dialog 3. heads-up display 4. script access;
-// UIManagerButtons.cpp: the game buttons and the demonstration bar.
+// UIManagerButtons.cpp: the game buttons and the demonstration bar;
+// UIManagerResult.cpp: the win sequence and the statistics screen.
 
 #include <functional>
 #include <map>
@@ -31,7 +32,12 @@ class EdgeAnchor;
 class FadeGroup;
 class SceneObject;
 class Text;
+class DrawStats;
+class PagedScrollView;
+class SettingUI;
 class Toggle;
+class VegasStats;
+class WinUI;
 
 class UIManager : public MonoSingleton<UIManager>, public SessionScreens {
 public:
@@ -59,6 +65,8 @@ public:
     SceneObject* HowtoPlayPannel = nullptr;
     SceneObject* PopUpPannel = nullptr;
     SceneObject* WinNomalPannel = nullptr;
+    WinUI* winUIScript = nullptr;  // the result screen's component
+    SettingUI* settingUIScript = nullptr;
     SceneObject* RateUsPopUp = nullptr;
     std::vector<SceneObject*> SideUIGo;
     Text* PopUpText = nullptr;
@@ -77,6 +85,12 @@ public:
     Button* ReplayDealBt = nullptr;
     SceneObject* AutoPlay = nullptr;
     Toggle* X1AutoPlay = nullptr;
+    // The statistics pages (0 draw one, 1 draw three, 2 Vegas) and their tabs.
+    PagedScrollView* StatScroll = nullptr;
+    std::vector<Toggle*> StatToggle;
+    DrawStats* draw1StatsScript = nullptr;
+    DrawStats* draw3StatsScript = nullptr;
+    VegasStats* vegasStatScript = nullptr;
     // The footer and what rests on it, raised together by SetFooterRaise.
     std::vector<EdgeAnchor*> FooterAnchors;
 
@@ -139,6 +153,19 @@ public:
     void ButtonClick();
     void ToggleClick();
 
+    // --- Win sequence and statistics (UIManagerResult.cpp) ------------------------------
+    // The session's win hook: the won game's figures go to the result screen,
+    // then the celebration plays and shows it.
+    void OnWinSequence(int step, int score, int total, int seconds);
+    void ShowWinScreen();
+    // The statistics tabs (acting when turned on), the swipe, and the reset with its dialog.
+    void StatDraw1Toggle(bool b);
+    void StatDraw3Toggle(bool b);
+    void StatVegasToggle(bool b);
+    void StatScorllChange(int page);
+    void ResetStatsClick();
+    void ResetConfirmed();
+
     // --- TableScreens / SessionScreens -----------------------------------------------
     void SetInputBlocked(bool blocked) override;
     bool InputBlocked() const override;
@@ -154,6 +181,7 @@ public:
     void SetGamemodeText(gamesModeState mode) override;
     void SetReplayInteractable(bool interactable) override;
     void SetDraw1Pick(bool drawOne) override { Draw1Pick = drawOne; }
+    void SetDayPick(CalendarDay day) override { dayPick = day; }
 
     // --- Script access ----------------------------------------------------------------
     // Buttons and toggles by their stable names ("undo", "popup-yes", ...).

@@ -24,12 +24,22 @@
 class FakeSession : public ScreenSession {
 public:
     CurrentGameState game;
+    PlayerStat player = PlayerStat::FirstStart();
     bool pause = false;
     std::vector<std::string> calls;
+    CalendarDay dayPlaying{std::chrono::year(2026), std::chrono::month(3), std::chrono::day(10)};
+    CalendarDay today{std::chrono::year(2026), std::chrono::month(3), std::chrono::day(12)};
+    std::function<void(int, int, int, int)> winHook;
+    bool stockInteractable = true;
 
     CurrentGameState& GameState() override { return game; }
+    PlayerStat& Player() override { return player; }
     void SetPause(bool value) override { pause = value; }
-    void SetDayPlaying(CalendarDay) override {}
+    void SetDayPlaying(CalendarDay day) override { dayPlaying = day; }
+    CalendarDay DayPlaying() const override { return dayPlaying; }
+    CalendarDay Today() const override { return today; }
+    void SetWinHook(std::function<void(int, int, int, int)> hook) override { winHook = std::move(hook); }
+    void SetStockInteractable(bool interactable) override { stockInteractable = interactable; }
     void SendGameplayTracking(const std::string& evt, std::vector<std::string>) override { calls.push_back(evt); }
     std::string Progression() const override { return "42"; }
     void AddJourneyCount(const std::string& counter) override { calls.push_back("count " + counter); }

@@ -1,0 +1,210 @@
+// Sections: 1. result screen  2. its celebration  3. statistics screen
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PagedScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "screens/DrawStats.h"
+#include "screens/OverlayScreen.h"
+#include "screens/Rotate.h"
+#include "screens/ScreenArt.h"
+#include "screens/SideScreensBuilder.h"
+#include "screens/SlicedImage.h"
+#include "screens/PageFade.h"
+#include "screens/UIManager.h"
+#include "screens/VegasStats.h"
+#include "screens/WinConfetti.h"
+#include "screens/WinUI.h"
+
+namespace {
+constexpr Vector2 ResultPanel{900, 1160};
+constexpr float TrophyY = ResultPanel.y / 2;
+
+// --- 1. Result screen ---------------------------------------------------------------------
+
+// One counter row: a light band with an icon, the figure's name and its value.
+SceneObject* CounterRow(ScreenArt& art, SceneObject* screen, const char* name, const char* caption, const char* icon,
+                        float y, Text** value) {
+    SlicedImage* band = art.Rounded(screen, name, {0, y}, {760, 132}, ScreenColors::Choice, 36);
+    band->SetTouchable(false);
+    SceneObject* row = &band->Object();
+    art.Icon(row, icon, {-300, 0}, 64, ScreenColors::ChoiceOn);
+    art.Label(row, "caption", caption, {-110, 0}, {300, 60}, 40, ScreenColors::SoftInk, false, TextAlignment::Left);
+    *value = art.Label(row, "value", "0", {150, 0}, {400, 80}, 60, ScreenColors::Ink, true, TextAlignment::Right);
+    return row;
+}
+
+// --- 2. Celebration -------------------------------------------------------------------------
+
+// Soft golden rays turning behind the trophy.
+SceneObject* Rays(ScreenArt& art, SceneObject* screen) {
+    SceneObject* rays = SceneObject::Create("rays", screen);
+    rays->GetTransform().SetLocalPosition({0, TrophyY, 0});
+    constexpr int Count = 12;
+    for (int i = 0; i < Count; ++i) {
+        Image* ray = art.Plain(rays, "ray", {0, 0}, {46, 720}, ScreenColors::Accent.WithAlpha(0.22f));
+        ray->SetTouchable(false);
+        ray->GetTransform().SetLocalRotation(180.0f / Count * static_cast<float>(i));
+    }
+    rays->AddComponent<Rotate>()->degreesPerSecond = 18;
+    return rays;
+}
+
+SceneObject* Confetti(ScreenArt& art, SceneObject* screen) {
+    SceneObject* holder = SceneObject::Create("confetti", screen);
+    auto* confetti = holder->AddComponent<WinConfetti>();
+    for (const char* name : {"fx/particle_0", "fx/particle_2", "fx/spark", "fx/particle_1", "fx/particle_3"})
+        if (SpritePtr sprite = art.Resource(name)) confetti->sprites.push_back(sprite);
+    confetti->colors = {ScreenColors::Accent, {1, 1, 1, 1}, {1, 0.55f, 0.5f, 1}, {0.6f, 0.9f, 1, 1},
+                        {0.75f, 1, 0.7f, 1}};
+    return holder;
+}
+
+// --- 3. Statistics screen -----------------------------------------------------------------------
+
+constexpr Vector2 StatsPanel{920, 1320};
+constexpr Vector2 StatsView{840, 820};
+
+// One figure of a page: its name on the left, its value on the right.
+Text* StatRow(ScreenArt& art, SceneObject* page, const char* caption, int row) {
+    const float y = 325 - 130 * static_cast<float>(row);
+    SlicedImage* band = art.Rounded(page, caption, {0, y}, {800, 112}, ScreenColors::Choice, 32);
+    band->SetTouchable(false);
+    art.Label(&band->Object(), "caption", caption, {-150, 0}, {420, 56}, 38, ScreenColors::SoftInk, false,
+              TextAlignment::Left);
+    return art.Label(&band->Object(), "value", "0", {200, 0}, {320, 70}, 50, ScreenColors::Ink, true,
+                     TextAlignment::Right);
+}
+
+SceneObject* StatPage(SceneObject* content, const char* name) {
+    SceneObject* page = SceneObject::Create(name, content);
+    page->GetTransform().SetSize(StatsView);
+    page->AddComponent<FadeGroup>();
+    return page;
+}
+
+DrawStats* DrawPage(ScreenArt& art, SceneObject* content, const char* name, std::function<const DrawStat*()> source) {
+    SceneObject* page = StatPage(content, name);
+    auto* stats = page->AddComponent<DrawStats>();
+    stats->source = std::move(source);
+    stats->GamePlayed = StatRow(art, page, "Games played", 0);
+    stats->GameWon = StatRow(art, page, "Games won", 1);
+    stats->HighScore = StatRow(art, page, "High score", 2);
+    stats->FewestMove = StatRow(art, page, "Fewest moves", 3);
+    stats->FastestWin = StatRow(art, page, "Fastest win", 4);
+    stats->TotalTime = StatRow(art, page, "Total time", 5);
+    return stats;
+}
+
+VegasStats* VegasPage(ScreenArt& art, SceneObject* content, std::function<const VegasStat*()> source) {
+    SceneObject* page = StatPage(content, "VegasStats");
+    auto* stats = page->AddComponent<VegasStats>();
+    stats->source = std::move(source);
+    stats->GamePlayed = StatRow(art, page, "Games played", 0);
+    stats->GameWon = StatRow(art, page, "Games won", 1);
+    stats->HighScore = StatRow(art, page, "High score", 2);
+    stats->MoneyWon = StatRow(art, page, "Money won", 3);
+    stats->MoneyLose = StatRow(art, page, "Money lost", 4);
+    return stats;
+}
+
+void StatTabs(UIManager* ui, ScreenArt& art, SceneObject* screen) {
+    SceneObject* tabs = SceneObject::Create("tabs", screen);
+    auto* group = tabs->AddComponent<ToggleGroup>();
+    struct Tab {
+        const char* name;
+        const char* caption;
+        void (UIManager::*handler)(bool);
+    };
+    const Tab list[] = {{"stats-draw1", "Draw 1", &UIManager::StatDraw1Toggle},
+                        {"stats-draw3", "Draw 3", &UIManager::StatDraw3Toggle},
+                        {"stats-vegas", "Vegas", &UIManager::StatVegasToggle}};
+    float x = -280;
+    for (const Tab& tab : list) {
+        Toggle* toggle = art.Choice(tabs, tab.name, tab.caption, "", "", {x, 450}, {256, 100});
+        toggle->SetGroup(group);
+        auto handler = tab.handler;
+        toggle->onValueChanged.AddListener([ui, handler](bool on) { (ui->*handler)(on); });
+        ui->StatToggle.push_back(toggle);
+        ui->RegisterButton(tab.name, &toggle->Object());
+        x += 280;
+    }
+    ui->StatToggle.front()->SetIsOnWithoutNotify(true);
+}
+}  // namespace
+
+void BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
+    SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Result", GameScreen::Result, ResultPanel, false);
+    auto* result = screen->AddComponent<WinUI>();
+    result->manager = ui;
+    result->session = ui->session;
+    ui->WinNomalPannel = screen;
+    ui->winUIScript = result;
+
+    // Behind the panel: the confetti, then the rays (both hidden until shown).
+    SceneObject* confetti = Confetti(art, screen);
+    confetti->SetSiblingIndex(1);
+    SceneObject* rays = Rays(art, screen);
+    rays->SetSiblingIndex(2);
+    result->WinFxs = {confetti, rays};
+    for (SceneObject* fx : result->WinFxs) fx->SetActive(false);
+
+    art.Rounded(screen, "trophyRing", {0, TrophyY}, {236, 236}, ScreenColors::Panel, 118)->SetTouchable(false);
+    art.Rounded(screen, "trophyDisc", {0, TrophyY}, {200, 200}, ScreenColors::Accent, 100)->SetTouchable(false);
+    art.Icon(screen, "trophy", {0, TrophyY}, 112, ScreenColors::OnAccent);
+    art.Label(screen, "title", "You Win!", {0, 370}, {760, 90}, 72, ScreenColors::Ink, true);
+    MakeCloseButton(ui, art, screen, "result-close", {372, 500});
+
+    result->TimeGo = CounterRow(art, screen, "TimeGo", "Time", "play", 210, &result->WinTime);
+    result->StepGo = CounterRow(art, screen, "StepGo", "Moves", "hint", 50, &result->WinStep);
+    result->ScoreGo = CounterRow(art, screen, "ScoreGo", "Score", "star", -110, &result->WinScore);
+
+    Button* newGame = art.Pill(screen, "result-newgame", WinUI::NewGameLabel, "", {0, -320}, {700, 130},
+                               ScreenColors::Accent, ScreenColors::OnAccent);
+    newGame->onClick.AddListener([ui] { ui->NewGameClick(); });
+    result->newGameBtGo = &newGame->Object();
+    result->newGameBtText = newGame->Object().GetComponentInChildren<Text>(true);
+    ui->RegisterButton("result-newgame", result->newGameBtGo);
+
+    Button* replay = art.Pill(screen, "result-replay", "Replay", "replay", {0, -475}, {700, 116}, ScreenColors::Choice,
+                              ScreenColors::Ink);
+    replay->onClick.AddListener([ui] { ui->ReplayDealClick(); });
+    result->ReplayBt = replay;
+    ui->RegisterButton("result-replay", &replay->Object());
+}
+
+void BuildStatsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
+    SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Statistics", GameScreen::Statistic, StatsPanel, true);
+    ui->StatsPannel = screen;
+    art.Label(screen, "title", "Statistics", {0, 570}, {700, 80}, 58, ScreenColors::Ink, true);
+    MakeCloseButton(ui, art, screen, "stats-close", {382, 570});
+    StatTabs(ui, art, screen);
+
+    // The swipe area: a clear touchable rectangle carrying the scroll view.
+    Image* area = art.Plain(screen, "StatScroll", {0, -10}, StatsView, Color::Clear());
+    SceneObject* view = &area->Object();
+    ui->StatScroll = view->AddComponent<PagedScrollView>();
+    view->AddComponent<PageFade>()->view = ui->StatScroll;
+    SceneObject* content = SceneObject::Create("content", view);
+    ui->StatScroll->SetContent(content);
+    ui->StatScroll->onPageChanged.AddListener([ui](int page) { ui->StatScorllChange(page); });
+
+    ScreenSession* session = ui->session;
+    ui->draw1StatsScript =
+        DrawPage(art, content, "Draw1Stats", [session] { return session ? &session->Player().Draw1 : nullptr; });
+    ui->draw3StatsScript =
+        DrawPage(art, content, "Draw3Stats", [session] { return session ? &session->Player().Draw3 : nullptr; });
+    ui->vegasStatScript = VegasPage(art, content, [session] { return session ? &session->Player().Vegas : nullptr; });
+
+    Button* reset = art.Pill(screen, "stats-reset", "Reset statistics", "", {0, -560}, {560, 110},
+                             ScreenColors::Choice, ScreenColors::Ink);
+    reset->onClick.AddListener([ui] { ui->ResetStatsClick(); });
+    ui->RegisterButton("stats-reset", &reset->Object());
+}

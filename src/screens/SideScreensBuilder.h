@@ -1,0 +1,15 @@
+#pragma once
+// Builders of the overlay screens around a game, each added to the screens
+// canvas and wired to the screen manager: ResultScreensBuilder.cpp builds
+// the result screen (with its celebration) and the statistics screen;
+// SettingsScreensBuilder.cpp the settings and how-to-play screens.
+
+class SceneObject;
+class ScreenArt;
+class UIManager;
+
+void BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
+void BuildStatsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
+// The settings screen opens the statistics and how-to-play screens, so it is built after them.
+void BuildHowToPlayScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
+void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
