@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/CinematicStage.h"
 #include "session/CalendarDay.h"
 #include "session/CurrentGameState.h"
 #include "session/PlayerStat.h"
@@ -44,4 +45,6 @@ public:
     virtual void SetWinHook(std::function<void(int, int, int, int)> hook) = 0;
     // No play behind the result screen: its stock button is held until the next deal.
     virtual void SetStockInteractable(bool interactable) = 0;
+    // The table's pieces for the win cinematic (not Ready() without a table).
+    virtual CinematicStage Stage() = 0;
 };

@@ -19,6 +19,7 @@
 #include "screens/AudioManager.h"
 #include "screens/AutoPlayPanel.h"
 #include "screens/CanvasFit.h"
+#include "screens/CinematicTool.h"
 #include "screens/EdgeAnchor.h"
 #include "screens/GameModePanel.h"
 #include "screens/OverlayScreen.h"
@@ -265,6 +266,11 @@ UIManager* BuildScreens(const ScreensSetup& setup) {
 
     build.BuildBlocker(build.MakeCanvas("BlockerCanvas", setup.sortingOrder + 90));
     ui->BuildSideUIGo();
+    auto* cinematic = SceneObject::Create("CinematicTool", holder)->AddComponent<CinematicTool>();
+    cinematic->manager = ui;
+    ScreenSession* session = setup.session;
+    cinematic->stageSource = [session] { return session ? session->Stage() : CinematicStage{}; };
+    ui->CinematicToolScript = cinematic;
     if (setup.session) {
         Handle<UIManager> manager(ui);
         setup.session->SetWinHook([manager](int step, int score, int total, int seconds) {

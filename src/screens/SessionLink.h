@@ -28,6 +28,7 @@ public:
     void ReplayDeal() override;
     void SetWinHook(std::function<void(int, int, int, int)> hook) override;
     void SetStockInteractable(bool interactable) override;
+    CinematicStage Stage() override;
 
 private:
     GameStates& states_;

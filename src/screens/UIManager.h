@@ -32,6 +32,7 @@ class EdgeAnchor;
 class FadeGroup;
 class SceneObject;
 class Text;
+class CinematicTool;
 class DrawStats;
 class PagedScrollView;
 class SettingUI;
@@ -67,6 +68,7 @@ public:
     SceneObject* WinNomalPannel = nullptr;
     WinUI* winUIScript = nullptr;  // the result screen's component
     SettingUI* settingUIScript = nullptr;
+    CinematicTool* CinematicToolScript = nullptr;  // the win celebration before the result screen
     SceneObject* RateUsPopUp = nullptr;
     std::vector<SceneObject*> SideUIGo;
     Text* PopUpText = nullptr;

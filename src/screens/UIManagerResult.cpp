@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/PagedScrollView.h"
 #include "engine/ui/Toggle.h"
+#include "screens/CinematicTool.h"
 #include "screens/DrawStats.h"
 #include "screens/UIManager.h"
 #include "screens/VegasStats.h"
@@ -19,7 +20,10 @@ void UIManager::OnWinSequence(int step, int score, int total, int seconds) {
     winUIScript->TotalScore = total;
     winUIScript->PlayTime = seconds;
     CaculateTime(seconds);
-    ShowWinScreen();
+    if (CinematicToolScript)
+        CinematicToolScript->Play();
+    else
+        ShowWinScreen();
 }
 
 void UIManager::ShowWinScreen() { OpenScreen(WinNomalPannel); }

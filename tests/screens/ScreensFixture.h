@@ -31,6 +31,7 @@ public:
     CalendarDay today{std::chrono::year(2026), std::chrono::month(3), std::chrono::day(12)};
     std::function<void(int, int, int, int)> winHook;
     bool stockInteractable = true;
+    CinematicStage stage;  // no table unless a test sets one up
 
     CurrentGameState& GameState() override { return game; }
     PlayerStat& Player() override { return player; }
@@ -40,6 +41,7 @@ public:
     CalendarDay Today() const override { return today; }
     void SetWinHook(std::function<void(int, int, int, int)> hook) override { winHook = std::move(hook); }
     void SetStockInteractable(bool interactable) override { stockInteractable = interactable; }
+    CinematicStage Stage() override { return stage; }
     void SendGameplayTracking(const std::string& evt, std::vector<std::string>) override { calls.push_back(evt); }
     std::string Progression() const override { return "42"; }
     void AddJourneyCount(const std::string& counter) override { calls.push_back("count " + counter); }
