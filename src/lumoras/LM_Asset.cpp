@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "lumoras/LM_AssetBundleManifest.h"
+#include "lumoras/LM_BundleMode.h"
 
 std::int32_t LM_Asset::INSTANCE_COUNT = 0;
 
@@ -14,6 +16,23 @@ LM_Asset::LM_Asset(std::string id, LM_AssetLocation where, std::type_index type,
 }
 
 // --- 1. Identity and configuration --------------------------------------------------
+
+bool LM_Asset::IsCached() const {
+    if (!LM_Has(location, LM_AssetLocation::AssetBundle)) return false;
+    std::string group, rest = assetId;
+    if (const auto colon = assetId.find(':'); colon != std::string::npos) {
+        group = assetId.substr(0, colon);
+        group.erase(0, group.find_first_not_of(" \t\r\n"));
+        group.erase(group.find_last_not_of(" \t\r\n") + 1);
+        rest = assetId.substr(colon + 1);
+    }
+    const auto manifest = LM_AssetBundleManifest::Get("", group, false);
+    if (!manifest) return false;
+    std::string name = rest.substr(0, rest.find('|'));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const auto hash = manifest->GetHash128(name);
+    return hash && LM_BundleMode::HasCache(*hash);
+}
 
 void LM_Asset::CreateLog() {
     log = LM_Log::Create(assetId, _typeName, createTime);

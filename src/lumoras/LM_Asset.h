@@ -36,7 +36,12 @@ public:
     LM_Asset(std::string assetId, LM_AssetLocation location, std::type_index typeT, std::string typeName);
 
     // --- 1. Identity and configuration ------------------------------------------------
-    std::int32_t priority() const { return _priority; }
+    // The queue priority: the set priority, plus 1000 when the request's
+    // bundle is already in the download cache, so cached loads go first.
+    std::int32_t priority() const { return _priority + (IsCached() ? 1000 : 0); }
+    // An AssetBundle request whose group manifest has loaded and whose
+    // bundle's cache file exists.
+    bool IsCached() const;
     bool canStart() const { return !_validator || _validator(*this); }
     const std::string& url() const { return _url; }
     const std::string& typeName() const { return _typeName; }

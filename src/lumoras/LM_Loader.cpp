@@ -35,6 +35,8 @@ void LM_Loader::CloseLog(LM_LogStatus status, float progress, const std::string&
 }
 
 void LM_Loader::Complete(const LM_Object& loaded) {
+    if (reported_) return;
+    reported_ = true;
     const auto self = shared_from_this();  // the callback may drop this loader
     if (started() && !ended()) EndRoutine();
     CloseLog(LM_LogStatus::COMPLETE, 1, "");
@@ -42,6 +44,8 @@ void LM_Loader::Complete(const LM_Object& loaded) {
 }
 
 void LM_Loader::Fail(bool critical, const std::string& message) {
+    if (reported_) return;
+    reported_ = true;
     const auto self = shared_from_this();
     if (started() && !ended()) EndRoutine();
     CloseLog(LM_LogStatus::ERROR, 0, message);

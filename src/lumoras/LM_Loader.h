@@ -44,5 +44,7 @@ protected:
     template <class T> bool Wants() const { return asset->typeT == std::type_index(typeid(T)); }
 
 private:
+    // A loader reports once: later completions or failures are ignored.
+    bool reported_ = false;
     void CloseLog(LM_LogStatus status, float progress, const std::string& message);
 };

@@ -7,6 +7,7 @@
 #include "lumoras/LM_Routine.h"
 #include "lumoras/LZMA.h"
 
+bool Lumoras::LOG_ENABLE = false;
 bool Lumoras::canDecompress = true;
 std::uint64_t Lumoras::decompressFrame_ = 0;
 std::uint64_t Lumoras::cycle_ = 0;

@@ -13,6 +13,8 @@ class LM_Routine;
 
 class Lumoras {
 public:
+    // Enables the library's information lines (decompression times, cache cleaning).
+    static bool LOG_ENABLE;
     // Every library routine that has been started and not ended.
     static std::vector<std::shared_ptr<LM_Routine>> routines;
     // Advances each listed routine by one step (or retries its start); a

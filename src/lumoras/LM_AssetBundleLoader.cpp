@@ -1,0 +1,150 @@
+#include "lumoras/LM_AssetBundleLoader.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "lumoras/LM_AssetBundleId.h"
+
+namespace {
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+}  // namespace
+
+LM_Loader& LM_AssetBundleLoader::Init(std::shared_ptr<LM_Asset> request, const std::string& basePath) {
+    if (request) {
+        if (const auto id = LM_AssetBundleId::Parse(request->assetId)) {
+            parsed_ = true;
+            bundleGroup = id->group;
+            bundleName = id->bundleName;
+            assetName = id->assetName;
+            subAssetName = id->subAssetName;
+        }
+        return LM_Loader::Init(std::move(request), basePath);
+    }
+    return *this;
+}
+
+std::string LM_AssetBundleLoader::FailureText(const std::string& what, const std::string& error) const {
+    return what + " <" + error + ">\n" + asset->url() + "\n" + asset->ToString();
+}
+
+void LM_AssetBundleLoader::Update() {
+    switch (step_) {
+        case Step::Begin: return Begin();
+        case Step::Manifest: return WaitManifest();
+        case Step::Bundle: return WaitBundle();
+        case Step::Dependencies: return WaitDependencies();
+    }
+}
+
+void LM_AssetBundleLoader::Begin() {
+    if (!asset) {
+        Log::Warning(" Asset should not be null!");
+        return Fail(false, "Asset should not be null!");
+    }
+    if (!parsed_) return Fail(false, "Invalid AssetBundle id <" + asset->assetId + ">");
+    manifest_ = LM_AssetBundleManifest::Get(asset->basePath, bundleGroup, true);
+    if (!manifest_->isDone()) {
+        std::weak_ptr<LM_Routine> self = weak_from_this();
+        manifest_->SetOnError([self](const std::string& error) {
+            if (auto me = std::static_pointer_cast<LM_AssetBundleLoader>(self.lock()))
+                me->Fail(false, me->FailureText("Load Manifest error", error));
+        });
+    }
+    step_ = Step::Manifest;
+    WaitManifest();
+}
+
+void LM_AssetBundleLoader::WaitManifest() {
+    if (!manifest_->isDone()) return;
+    if (!manifest_->dataT) {
+        Log::Warning("Manifest error ... " + asset->basePath + ":" + bundleGroup);
+        return Fail(false, FailureText("Load Manifest error", manifest_->error));  // ignored when already reported
+    }
+    asset->stLoadTime = static_cast<float>(Time::RealTimeSinceStart());
+    bundle_ = manifest_->LoadBundle(bundleName);
+    if (!bundle_) {
+        Log::Warning(asset->assetId + " Bundle does not exist!");
+        return Fail(false, "Bundle does not exist: " + asset->assetId);
+    }
+    step_ = Step::Bundle;
+    WaitBundle();
+}
+
+void LM_AssetBundleLoader::WaitBundle() {
+    if (!bundle_->isDone()) {
+        Progress(std::int64_t(bundle_->progress * 0.5f * AssumedSize), AssumedSize);
+        return;
+    }
+    if (bundle_->isError()) {
+        Log::Warning(asset->assetId + " Bundle Error !");
+        return Fail(false, FailureText("Load Bundle error", bundle_->error));
+    }
+    asset->set_status(LM_ProcessStatus::Dependency);
+    dependencies_ = manifest_->LoadDependencies(bundleName);
+    dependencyCount_ = dependencies_.size();
+    step_ = Step::Dependencies;
+    WaitDependencies();
+}
+
+void LM_AssetBundleLoader::WaitDependencies() {
+    std::string dependencyError;
+    for (std::size_t i = dependencies_.size(); i-- > 0;) {
+        if (dependencies_[i]->isError()) {
+            Log::Warning(asset->assetId + " Bundle Error !");
+            dependencyError = dependencies_[i]->error;
+            break;
+        }
+        if (dependencies_[i]->isDone()) dependencies_.erase(dependencies_.begin() + i);
+    }
+    if (!dependencyError.empty()) return Fail(false, dependencyError);
+    if (!dependencies_.empty()) {
+        const double finished = double(dependencyCount_ - dependencies_.size()) / double(dependencyCount_);
+        Progress(std::int64_t((0.5 + 0.5 * finished) * AssumedSize), AssumedSize);
+        return;
+    }
+    PickAsset();
+}
+
+void LM_AssetBundleLoader::PickAsset() {
+    const AssetBundlePtr bundle = bundle_->dataT;
+    if (!bundle) {
+        Log::Warning("Loaded AB is null : " + bundle_->bundleURL);
+        return Fail(false, "Loaded AssetBundle is not of type T: " + asset->typeName() + " : assetId=" + asset->assetId);
+    }
+    const auto missing = [&](const std::string& name) {
+        Fail(true, "Error loading asset <" + name + "> of type <" + asset->typeName() + ">\n(although AssetBundle <" +
+                       bundle_->bundleURL + "> loaded successfully)");
+    };
+    if (!assetName.empty() && subAssetName.empty()) {
+        LM_Object found = bundle->LoadAsset(assetName, asset->typeT);
+        return found.has_value() ? Complete(found) : missing(assetName);
+    }
+    if (!subAssetName.empty()) {
+        for (const auto& item : bundle->assets)
+            if (item.name == subAssetName && std::type_index(item.data.type()) == asset->typeT) return Complete(item.data);
+        return missing(subAssetName);
+    }
+    if (Wants<AssetBundlePtr>()) return Complete(bundle);
+    const bool textArray = Wants<std::vector<std::string>>(), bytesArray = Wants<std::vector<Bytes>>();
+    if (textArray || bytesArray) {
+        std::vector<LM_Object> all;
+        for (const auto* item : bundle->LoadAllAssets(textArray ? typeid(std::string) : typeid(Bytes)))
+            all.push_back(item->data);
+        return Complete(all);
+    }
+    const auto all = bundle->LoadAllAssets(asset->typeT);
+    if (all.size() == 1) return Complete(all.front()->data);
+    const std::string lowerBundle = Lower(bundleName);
+    for (const auto* item : all)
+        if (EndsWith(lowerBundle, Lower(item->name))) return Complete(item->data);
+    Fail(true, "Error loading assetBundle " + asset->assetId + " : .mainAsset is null and there are " +
+                   std::to_string(all.size()) + " assets found with type " + asset->typeName() +
+                   ", not sure which one is the correct one !");
+}

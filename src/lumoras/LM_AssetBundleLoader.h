@@ -1,0 +1,47 @@
+#pragma once
+// Serves a request with the AssetBundle location: waits for the manifest of
+// the id's group, then for the bundle and its dependencies, and picks the
+// requested asset from the bundle:
+//   - "bundle|asset":      the asset of that name and of the requested type;
+//   - "bundle|asset|sub":  the asset named like the sub-asset;
+//   - "bundle":            the bundle itself for AssetBundlePtr; every asset
+//                          of the element type for an array; else the only
+//                          asset of the type, or the one whose name ends the
+//                          bundle name.
+// Progress: the bundle counts for half of an assumed 100 KiB, its
+// dependencies for the other half.
+
+#include "lumoras/LM_AssetBundleManifest.h"
+#include "lumoras/LM_Loader.h"
+
+class LM_AssetBundleLoader : public LM_Loader {
+public:
+    static constexpr std::int32_t AssumedSize = 102400;
+
+    std::string LoaderName() const override { return "AssetBundle"; }
+    LM_Loader& Init(std::shared_ptr<LM_Asset> asset, const std::string& basePath) override;
+
+    std::string bundleGroup;
+    std::string bundleName;
+    std::string assetName;
+    std::string subAssetName;
+
+protected:
+    void Update() override;
+
+private:
+    enum class Step { Begin, Manifest, Bundle, Dependencies };
+    void Begin();
+    void WaitManifest();
+    void WaitBundle();
+    void WaitDependencies();
+    void PickAsset();
+    std::string FailureText(const std::string& what, const std::string& error) const;
+
+    Step step_ = Step::Begin;
+    bool parsed_ = false;
+    std::shared_ptr<LM_AssetBundleManifest> manifest_;
+    std::shared_ptr<LM_AssetBundle> bundle_;
+    std::vector<std::shared_ptr<LM_AssetBundle>> dependencies_;
+    std::size_t dependencyCount_ = 0;
+};
