@@ -76,7 +76,10 @@ Routine GameStates::StartUp() {
 void GameStates::dealFirstDeal() {
     CurrentGameState& game = currentGameState;
     if (!game.isDone && DeskHasContent(game.deskData)) {
+        // The saved daily day first, so that the mode label shows it.
+        if (auto day = CalendarDays::FromFileTime(game.DayPlaying)) DayPlaying = *day;
         if (uIManagerScript) {
+            uIManagerScript->SetDayPick(DayPlaying);
             uIManagerScript->UpdateStep();
             uIManagerScript->SetGamemodeText(game.ModeStates);
         }
@@ -89,7 +92,6 @@ void GameStates::dealFirstDeal() {
             if (gameModes) gameModes->CallLoadNewLV();
         } else {
             gameManagerScript->LoadLvFormDeskData(game.deskData);
-            if (auto day = CalendarDays::FromFileTime(game.DayPlaying)) DayPlaying = *day;
             gameManagerScript->UpdateStockImage();
             if (uIManagerScript) {
                 uIManagerScript->SetReplayInteractable(game.ModeStates != gamesModeState::Vegas);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "session/CalendarDay.h"
 #include "session/CurrentGameState.h"
 #include "table/TableScreens.h"
 
@@ -14,4 +15,6 @@ public:
     // The replay-deal button is not usable in Vegas.
     virtual void SetReplayInteractable(bool interactable) = 0;
     virtual void SetDraw1Pick(bool drawOne) = 0;
+    // The day chosen on the daily screen (also the day the mode label shows).
+    virtual void SetDayPick(CalendarDay day) = 0;
 };
