@@ -1,6 +1,10 @@
 #include "ScriptFixture.h"
 
+#include "engine/core/TextFile.h"
+#include "model/DeskFixture.h"
 #include "model/GamePlayTool.h"
+#include "session/PlayerStat.h"
+#include "table/GameManager.h"
 
 // Real games played through the screen: each step is chosen from what the
 // last dump showed and checked against the rules afterwards.
@@ -105,4 +109,28 @@ TEST_F(ScriptTest, TheDemonstrationAtFourTimesSpeedWinsTheDealAndStoppingDealsIt
     EXPECT_EQ(again["currentDeskIndex"], start["currentDeskIndex"]);
     EXPECT_EQ(again["desk"], start["desk"]);
     EXPECT_EQ(again["step"], 0);
+}
+
+TEST_F(ScriptTest, TheLastCardToAFoundationWinsTheGameAndShowsTheResult) {
+    LiveGame game(FixedOptions());
+    ASSERT_TRUE(game.Do("ready") && game.Do("wait 1")) << game.Errors();
+    // All but the king of suit 3 already home; the king waits on pile 0.
+    std::string foundations[4];
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 0; rank < (suit == 3 ? 12 : 13); ++rank) foundations[suit] += std::to_string(rank * 4 + suit) + " ";
+    DeskData nearlyWon = DeskFrom({"51"}, "", {foundations[0], foundations[1], foundations[2], foundations[3]});
+    GameManager::Instance().LoadLvFormDeskData(nearlyWon);
+    ASSERT_TRUE(game.Do("frames 2"));
+
+    ASSERT_TRUE(game.Do("tap card 51")) << game.Errors();
+    ASSERT_TRUE(game.Do("wait 12"));
+    Json won = game.Dump();
+    EXPECT_TRUE(GamePlayTool::CheckisDone(DeskOf(won)));
+    EXPECT_EQ(won["screens"], Json::array({"Result"}));
+    EXPECT_FALSE(won["inputBlocked"].get<bool>());
+    ASSERT_TRUE(game.Do("quit"));
+    PlayerStat saved;
+    ASSERT_TRUE(FromJsonLine(ReadTextFile(data.Path() + "/player.data").value_or(""), saved));
+    EXPECT_EQ(saved.Draw1.GamesWon, 1);
+    EXPECT_EQ(saved.Draw1.GamesPlayed, 1);
 }
