@@ -1,6 +1,7 @@
 #include "lumoras/LM_WebLoader.h"
 
 #include "engine/net/WebRequest.h"
+#include "lumoras/AssetBundle.h"
 #include "lumoras/LM_AssetT.h"
 
 LM_Cache& LM_WebLoader::loading() {
@@ -32,5 +33,9 @@ void LM_WebLoader::Update() {
     if (!www->error().empty()) Fail(false, www->error());
     else if (Wants<std::string>()) Complete(www->text());
     else if (Wants<Bytes>()) Complete(www->bytes());
-    else Fail(false, "Unsupported load type <" + asset->typeName() + "> \n" + asset->url());
+    else if (Wants<AssetBundlePtr>()) {
+        auto bundle = AssetBundle::FromBytes(www->bytes());
+        if (bundle) Complete(bundle);
+        else Fail(false, "Not an AssetBundle: " + asset->url());
+    } else Fail(false, "Unsupported load type <" + asset->typeName() + "> \n" + asset->url());
 }
