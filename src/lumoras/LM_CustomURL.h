@@ -10,4 +10,12 @@ struct LM_CustomURL {
     std::string assetBundlePath;
     bool useCacheManifestAssetBundle = false;
     std::string streamingAssetPath;
+
+    template <class V> void Fields(V& v) {
+        v("localPath", localPath);
+        v("webPath", webPath);
+        v("assetBundlePath", assetBundlePath);
+        v("useCacheManifestAssetBundle", useCacheManifestAssetBundle);
+        v("streamingAssetPath", streamingAssetPath);
+    }
 };

@@ -8,6 +8,11 @@ struct LM_URLConfig : LM_CustomURL {
     bool validated = false;
     static inline bool loggedDefaultWebPath = false;
 
+    template <class V> void Fields(V& v) {
+        LM_CustomURL::Fields(v);
+        v("validated", validated);
+    }
+
     // Adds the missing trailing "/" to each set path, once.
     void Normalise() {
         if (validated) return;

@@ -2,16 +2,234 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "lumoras/LM_AssetBundleManifest.h"
+#include "lumoras/LM_AssetUpdater.h"
 #include "lumoras/LM_Routine.h"
 #include "lumoras/LZMA.h"
 
 bool Lumoras::LOG_ENABLE = false;
 bool Lumoras::canDecompress = true;
+Lumoras* Lumoras::_api = nullptr;
 std::uint64_t Lumoras::decompressFrame_ = 0;
 std::uint64_t Lumoras::cycle_ = 0;
 std::vector<std::shared_ptr<LM_Routine>> Lumoras::routines;
+
+// --- 1. Entry point and configuration ----------------------------------------------------
+
+Lumoras::~Lumoras() {
+    if (_api == this) _api = nullptr;
+}
+
+Lumoras* Lumoras::Api() {
+    if (!Engine::Current()) return nullptr;
+    if (!_api) {
+        SceneObject* object = SceneObject::Create("~Lumoras");
+        object->AddComponent<Lumoras>();
+        DontDestroyOnLoad(object);
+    }
+    return _api;
+}
+
+void Lumoras::SetConfig(const LM_Config& value, bool applyAssetUpdater) {
+    config = value;
+    LM_AssetBundleManifest::manifestTimeOut = config.manifestTimeOut;
+    if (applyAssetUpdater && config.urlConfig) {
+        LM_AssetUpdater::config = *config.urlConfig;
+        LM_AssetUpdater::config.Normalise();
+    }
+}
+
+bool Lumoras::IsAbsoluteURL(const std::string& url) {
+    for (const char* scheme : {"file://", "http://", "https://", "jar:"})
+        if (url.rfind(scheme, 0) == 0) return true;
+    return false;
+}
+
+std::string Lumoras::getDebugListString() const {
+    return "pending: " + std::to_string(pending.size()) + "  queue: " + std::to_string(queue.size()) +
+           "  updateList: " + std::to_string(updateList.size());
+}
+
+void Lumoras::DebugList() const {
+    Log::Info("Assetbundle:: ==== pending");
+    for (const auto& request : pending) Log::Info(request->url());
+    Log::Info("Assetbundle:: ==== queue");
+    for (const auto& request : queue) Log::Info(request->url());
+    Log::Info("Assetbundle:: ==== updateList");
+    for (const auto& updater : updateList) Log::Info(updater->asset->url());
+}
+
+// --- 2. Requests ----------------------------------------------------------------------
+
+void Lumoras::AddRequest(const std::shared_ptr<LM_Asset>& request) {
+    if (LM_Log::ENABLE_LOG) request->CreateLog();
+    pending.push_back(request);
+    LM_Group::Add(request);
+}
+
+// --- 3. Per-frame cycle ------------------------------------------------------------------
+
+// A second entry point destroys itself before its configuration can touch
+// the base paths the first one set.
+void Lumoras::Awake() {
+    if (_api && _api != this) {
+        Destroy(this);
+        return;
+    }
+    if (configured_) {
+        SetConfig(*configured_, true);
+    } else {
+        config = LM_Config();
+        config.urlConfig = std::make_shared<LM_URLConfig>(LM_AssetUpdater::config);
+    }
+    _api = this;
+}
+
+void Lumoras::OnDestroy() {
+    if (_api == this) _api = nullptr;
+}
+
+void Lumoras::OnApplicationQuit() { LM_Log::Clear(); }
+
+void Lumoras::Update() {
+    if (_api == this) Cycle();
+}
+
+void Lumoras::Cycle() {
+    BeginFrame();
+    StepUpdateList();
+    StepLoadingList();
+    StartNewRequests();
+    StepRoutines();
+}
+
+void Lumoras::StepUpdateList() {
+    for (std::size_t i = updateList.size(); i-- > 0;) {
+        const auto updater = updateList[i];
+        if (updater->ended) {
+            updateList.erase(updateList.begin() + i);
+        } else if (updater->loaderChanged) {
+            updater->loaderChanged = false;
+            updater->loader->Load();
+        }
+    }
+}
+
+void Lumoras::StepLoadingList() {
+    for (std::size_t i = loadingList.size(); i-- > 0;) {
+        const auto updater = loadingList[i];
+        const auto& request = updater->asset;
+        if (request->isComplete()) {
+            if (!request->globalId.empty()) {
+                if (auto waiting = loadingGlobalIds.find(request->globalId); waiting != loadingGlobalIds.end()) {
+                    for (const auto& other : waiting->second) {
+                        if (other == request) Log::Warning("Should not add self to loadingGlobalIds list!");
+                        else Bridge(*other, *request);
+                    }
+                    loadingGlobalIds.erase(waiting);
+                }
+                if (CheckGlobalId(*request) == LM_GlobalId::NotFound) map[request->globalId] = request;
+            }
+            loadingList.erase(loadingList.begin() + i);
+            if (!updater->ended) updateList.push_back(updater);
+        } else if (request->isError()) {
+            // Requests waiting on a failed load fail with its error rather than wait for ever.
+            if (auto waiting = loadingGlobalIds.find(request->globalId); waiting != loadingGlobalIds.end()) {
+                const auto others = std::move(waiting->second);
+                loadingGlobalIds.erase(waiting);
+                for (const auto& other : others) {
+                    if (other == request) continue;
+                    other->Start();
+                    other->Fail(request->error);
+                }
+            }
+            loadingList.erase(loadingList.begin() + i);
+        } else {
+            if (updater->status == 0) updater->StartLoad();
+            if (updater->loaderChanged) {
+                updater->loaderChanged = false;
+                updater->loader->Load();
+            }
+        }
+    }
+}
+
+void Lumoras::StartNewRequests() {
+    int free = config.maxLoaders <= 0 ? 10 : config.maxLoaders - int(updateList.size() + loadingList.size());
+    if (free <= 0) return;
+    CheckQueue();
+    while (free > 0 && !queue.empty()) {
+        auto request = queue.back();
+        queue.pop_back();
+        request->validated = true;
+        loadingList.push_back(std::make_shared<LM_AssetUpdater>(request));
+        --free;
+    }
+}
+
+void Lumoras::CheckQueue() {
+    const double now = Time::RealTimeSinceStart();
+    bool moved = false;
+    for (std::size_t i = pending.size(); i-- > 0;) {
+        const auto request = pending[i];
+        if (request->stLoadTime > now) {
+            Log::Warning("wait! " + std::to_string(request->stLoadTime) + " > " + std::to_string(now));
+            continue;
+        }
+        if (!request->canStart()) continue;
+        pending.erase(pending.begin() + i);
+        moved = true;
+        const std::string& id = request->globalId;
+        if (id.empty()) {
+            queue.push_back(request);
+        } else if (auto stored = map.find(id); stored != map.end()) {
+            // Only a request for the same asset and type takes the stored
+            // result; any other loads on its own (the check logs the clash).
+            if (CheckGlobalId(*request) == LM_GlobalId::Valid) Bridge(*request, *stored->second);
+            else queue.push_back(request);
+        } else if (auto running = loadingGlobalIds.find(id); running != loadingGlobalIds.end()) {
+            running->second.push_back(request);
+        } else {
+            loadingGlobalIds[id];
+            queue.push_back(request);
+        }
+    }
+    if (moved) {
+        std::stable_sort(queue.begin(), queue.end(),
+                         [](const auto& a, const auto& b) { return a->priority() < b->priority(); });
+    }
+    for (std::size_t i = queue.size(); i-- > 0;) {
+        const auto request = queue[i];
+        if (CheckGlobalId(*request) != LM_GlobalId::Valid) continue;
+        queue.erase(queue.begin() + i);
+        Bridge(*request, *map.at(request->globalId));
+    }
+}
+
+LM_GlobalId Lumoras::CheckGlobalId(const LM_Asset& request) const {
+    if (request.globalId.empty()) return LM_GlobalId::None;
+    auto stored = map.find(request.globalId);
+    if (stored == map.end()) return LM_GlobalId::NotFound;
+    const LM_Asset& other = *stored->second;
+    if (other.typeT == request.typeT && other.assetId == request.assetId) return LM_GlobalId::Valid;
+    Log::Warning("Duplicated globalId <" + request.globalId + "> found with \n" + other.typeName() +
+                 " url=" + other.assetId + request.typeName() + " url=" + request.assetId);
+    return LM_GlobalId::Invalid;
+}
+
+// The bridged request never loads: it takes the source's download, error,
+// weights and result.
+void Lumoras::Bridge(LM_Asset& request, const LM_Asset& source) {
+    request.www = source.www;
+    request.error = source.error;
+    request.SetSelfWeights(source.selfLoaded(), source.selfTotal());
+    request.Start();
+    request.Complete(source.loadedData);
+}
 
 void Lumoras::StepRoutines() {
     ++cycle_;
@@ -29,11 +247,7 @@ void Lumoras::StepRoutines() {
     }
 }
 
-bool Lumoras::IsAbsoluteURL(const std::string& url) {
-    for (const char* scheme : {"file://", "http://", "https://", "jar:"})
-        if (url.rfind(scheme, 0) == 0) return true;
-    return false;
-}
+// --- 4. File services ------------------------------------------------------------------
 
 void Lumoras::BeginFrame() {
     canDecompress = true;
