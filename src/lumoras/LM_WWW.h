@@ -1,7 +1,7 @@
 #pragma once
 // A download as a result loader: fetches url (optionally within `timeout`
-// seconds of real time) and converts the body to T, which is text
-// (std::string) or bytes. At most five downloads run at once.
+// seconds of real time) and converts the body to T: text (std::string),
+// bytes, or a bundle (AssetBundlePtr). At most five downloads run at once.
 //
 //     auto download = LM_WWW<std::string>::Create(url, 3.0f);
 //     download->SetOnComplete([](const std::string& text) { ... });
@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+#include "lumoras/AssetBundle.h"
 #include "lumoras/LM_AssetT.h"
 #include "lumoras/LM_ResultLoader.h"
 
@@ -72,6 +73,9 @@ private:
         }
         if constexpr (std::is_same_v<T, std::string>) this->dataT = www->text();
         else if constexpr (std::is_same_v<T, Bytes>) this->dataT = www->bytes();
-        else this->error = "Unsupport loading files of type <" + LM_TypeName(typeid(T)) + ">";
+        else if constexpr (std::is_same_v<T, AssetBundlePtr>) {
+            this->dataT = AssetBundle::FromBytes(www->bytes());
+            if (!this->dataT) this->error = "Not an AssetBundle: " + url;
+        } else this->error = "Unsupport loading files of type <" + LM_TypeName(typeid(T)) + ">";
     }
 };

@@ -199,8 +199,11 @@ void Lumoras::CheckQueue() {
         }
     }
     if (moved) {
-        std::stable_sort(queue.begin(), queue.end(),
-                         [](const auto& a, const auto& b) { return a->priority() < b->priority(); });
+        // Each priority is found once: a cached bundle's costs a file lookup.
+        std::vector<std::pair<std::int32_t, std::shared_ptr<LM_Asset>>> keyed;
+        for (auto& request : queue) keyed.emplace_back(request->priority(), std::move(request));
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t k = 0; k < keyed.size(); ++k) queue[k] = std::move(keyed[k].second);
     }
     for (std::size_t i = queue.size(); i-- > 0;) {
         const auto request = queue[i];

@@ -16,6 +16,7 @@
 // Sections: 1. entry point and configuration  2. requests  3. per-frame
 // cycle  4. file services (compression, scramble)
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>

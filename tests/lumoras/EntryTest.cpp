@@ -9,6 +9,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/TempFolder.h"
+#include "engine/core/JsonRecord.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Paths.h"
 #include "lumoras/LM_AssetBundleManifest.h"
@@ -93,6 +94,21 @@ TEST(Lumoras, AbsoluteAddressesAreRecognisedByTheirScheme) {
         EXPECT_TRUE(Lumoras::IsAbsoluteURL(url)) << url;
     for (const std::string url : {"/sdcard/a", "bg/bg1", "ftp://h/a", ""})
         EXPECT_FALSE(Lumoras::IsAbsoluteURL(url)) << url;
+}
+
+TEST(Lumoras, ConfigurationIsAJsonRecordWithItsBasePaths) {
+    LM_Config config;
+    config.maxLoaders = 2;
+    config.urlConfig = std::make_shared<LM_URLConfig>();
+    config.urlConfig->assetBundlePath = "https://cdn/ab/";
+    const std::string line = ToJsonLine(config);
+    EXPECT_EQ(line.rfind("{\"maxLoaders\":2,\"maxRetry\":3,\"retryDelay\":1,\"timeOut\":30,\"manifestTimeOut\":3.0,", 0), 0u)
+        << line;
+    LM_Config back;
+    ASSERT_TRUE(FromJsonLine(line, back));
+    EXPECT_EQ(back.maxLoaders, 2);
+    ASSERT_TRUE(back.urlConfig);
+    EXPECT_EQ(back.urlConfig->assetBundlePath, "https://cdn/ab/");
 }
 
 TEST(Lumoras, NoEngineNoEntryPoint) { EXPECT_EQ(Lumoras::Api(), nullptr); }

@@ -148,3 +148,21 @@ TEST_F(Downloads, WWWInfoRowShowsProgressThenStatusAndDuration) {
     EXPECT_EQ(row[1].substr(row[1].size() - 2), " s");
     EXPECT_EQ(row[2], local.Url("/hello"));
 }
+
+TEST_F(Downloads, DownloadOpensABundle) {
+    AssetBundle bundle;
+    bundle.AddText("a", "x");
+    const Bytes bytes = bundle.ToBytes();
+    local.server.Get("/b", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(bytes.begin(), bytes.end()), "application/octet-stream");
+    });
+    local.server.Get("/junk", [](const httplib::Request&, httplib::Response& res) { res.set_content("junk", "text/plain"); });
+    auto good = LM_WWW<AssetBundlePtr>::Create(local.Url("/b"));
+    auto bad = LM_WWW<AssetBundlePtr>::Create(local.Url("/junk"));
+    good->StartRoutine();
+    bad->StartRoutine();
+    ASSERT_TRUE(StepUntil([&] { return good->isDone() && bad->isDone(); }));
+    ASSERT_TRUE(good->dataT);
+    EXPECT_EQ(std::any_cast<std::string>(good->dataT->LoadAsset("a", typeid(std::string))), "x");
+    EXPECT_EQ(bad->error, "Not an AssetBundle: " + local.Url("/junk"));
+}
