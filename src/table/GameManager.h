@@ -43,6 +43,7 @@ class AnimationManager;
 class AutoPlayer;
 class Button;
 class Card;
+class HandMode;
 class Image;
 class SceneObject;
 class SessionRules;
@@ -98,6 +99,7 @@ public:
     std::int32_t ShowPaddingtop = 120;
     std::vector<Card*> CardMoving;
     AutoPlayer* autoPlayer = nullptr;             // auto-complete and the demonstration
+    HandMode* handMode = nullptr;                 // order of the top row (left- or right-handed)
 
     GameManager();
     ~GameManager() override;

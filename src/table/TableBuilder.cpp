@@ -17,6 +17,8 @@
 #include "table/Card.h"
 #include "table/GameManager.h"
 #include "table/Glow.h"
+#include "table/HandMode.h"
+#include "table/RowLayout.h"
 #include "table/SparkBurst.h"
 #include "table/StackLayout.h"
 #include "table/TableMetrics.h"
@@ -96,27 +98,49 @@ Template MakeScoreFxTemplate() {
 // --- Pieces ------------------------------------------------------------------------------------
 
 namespace {
+SceneObject* Row(const std::string& name, SceneObject* parent, float width, float spacing, Vector3 at = {}) {
+    SceneObject* row = Child(name, parent, at, {width, CardSize.y});
+    row->AddComponent<RowLayout>()->SetSpacing(spacing);
+    return row;
+}
+
+// The top row: [foundations] [waste slot, stock slot], reordered by hand mode.
 void BuildTopRow(GameManager& table, AnimationManager& animations, SceneObject* root, const TableArt& art) {
+    SceneObject* topRow = Row("TopRow", root, TopRowWidth, TopRowGap, {TopRowCentreX, TopRowY, 0});
+    SceneObject* foundations = Row("Foundations", topRow, FoundationsWidth, FoundationGap);
     for (int f = 0; f < DeskData::FoundationCount; ++f) {
-        SceneObject* slot = DropSlot("Foundation " + std::to_string(f), TableTags::Foundation, root,
-                                     {FoundationX(f), TopRowY, 0});
+        SceneObject* slot = DropSlot("Foundation " + std::to_string(f), TableTags::Foundation, foundations, {});
         AddImage(slot, art.slotFoundation);
         slot->AddComponent<StackLayout>();
         table.FoundationsLayout.push_back(slot);
     }
-    table.WasteHolder = Child("WasteHolder", root, {WasteX, TopRowY, 0});
+    SceneObject* wasteGroup = Row("WasteGroup", topRow, WasteGroupWidth, StockGap);
+    SceneObject* wasteSlot = Child("WasteSlot", wasteGroup, {}, {WasteSlotWidth, CardSize.y});
+    table.WasteHolder = Child("WasteHolder", wasteSlot, {WasteInSlotX, 0, 0});
     table.WasteHolder->AddComponent<StackLayout>();
-    table.WasteLayout = Child("WasteLayout", root, {WasteX, TopRowY, 0});
+    table.WasteLayout = Child("WasteLayout", wasteSlot, {WasteInSlotX, 0, 0});
     table.WasteLayout->SetTag(TableTags::Waste);
     AddSingleCell(table.WasteLayout);
 
-    table.StocksHolder = Child("StocksHolder", root, {StockX, TopRowY, 0});
+    SceneObject* stockSlot = Child("StockSlot", wasteGroup);
+    table.StocksHolder = Child("StocksHolder", stockSlot);
     table.StocksHolder->AddComponent<StackLayout>();
-    SceneObject* button = Child("StockButton", root, {StockX, TopRowY, 0});
+    SceneObject* button = Child("StockButton", stockSlot);
     table.StockBtImage = AddImage(button, art.cardBack, true);
     table.StockButton = button->AddComponent<Button>();
     table.StockButton->onClick.AddListener([&table] { table.StockButtonClick(); });
     animations.Stock = button;
+
+    auto* handMode = topRow->AddComponent<HandMode>();
+    handMode->FoundationGo = foundations;
+    handMode->WasteGo = wasteGroup;
+    handMode->WasteLayout = wasteSlot;
+    handMode->StockButtonGo = stockSlot;
+    handMode->Holder = Child("HandModeHolder", root);
+    handMode->gameManager = &table;
+    table.handMode = handMode;
+    // Right-handed from the start; the places hold before the first layout pass.
+    for (SceneObject* row : {topRow, foundations, wasteGroup}) row->GetComponent<RowLayout>()->RunLayout();
 }
 
 void BuildPiles(GameManager& table, SceneObject* root, const TableArt& art) {

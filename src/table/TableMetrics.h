@@ -2,7 +2,7 @@
 // Sizes and places of the table in layout units of the table canvas (a
 // 1080 x 1920 portrait reference, origin at the centre, y up). The top row
 // holds the four foundations on the left and the waste fan and the stock on
-// the right; the seven piles hang below it. The strips above the top row and
+// the right (mirrored in left-handed mode); the seven piles hang below it. The strips above the top row and
 // below the piles are left free for the HUD and the footer buttons.
 
 #include "engine/core/Vector2.h"
@@ -26,6 +26,23 @@ constexpr float WasteX = 112;
 constexpr float StockX = 460;
 constexpr float WasteFanStep = 100;
 constexpr float PileRowY = TopRowY - CardSize.y - 40;
+
+// The top row as nested rows (hand mode reorders them): the foundations'
+// group, then the waste group of the fan's slot (room for three fanned cards)
+// and the stock's slot. The widths and gaps give the places above in the
+// right-handed order; the left-handed order mirrors them.
+constexpr float TopRowLeft = FoundationX(0) - CardSize.x / 2;
+constexpr float TopRowRight = StockX + CardSize.x / 2;
+constexpr float TopRowWidth = TopRowRight - TopRowLeft;
+constexpr float TopRowCentreX = (TopRowLeft + TopRowRight) / 2;
+constexpr float FoundationGap = FoundationStep - CardSize.x;
+constexpr float FoundationsWidth = 3 * FoundationStep + CardSize.x;
+constexpr float WasteSlotWidth = 2 * WasteFanStep + CardSize.x;
+constexpr float TopRowGap = (WasteX - CardSize.x / 2) - (FoundationX(3) + CardSize.x / 2);
+constexpr float StockGap = (StockX - CardSize.x / 2) - (WasteX - CardSize.x / 2 + WasteSlotWidth);
+constexpr float WasteGroupWidth = WasteSlotWidth + StockGap + CardSize.x;
+// The first fan card's place inside the waste slot.
+constexpr float WasteInSlotX = -WasteSlotWidth / 2 + CardSize.x / 2;
 
 // Vertical steps of a pile by screen aspect (width / height), and the scale of
 // the table on wide screens.
