@@ -48,8 +48,10 @@ std::shared_ptr<AssetBundle> AssetBundle::FromBytes(const std::vector<std::uint8
         const auto data = in.Block(in.Number(4));
         if (!in.ok || kind > KindBytes) return nullptr;
         std::string assetName(nameBytes.begin(), nameBytes.end());
-        if (kind == KindText) bundle->AddText(assetName, std::string(data.begin(), data.end()));
-        else bundle->AddBytes(assetName, data);
+        if (kind == KindText)
+            bundle->AddText(assetName, std::string(data.begin(), data.end()));
+        else
+            bundle->AddBytes(assetName, data);
     }
     if (!in.ok || in.at != bytes.size()) return nullptr;
     return bundle;

@@ -32,7 +32,8 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(const std::st
 std::string AssetBundleManifest::ToJson() const {
     nlohmann::ordered_json bundles = nlohmann::ordered_json::array();
     for (const Entry& entry : entries_)
-        bundles.push_back({{"name", entry.name}, {"hash", entry.hash.ToString()}, {"dependencies", entry.dependencies}});
+        bundles.push_back(
+            {{"name", entry.name}, {"hash", entry.hash.ToString()}, {"dependencies", entry.dependencies}});
     return nlohmann::ordered_json{{"bundles", bundles}}.dump();
 }
 

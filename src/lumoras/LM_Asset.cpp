@@ -11,7 +11,11 @@
 std::int32_t LM_Asset::INSTANCE_COUNT = 0;
 
 LM_Asset::LM_Asset(std::string id, LM_AssetLocation where, std::type_index type, std::string typeName)
-    : location(where), typeT(type), assetId(std::move(id)), instanceIndex(INSTANCE_COUNT++), _typeName(std::move(typeName)) {
+    : location(where),
+      typeT(type),
+      assetId(std::move(id)),
+      instanceIndex(INSTANCE_COUNT++),
+      _typeName(std::move(typeName)) {
     std::replace(assetId.begin(), assetId.end(), '\\', '/');
 }
 

@@ -36,10 +36,14 @@ std::string LM_AssetBundleLoader::FailureText(const std::string& what, const std
 
 void LM_AssetBundleLoader::Update() {
     switch (step_) {
-        case Step::Begin: return Begin();
-        case Step::Manifest: return WaitManifest();
-        case Step::Bundle: return WaitBundle();
-        case Step::Dependencies: return WaitDependencies();
+        case Step::Begin:
+            return Begin();
+        case Step::Manifest:
+            return WaitManifest();
+        case Step::Bundle:
+            return WaitBundle();
+        case Step::Dependencies:
+            return WaitDependencies();
     }
 }
 
@@ -116,7 +120,8 @@ void LM_AssetBundleLoader::PickAsset() {
     const AssetBundlePtr bundle = bundle_->dataT;
     if (!bundle) {
         Log::Warning("Loaded AB is null : " + bundle_->bundleURL);
-        return Fail(false, "Loaded AssetBundle is not of type T: " + asset->typeName() + " : assetId=" + asset->assetId);
+        return Fail(false,
+                    "Loaded AssetBundle is not of type T: " + asset->typeName() + " : assetId=" + asset->assetId);
     }
     const auto missing = [&](const std::string& name) {
         Fail(true, "Error loading asset <" + name + "> of type <" + asset->typeName() + ">\n(although AssetBundle <" +
@@ -128,7 +133,8 @@ void LM_AssetBundleLoader::PickAsset() {
     }
     if (!subAssetName.empty()) {
         for (const auto& item : bundle->assets)
-            if (item.name == subAssetName && std::type_index(item.data.type()) == asset->typeT) return Complete(item.data);
+            if (item.name == subAssetName && std::type_index(item.data.type()) == asset->typeT)
+                return Complete(item.data);
         return missing(subAssetName);
     }
     if (Wants<AssetBundlePtr>()) return Complete(bundle);

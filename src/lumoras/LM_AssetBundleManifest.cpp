@@ -156,9 +156,11 @@ void LM_AssetBundleManifest::Open(Bytes bytes) {
     const std::size_t length = bytes.size();
     if (LM_BundleMode::Encrypted()) Lumoras::Crypt(bytes, manifestName());
     const auto bundle = AssetBundle::FromBytes(bytes);
-    const LM_Object text = bundle ? bundle->LoadAsset(AssetBundleManifest::AssetName, typeid(std::string)) : LM_Object();
+    const LM_Object text =
+        bundle ? bundle->LoadAsset(AssetBundleManifest::AssetName, typeid(std::string)) : LM_Object();
     const auto manifest = text.has_value() ? AssetBundleManifest::FromJson(std::any_cast<std::string>(text)) : nullptr;
-    if (!manifest) return Fail("AssetBundle Manifest should not be null! - " + url + " bytes: " + std::to_string(length));
+    if (!manifest)
+        return Fail("AssetBundle Manifest should not be null! - " + url + " bytes: " + std::to_string(length));
     dataT = manifest;
     EndRoutine();
     CleanOldCacheFiles();
@@ -197,7 +199,9 @@ void LM_AssetBundleManifest::CleanOldCacheFiles() const {
         if (!hash || *hash == LM_Hash128{} || file == manifestName() + extension || listed.count(file)) continue;
         std::error_code removeError;
         fs::remove(entry.path(), removeError);
-        if (removeError) Log::Warning("Deleting " + entry.path().string() + ": " + removeError.message());
-        else if (Lumoras::LOG_ENABLE) Log::Info("Deleting invalid cache : " + entry.path().string());
+        if (removeError)
+            Log::Warning("Deleting " + entry.path().string() + ": " + removeError.message());
+        else if (Lumoras::LOG_ENABLE)
+            Log::Info("Deleting invalid cache : " + entry.path().string());
     }
 }

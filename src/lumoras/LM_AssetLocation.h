@@ -6,11 +6,11 @@
 
 enum class LM_AssetLocation : std::int32_t {
     Unknown = 0,
-    Resources = 1,        // the packaged resources, by path without extension
-    StreamingAssets = 2,  // files shipped with the app in its streaming folder
-    Web = 4,              // a web server, relative to the configured web path
-    AssetBundle = 8,      // an asset bundle described by a manifest
-    Local = 32,           // a file in private storage, relative to the local path
+    Resources = 1,                  // the packaged resources, by path without extension
+    StreamingAssets = 2,            // files shipped with the app in its streaming folder
+    Web = 4,                        // a web server, relative to the configured web path
+    AssetBundle = 8,                // an asset bundle described by a manifest
+    Local = 32,                     // a file in private storage, relative to the local path
     WebCache = 36,                  // Web | Local
     Updatable_Resources = 37,       // Web | Local | Resources
     Updatable_StreamingAsset = 38,  // Web | Local | StreamingAssets

@@ -42,9 +42,18 @@ public:
     LM_AssetT(std::string id, LM_AssetLocation where)
         : LM_Asset(std::move(id), where, std::type_index(typeid(T)), LM_TypeName(typeid(T))) {}
 
-    LM_AssetT& Set_Priority(std::int32_t value) { SetPriority(value); return *this; }
-    LM_AssetT& Set_CustomURL(const LM_CustomURL& custom) { SetCustomURL(custom); return *this; }
-    LM_AssetT& Set_Validator(Validator validator) { SetValidator(std::move(validator)); return *this; }
+    LM_AssetT& Set_Priority(std::int32_t value) {
+        SetPriority(value);
+        return *this;
+    }
+    LM_AssetT& Set_CustomURL(const LM_CustomURL& custom) {
+        SetCustomURL(custom);
+        return *this;
+    }
+    LM_AssetT& Set_Validator(Validator validator) {
+        SetValidator(std::move(validator));
+        return *this;
+    }
     LM_AssetT& Set_Hash128(const LM_Hash128& hash) {
         SetHash128(hash, std::is_same_v<T, AssetBundlePtr>);
         return *this;
@@ -73,12 +82,30 @@ public:
         }
         return *this;
     }
-    LM_AssetT& Set_OnComplete(const typename LM_Event<const T&>::Handle& callback) { _onCompleteT.Add(callback); return *this; }
-    LM_AssetT& Set_OnComplete(typename LM_Event<const T&>::Function callback) { _onCompleteT.Add(std::move(callback)); return *this; }
-    LM_AssetT& Set_OnError(const LM_Event<const std::string&>::Handle& callback) { _onError.Add(callback); return *this; }
-    LM_AssetT& Set_OnError(LM_Event<const std::string&>::Function callback) { _onError.Add(std::move(callback)); return *this; }
-    LM_AssetT& Set_OnProgress(const LM_Event<float>::Handle& callback) { _onProgress.Add(callback); return *this; }
-    LM_AssetT& Set_OnProgress(LM_Event<float>::Function callback) { _onProgress.Add(std::move(callback)); return *this; }
+    LM_AssetT& Set_OnComplete(const typename LM_Event<const T&>::Handle& callback) {
+        _onCompleteT.Add(callback);
+        return *this;
+    }
+    LM_AssetT& Set_OnComplete(typename LM_Event<const T&>::Function callback) {
+        _onCompleteT.Add(std::move(callback));
+        return *this;
+    }
+    LM_AssetT& Set_OnError(const LM_Event<const std::string&>::Handle& callback) {
+        _onError.Add(callback);
+        return *this;
+    }
+    LM_AssetT& Set_OnError(LM_Event<const std::string&>::Function callback) {
+        _onError.Add(std::move(callback));
+        return *this;
+    }
+    LM_AssetT& Set_OnProgress(const LM_Event<float>::Handle& callback) {
+        _onProgress.Add(callback);
+        return *this;
+    }
+    LM_AssetT& Set_OnProgress(LM_Event<float>::Function callback) {
+        _onProgress.Add(std::move(callback));
+        return *this;
+    }
 
     void Complete(const LM_Object& loaded) override {
         if (!loaded.has_value()) {

@@ -64,7 +64,8 @@ void LM_AssetUpdater::StartLoad() {
 // --- 2. Steps ----------------------------------------------------------------------------
 
 std::string LM_AssetUpdater::BasePath(std::string LM_CustomURL::*field) const {
-    std::string path = asset->customURL && !(*asset->customURL.*field).empty() ? *asset->customURL.*field : config.*field;
+    std::string path =
+        asset->customURL && !(*asset->customURL.*field).empty() ? *asset->customURL.*field : config.*field;
     if (!path.empty() && path.back() != '/') path += '/';
     // Local copies default to the private data folder.
     if (path.empty() && field == &LM_CustomURL::localPath) path = Paths::DataFolder() + "/";
@@ -130,16 +131,20 @@ void LM_AssetUpdater::WebStep(bool canComplete, bool canError) {
 void LM_AssetUpdater::EmbeddedStep(bool complete, bool error) {
     const bool resources = Has(LM_AssetLocation::Resources), streaming = Has(LM_AssetLocation::StreamingAssets);
     if (resources && streaming) {
-        Log::Warning("Asset can not be in both place Resources & Streaming Assets ? What the different, then?\n"
-                     "Why bother moving from StreamingAssets to Resources or vice versal?");
+        Log::Warning(
+            "Asset can not be in both place Resources & Streaming Assets ? What the different, then?\n"
+            "Why bother moving from StreamingAssets to Resources or vice versal?");
     }
     if (!resources && !streaming) {
         SetField(EmbeddedMask, 48);
         return Decide();
     }
     SetField(EmbeddedMask, 16);
-    if (resources) Run(std::make_shared<LM_ResourcesLoader>(), "", EmbeddedMask, 32, 48, complete, error);
-    else Run(std::make_shared<LM_WebLoader>(), BasePath(&LM_CustomURL::streamingAssetPath), EmbeddedMask, 32, 48, complete, error);
+    if (resources)
+        Run(std::make_shared<LM_ResourcesLoader>(), "", EmbeddedMask, 32, 48, complete, error);
+    else
+        Run(std::make_shared<LM_WebLoader>(), BasePath(&LM_CustomURL::streamingAssetPath), EmbeddedMask, 32, 48,
+            complete, error);
 }
 
 void LM_AssetUpdater::AssetBundleStep() {
@@ -187,17 +192,31 @@ void LM_AssetUpdater::Decide() {
     if ((status & ModeMask) == 4 && (web == 512 || web == 768)) return End();
     switch (status) {
         case 129: {
-            const auto age = std::chrono::duration<double>(std::filesystem::file_time_type::clock::now() -
-                                                           asset->lastModification).count();
+            const auto age =
+                std::chrono::duration<double>(std::filesystem::file_time_type::clock::now() - asset->lastModification)
+                    .count();
             if (!Has(LM_AssetLocation::Web) || age < RefreshAge) return End();
             return WebStep(false, false);
         }
-        case 193: return EmbeddedStep(true, !Has(LM_AssetLocation::Web));
-        case 225: return WebStep(false, false);
-        case 241: return WebStep(true, true);
-        case 770: return LocalStep(true, !Has(LM_AssetLocation::Resources) && !Has(LM_AssetLocation::StreamingAssets));
-        case 962: return EmbeddedStep(true, true);
-        case 32: case 48: case 514: case 898: case 994: case 1010: case 753: case 1009: return End();
+        case 193:
+            return EmbeddedStep(true, !Has(LM_AssetLocation::Web));
+        case 225:
+            return WebStep(false, false);
+        case 241:
+            return WebStep(true, true);
+        case 770:
+            return LocalStep(true, !Has(LM_AssetLocation::Resources) && !Has(LM_AssetLocation::StreamingAssets));
+        case 962:
+            return EmbeddedStep(true, true);
+        case 32:
+        case 48:
+        case 514:
+        case 898:
+        case 994:
+        case 1010:
+        case 753:
+        case 1009:
+            return End();
         default:
             Log::Warning(asset->assetId + " Unsupported state : " + std::to_string(status));
             return End();

@@ -45,7 +45,8 @@ public:
     using Ptr1 = std::shared_ptr<Operation1>;
     using Ptr2 = std::shared_ptr<Operation2>;
 
-    static std::shared_ptr<LM_AsyncOperation2> Run(Ptr1 o1, Ptr2 o2, std::function<void(const Ptr1&, const Ptr2&)> onComplete) {
+    static std::shared_ptr<LM_AsyncOperation2> Run(Ptr1 o1, Ptr2 o2,
+                                                   std::function<void(const Ptr1&, const Ptr2&)> onComplete) {
         if (!o1 || !o2) {
             Log::Warning("LM_AsyncOperation: the operation to wait for is absent!");
             return nullptr;

@@ -21,10 +21,17 @@ void LM_BundleMode::SetMode(std::int32_t value) {
 std::string LM_BundleMode::ModeName(std::int32_t mode) {
     std::string name;
     switch (mode & 7) {
-        case 1: name = "UNC"; break;
-        case 2: name = "LZ4"; break;
-        case 3: name = "LZMA"; break;
-        default: return std::to_string(mode);
+        case 1:
+            name = "UNC";
+            break;
+        case 2:
+            name = "LZ4";
+            break;
+        case 3:
+            name = "LZMA";
+            break;
+        default:
+            return std::to_string(mode);
     }
     if (mode & MODE_ENCRYPT) name += "_ENCRYPT";
     if (mode & MODE_RECOMPRESS) name += "_RECOMPRESS";
@@ -33,9 +40,12 @@ std::string LM_BundleMode::ModeName(std::int32_t mode) {
 
 std::string LM_BundleMode::GetSubpath(std::int32_t mode) {
     switch (mode & 7) {
-        case 1: return "unc";
-        case 2: return "lz4";
-        case 3: return "lzma";
+        case 1:
+            return "unc";
+        case 2:
+            return "lz4";
+        case 3:
+            return "lzma";
     }
     Log::Warning("Invalid mode : " + std::to_string(mode));
     return "m";

@@ -24,9 +24,18 @@
 #include "lumoras/LM_Hash128.h"
 
 enum class LM_Mode : std::int32_t {
-    UNC = 1, UNC_ENCRYPT = 9, UNC_RECOMPRESS = 17, UNC_ENCRYPT_RECOMPRESS = 25,
-    LZ4 = 2, LZ4_ENCRYPT = 10, LZ4_RECOMPRESS = 18, LZ4_ENCRYPT_RECOMPRESS = 26,
-    LZMA = 3, LZMA_ENCRYPT = 11, LZMA_RECOMPRESS = 19, LZMA_ENCRYPT_RECOMPRESS = 27,
+    UNC = 1,
+    UNC_ENCRYPT = 9,
+    UNC_RECOMPRESS = 17,
+    UNC_ENCRYPT_RECOMPRESS = 25,
+    LZ4 = 2,
+    LZ4_ENCRYPT = 10,
+    LZ4_RECOMPRESS = 18,
+    LZ4_ENCRYPT_RECOMPRESS = 26,
+    LZMA = 3,
+    LZMA_ENCRYPT = 11,
+    LZMA_RECOMPRESS = 19,
+    LZMA_ENCRYPT_RECOMPRESS = 27,
 };
 
 class LM_BundleMode {
@@ -47,7 +56,8 @@ public:
 
     // The cache folder: the private data folder, ending in "/".
     static std::string CachePath();
-    static std::string GetBundleURL(const std::string& basePath, const std::string& id, const std::string& preventCache);
+    static std::string GetBundleURL(const std::string& basePath, const std::string& id,
+                                    const std::string& preventCache);
     static std::string GetBundleCachePath(const std::string& name);
     static bool HasCache(const LM_Hash128& hash);
 

@@ -40,8 +40,10 @@ void LM_CacheWrite::Start() {
 void LM_CacheWrite::Update() {
     if (read_) {
         if (!read_->isDone()) return;
-        if (read_->isError()) error = read_->error;
-        else dataT = std::move(readBytes_);
+        if (read_->isError())
+            error = read_->error;
+        else
+            dataT = std::move(readBytes_);
         EndRoutine();
         return;
     }

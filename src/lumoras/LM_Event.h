@@ -27,7 +27,9 @@ public:
     void Add(Function function) {
         if (function) handles_.push_back(Make(std::move(function)));
     }
-    void Remove(const Handle& handle) { handles_.erase(std::remove(handles_.begin(), handles_.end(), handle), handles_.end()); }
+    void Remove(const Handle& handle) {
+        handles_.erase(std::remove(handles_.begin(), handles_.end(), handle), handles_.end());
+    }
 
     // Calls a copy of the list, so a callback may add or remove callbacks.
     void Invoke(Args... args) const {

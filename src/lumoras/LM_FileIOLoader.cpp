@@ -56,8 +56,10 @@ void LM_FileIOLoader::Update() {
         Complete(ReadBytes(path));
     } else if (Wants<AssetBundlePtr>()) {
         auto bundle = AssetBundle::FromBytes(ReadBytes(path));
-        if (!bundle) Fail(true, "File <" + path + "> exist but is not an AssetBundle!\n" + asset->ToString());
-        else Complete(bundle);
+        if (!bundle)
+            Fail(true, "File <" + path + "> exist but is not an AssetBundle!\n" + asset->ToString());
+        else
+            Complete(bundle);
     } else {
         Fail(true, "Unsupported load type <" + asset->typeName() + "> \n" + path + "\n" + asset->ToString());
     }

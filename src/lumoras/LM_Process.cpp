@@ -7,15 +7,24 @@
 
 const char* LM_StatusName(LM_ProcessStatus status) {
     switch (status) {
-        case LM_ProcessStatus::Idle: return "Idle";
-        case LM_ProcessStatus::Validate: return "Validate";
-        case LM_ProcessStatus::Start: return "Start";
-        case LM_ProcessStatus::Download: return "Download";
-        case LM_ProcessStatus::Dependency: return "Dependency";
-        case LM_ProcessStatus::Wait4Retry: return "Wait4Retry";
-        case LM_ProcessStatus::Error: return "Error";
-        case LM_ProcessStatus::Cancel: return "Cancel";
-        case LM_ProcessStatus::Complete: return "Complete";
+        case LM_ProcessStatus::Idle:
+            return "Idle";
+        case LM_ProcessStatus::Validate:
+            return "Validate";
+        case LM_ProcessStatus::Start:
+            return "Start";
+        case LM_ProcessStatus::Download:
+            return "Download";
+        case LM_ProcessStatus::Dependency:
+            return "Dependency";
+        case LM_ProcessStatus::Wait4Retry:
+            return "Wait4Retry";
+        case LM_ProcessStatus::Error:
+            return "Error";
+        case LM_ProcessStatus::Cancel:
+            return "Cancel";
+        case LM_ProcessStatus::Complete:
+            return "Complete";
     }
     return "Unknown";
 }
@@ -47,8 +56,8 @@ bool LM_Process::isDone() const {
 }
 
 std::string LM_Process::ToString() const {
-    return "[" + TypeName() + " id=UnknownID status=" + LM_StatusName(_status) + " wLoaded=" +
-           std::to_string(_wLoaded) + " wTotal=" + std::to_string(_wTotal) + " listeners=[" +
+    return "[" + TypeName() + " id=UnknownID status=" + LM_StatusName(_status) +
+           " wLoaded=" + std::to_string(_wLoaded) + " wTotal=" + std::to_string(_wTotal) + " listeners=[" +
            std::to_string(_parents.size()) + "] dependencies=[" + std::to_string(_children.size()) +
            "] errorMessage=" + error + " loadedData=" + LM_ObjectText(loadedData);
 }
@@ -74,7 +83,8 @@ void LM_Process::BubbleDependencyStatus() {
 
 void LM_Process::TriggerOnStart() {
     if (_status != LM_ProcessStatus::Idle && _status != LM_ProcessStatus::Validate) {
-        Log::Warning(std::string("TriggerOnStart() - Something wrong ! Invalid status <") + LM_StatusName(_status) + ">");
+        Log::Warning(std::string("TriggerOnStart() - Something wrong ! Invalid status <") + LM_StatusName(_status) +
+                     ">");
         return;
     }
     _status = LM_ProcessStatus::Start;
@@ -105,8 +115,8 @@ void LM_Process::TriggerOnError(const std::string& message) {
 
 void LM_Process::TriggerOnComplete(const LM_Object& loaded) {
     if (!isProgress()) {
-        Log::Warning(std::string("TriggerOnComplete() - Something wrong ! Invalid status <") +
-                     LM_StatusName(_status) + ">");
+        Log::Warning(std::string("TriggerOnComplete() - Something wrong ! Invalid status <") + LM_StatusName(_status) +
+                     ">");
         return;
     }
     loadedData = loaded;
@@ -163,7 +173,7 @@ bool LM_Process::ReachesMarked() {
 }
 
 void LM_Process::Unlink(const LM_Process* child) {
-    _children.erase(std::remove_if(_children.begin(), _children.end(),
-                                   [&](const Child& c) { return c.process.get() == child; }),
-                    _children.end());
+    _children.erase(
+        std::remove_if(_children.begin(), _children.end(), [&](const Child& c) { return c.process.get() == child; }),
+        _children.end());
 }

@@ -46,6 +46,8 @@ void LM_ResourcesLoader::Update() {
     }
     std::ifstream in(file, std::ios::binary);
     Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (Wants<std::string>()) Complete(std::string(bytes.begin(), bytes.end()));
-    else Complete(std::move(bytes));
+    if (Wants<std::string>())
+        Complete(std::string(bytes.begin(), bytes.end()));
+    else
+        Complete(std::move(bytes));
 }

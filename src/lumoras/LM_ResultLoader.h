@@ -21,14 +21,38 @@ public:
     bool isDone() const { return ended(); }
     bool isError() const { return !error.empty(); }
 
-    Self& SetOnStart(const typename LM_Event<>::Handle& f) { onStart.Add(f); return Me(); }
-    Self& SetOnProgress(const typename LM_Event<float>::Handle& f) { onProgress.Add(f); return Me(); }
-    Self& SetOnComplete(const typename LM_Event<const T&>::Handle& f) { onComplete.Add(f); return Me(); }
-    Self& SetOnError(const typename LM_Event<const std::string&>::Handle& f) { onError.Add(f); return Me(); }
-    Self& SetOnEnd(const typename LM_Event<>::Handle& f) { onEnd.Add(f); return Me(); }
-    Self& SetOnComplete(typename LM_Event<const T&>::Function f) { onComplete.Add(std::move(f)); return Me(); }
-    Self& SetOnError(typename LM_Event<const std::string&>::Function f) { onError.Add(std::move(f)); return Me(); }
-    Self& SetOnProgress(typename LM_Event<float>::Function f) { onProgress.Add(std::move(f)); return Me(); }
+    Self& SetOnStart(const typename LM_Event<>::Handle& f) {
+        onStart.Add(f);
+        return Me();
+    }
+    Self& SetOnProgress(const typename LM_Event<float>::Handle& f) {
+        onProgress.Add(f);
+        return Me();
+    }
+    Self& SetOnComplete(const typename LM_Event<const T&>::Handle& f) {
+        onComplete.Add(f);
+        return Me();
+    }
+    Self& SetOnError(const typename LM_Event<const std::string&>::Handle& f) {
+        onError.Add(f);
+        return Me();
+    }
+    Self& SetOnEnd(const typename LM_Event<>::Handle& f) {
+        onEnd.Add(f);
+        return Me();
+    }
+    Self& SetOnComplete(typename LM_Event<const T&>::Function f) {
+        onComplete.Add(std::move(f));
+        return Me();
+    }
+    Self& SetOnError(typename LM_Event<const std::string&>::Function f) {
+        onError.Add(std::move(f));
+        return Me();
+    }
+    Self& SetOnProgress(typename LM_Event<float>::Function f) {
+        onProgress.Add(std::move(f));
+        return Me();
+    }
 
     std::string error;
     T dataT{};
@@ -47,8 +71,10 @@ protected:
     void End() override {
         LM_Routine::End();
         ReturnCounter();
-        if (error.empty()) onComplete.Invoke(dataT);
-        else onError.Invoke(error);
+        if (error.empty())
+            onComplete.Invoke(dataT);
+        else
+            onError.Invoke(error);
         onEnd.Invoke();
     }
     // Gives the running slot back, at most once, and only when one was taken

@@ -71,11 +71,14 @@ private:
             Log::Warning("Error loading dataT : " + this->error);
             return;
         }
-        if constexpr (std::is_same_v<T, std::string>) this->dataT = www->text();
-        else if constexpr (std::is_same_v<T, Bytes>) this->dataT = www->bytes();
+        if constexpr (std::is_same_v<T, std::string>)
+            this->dataT = www->text();
+        else if constexpr (std::is_same_v<T, Bytes>)
+            this->dataT = www->bytes();
         else if constexpr (std::is_same_v<T, AssetBundlePtr>) {
             this->dataT = AssetBundle::FromBytes(www->bytes());
             if (!this->dataT) this->error = "Not an AssetBundle: " + url;
-        } else this->error = "Unsupport loading files of type <" + LM_TypeName(typeid(T)) + ">";
+        } else
+            this->error = "Unsupport loading files of type <" + LM_TypeName(typeid(T)) + ">";
     }
 };

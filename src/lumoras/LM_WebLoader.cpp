@@ -27,15 +27,22 @@ void LM_WebLoader::Update() {
         // Before the size is known, the total is the bytes so far plus the default weight.
         const auto loaded = static_cast<std::int64_t>(www->downloadedBytes());
         const float fraction = www->progress();
-        Progress(loaded, fraction > 0 ? static_cast<std::int64_t>(loaded / fraction) : loaded + LM_Asset::DefaultWeight);
+        Progress(loaded,
+                 fraction > 0 ? static_cast<std::int64_t>(loaded / fraction) : loaded + LM_Asset::DefaultWeight);
         return;
     }
-    if (!www->error().empty()) Fail(false, www->error());
-    else if (Wants<std::string>()) Complete(www->text());
-    else if (Wants<Bytes>()) Complete(www->bytes());
+    if (!www->error().empty())
+        Fail(false, www->error());
+    else if (Wants<std::string>())
+        Complete(www->text());
+    else if (Wants<Bytes>())
+        Complete(www->bytes());
     else if (Wants<AssetBundlePtr>()) {
         auto bundle = AssetBundle::FromBytes(www->bytes());
-        if (bundle) Complete(bundle);
-        else Fail(false, "Not an AssetBundle: " + asset->url());
-    } else Fail(false, "Unsupported load type <" + asset->typeName() + "> \n" + asset->url());
+        if (bundle)
+            Complete(bundle);
+        else
+            Fail(false, "Not an AssetBundle: " + asset->url());
+    } else
+        Fail(false, "Unsupported load type <" + asset->typeName() + "> \n" + asset->url());
 }

@@ -31,8 +31,8 @@ std::uint32_t GetLE32(const std::uint8_t* p) {
 }
 
 // Runs the coder over the whole input in one call and appends its output.
-bool Code(Stream& stream, const std::vector<std::uint8_t>& input, std::size_t offset,
-          std::vector<std::uint8_t>& output, std::size_t expected) {
+bool Code(Stream& stream, const std::vector<std::uint8_t>& input, std::size_t offset, std::vector<std::uint8_t>& output,
+          std::size_t expected) {
     stream.s.next_in = input.data() + offset;
     stream.s.avail_in = input.size() - offset;
     std::vector<std::uint8_t> chunk(64 * 1024);

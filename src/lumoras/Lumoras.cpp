@@ -127,8 +127,10 @@ void Lumoras::StepLoadingList() {
             if (!request->globalId.empty()) {
                 if (auto waiting = loadingGlobalIds.find(request->globalId); waiting != loadingGlobalIds.end()) {
                     for (const auto& other : waiting->second) {
-                        if (other == request) Log::Warning("Should not add self to loadingGlobalIds list!");
-                        else Bridge(*other, *request);
+                        if (other == request)
+                            Log::Warning("Should not add self to loadingGlobalIds list!");
+                        else
+                            Bridge(*other, *request);
                     }
                     loadingGlobalIds.erase(waiting);
                 }
@@ -189,8 +191,10 @@ void Lumoras::CheckQueue() {
         } else if (auto stored = map.find(id); stored != map.end()) {
             // Only a request for the same asset and type takes the stored
             // result; any other loads on its own (the check logs the clash).
-            if (CheckGlobalId(*request) == LM_GlobalId::Valid) Bridge(*request, *stored->second);
-            else queue.push_back(request);
+            if (CheckGlobalId(*request) == LM_GlobalId::Valid)
+                Bridge(*request, *stored->second);
+            else
+                queue.push_back(request);
         } else if (auto running = loadingGlobalIds.find(id); running != loadingGlobalIds.end()) {
             running->second.push_back(request);
         } else {

@@ -50,22 +50,51 @@ public:
     // --- 2. Requests -----------------------------------------------------------------------
     template <class T> std::shared_ptr<LM_AssetT<T>> Load(std::string assetId, LM_AssetLocation location);
 
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_Resources(const std::string& id) { return Static<T>(id, LM_AssetLocation::Resources); }
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_StreamingAssets(const std::string& id) { return Static<T>(id, LM_AssetLocation::StreamingAssets); }
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_Local(const std::string& id) { return Static<T>(id, LM_AssetLocation::Local); }
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_AssetBundle(const std::string& id) { return Static<T>(id, LM_AssetLocation::AssetBundle); }
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_Web(const std::string& id) { return Static<T>(id, LM_AssetLocation::Web); }
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_WebCache(const std::string& id) { return Static<T>(id, LM_AssetLocation::WebCache); }
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_UpdatableResources(const std::string& id) { return Static<T>(id, LM_AssetLocation::Updatable_Resources); }
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_UpdatableStreamingAssets(const std::string& id) { return Static<T>(id, LM_AssetLocation::Updatable_StreamingAsset); }
+    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_Resources(const std::string& id) {
+        return Static<T>(id, LM_AssetLocation::Resources);
+    }
+    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_StreamingAssets(const std::string& id) {
+        return Static<T>(id, LM_AssetLocation::StreamingAssets);
+    }
+    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_Local(const std::string& id) {
+        return Static<T>(id, LM_AssetLocation::Local);
+    }
+    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_AssetBundle(const std::string& id) {
+        return Static<T>(id, LM_AssetLocation::AssetBundle);
+    }
+    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_Web(const std::string& id) {
+        return Static<T>(id, LM_AssetLocation::Web);
+    }
+    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_WebCache(const std::string& id) {
+        return Static<T>(id, LM_AssetLocation::WebCache);
+    }
+    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_UpdatableResources(const std::string& id) {
+        return Static<T>(id, LM_AssetLocation::Updatable_Resources);
+    }
+    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_UpdatableStreamingAssets(const std::string& id) {
+        return Static<T>(id, LM_AssetLocation::Updatable_StreamingAsset);
+    }
 
     template <class T> using OnComplete = typename LM_Event<const T&>::Function;
     using OnError = LM_Event<const std::string&>::Function;
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load(const std::string& id, LM_AssetLocation location, OnComplete<T> onComplete, OnError onError);
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_Resources(const std::string& id, OnComplete<T> c, OnError e) { return Load<T>(id, LM_AssetLocation::Resources, std::move(c), std::move(e)); }
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_StreamingAssets(const std::string& id, OnComplete<T> c, OnError e) { return Load<T>(id, LM_AssetLocation::StreamingAssets, std::move(c), std::move(e)); }
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_Web(const std::string& id, OnComplete<T> c, OnError e) { return Load<T>(id, LM_AssetLocation::Web, std::move(c), std::move(e)); }
-    template <class T> static std::shared_ptr<LM_AssetT<T>> Load_AssetBundle(const std::string& id, OnComplete<T> c, OnError e) { return Load<T>(id, LM_AssetLocation::AssetBundle, std::move(c), std::move(e)); }
+    template <class T> static std::shared_ptr<LM_AssetT<T>> Load(const std::string& id, LM_AssetLocation location,
+                                                                 OnComplete<T> onComplete, OnError onError);
+    template <class T>
+    static std::shared_ptr<LM_AssetT<T>> Load_Resources(const std::string& id, OnComplete<T> c, OnError e) {
+        return Load<T>(id, LM_AssetLocation::Resources, std::move(c), std::move(e));
+    }
+    template <class T>
+    static std::shared_ptr<LM_AssetT<T>> Load_StreamingAssets(const std::string& id, OnComplete<T> c, OnError e) {
+        return Load<T>(id, LM_AssetLocation::StreamingAssets, std::move(c), std::move(e));
+    }
+    template <class T>
+    static std::shared_ptr<LM_AssetT<T>> Load_Web(const std::string& id, OnComplete<T> c, OnError e) {
+        return Load<T>(id, LM_AssetLocation::Web, std::move(c), std::move(e));
+    }
+    template <class T>
+    static std::shared_ptr<LM_AssetT<T>> Load_AssetBundle(const std::string& id, OnComplete<T> c, OnError e) {
+        return Load<T>(id, LM_AssetLocation::AssetBundle, std::move(c), std::move(e));
+    }
 
     // The finished request stored under a global id, if it has type T.
     template <class T> std::shared_ptr<LM_AssetT<T>> GetAsset(const std::string& globalId) const {
@@ -160,9 +189,8 @@ template <class T> std::shared_ptr<LM_AssetT<T>> Lumoras::Load(std::string asset
     return request;
 }
 
-template <class T>
-std::shared_ptr<LM_AssetT<T>> Lumoras::Load(const std::string& id, LM_AssetLocation location, OnComplete<T> onComplete,
-                                            OnError onError) {
+template <class T> std::shared_ptr<LM_AssetT<T>> Lumoras::Load(const std::string& id, LM_AssetLocation location,
+                                                               OnComplete<T> onComplete, OnError onError) {
     auto request = Static<T>(id, location);
     if (request) request->Set_OnComplete(std::move(onComplete)).Set_OnError(std::move(onError));
     return request;

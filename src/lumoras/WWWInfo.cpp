@@ -19,9 +19,15 @@ std::array<std::string, 3> WWWInfo::Draw() {
     std::snprintf(seconds, sizeof seconds, "%.2f s", duration);
     std::string first;
     switch (status) {
-        case WWWStatus::Downloading: first = std::to_string(int(std::lround(progress * 100))) + " %"; break;
-        case WWWStatus::Completed: first = "Completed"; break;
-        case WWWStatus::Error: first = "Error"; break;
+        case WWWStatus::Downloading:
+            first = std::to_string(int(std::lround(progress * 100))) + " %";
+            break;
+        case WWWStatus::Completed:
+            first = "Completed";
+            break;
+        case WWWStatus::Error:
+            first = "Error";
+            break;
     }
     return {first, seconds, url};
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-template <class T> std::shared_ptr<LM_AssetT<T>> Request(const std::string& id,
-                                                         LM_AssetLocation where = LM_AssetLocation::Web) {
+template <class T>
+std::shared_ptr<LM_AssetT<T>> Request(const std::string& id, LM_AssetLocation where = LM_AssetLocation::Web) {
     return std::make_shared<LM_AssetT<T>>(id, where);
 }
 

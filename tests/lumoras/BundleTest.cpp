@@ -148,7 +148,8 @@ TEST_F(Bundles, BundleIsDownloadedByHashIntoTheCacheAndServedFromMemoryAfterward
 
     const std::string H = hash.ToString();
     EXPECT_EQ(Hits().back(), "/unc/Android/bg/bg1.z?h=" + H);
-    EXPECT_EQ(ReadFile(cache.Path() + "/" + H + ".c"), LM_BundleMode::PackagedFile(Texts({{"bg1", "sky"}}).ToBytes(), "bg/bg1"));
+    EXPECT_EQ(ReadFile(cache.Path() + "/" + H + ".c"),
+              LM_BundleMode::PackagedFile(Texts({{"bg1", "sky"}}).ToBytes(), "bg/bg1"));
     EXPECT_TRUE(fs::exists(cache.Path() + "/Android.c"));
     EXPECT_FALSE(fs::exists(cache.Path() + "/" + H + ".c.temp"));
 
@@ -164,7 +165,8 @@ TEST_F(Bundles, CleaningDeletesOnlyCacheFilesOfBundlesNoLongerListed) {
     PublishManifest();
     const std::string stale = std::string(32, 'a');
     const std::string kept = hash.ToString();
-    for (const std::string& name : std::vector<std::string>{stale + ".c", stale + ".txt", "player.data", kept + ".c", "Android.c"})
+    for (const std::string& name :
+         std::vector<std::string>{stale + ".c", stale + ".txt", "player.data", kept + ".c", "Android.c"})
         WriteFile(cache.Path() + "/" + name, {1});
     auto manifestLoader = LM_AssetBundleManifest::Get(Base(), "", true);
     ASSERT_TRUE(StepUntil([&] { return manifestLoader->isDone(); }));
@@ -178,7 +180,8 @@ TEST_F(Bundles, OfflineTheCachedBundleAndThePackagedManifestServe) {
     const AssetBundle bundle = Texts({{"cardface2", "faces"}});
     const LM_Hash128 hash = Publish("cf/cardface2", bundle);
     WriteFile(resources.Path() + "/ab/Android", ManifestFile());
-    WriteFile(cache.Path() + "/" + hash.ToString() + ".c", LM_BundleMode::PackagedFile(bundle.ToBytes(), "cf/cardface2"));
+    WriteFile(cache.Path() + "/" + hash.ToString() + ".c",
+              LM_BundleMode::PackagedFile(bundle.ToBytes(), "cf/cardface2"));
     LogCapture capture;
     auto request = Load<std::string>("cf/cardface2", Offline());
     ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
@@ -204,7 +207,8 @@ TEST_F(Bundles, PackagedBundleNeedsNoCacheAndNoServer) {
     const AssetBundle bundle = Texts({{"draw1", "[deals]"}});
     const LM_Hash128 hash = Publish("gamedata/draw1", bundle);
     WriteFile(resources.Path() + "/ab/Android", ManifestFile());
-    WriteFile(resources.Path() + "/ab/" + hash.ToString(), LM_BundleMode::PackagedFile(bundle.ToBytes(), "gamedata/draw1"));
+    WriteFile(resources.Path() + "/ab/" + hash.ToString(),
+              LM_BundleMode::PackagedFile(bundle.ToBytes(), "gamedata/draw1"));
     auto request = Load<std::string>("gamedata/draw1", Offline());
     ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
     EXPECT_EQ(request->dataT, "[deals]");
@@ -222,7 +226,9 @@ TEST_F(Bundles, SharedDependencyIsLoadedOnce) {
     EXPECT_EQ(one->dataT, "one");
     EXPECT_EQ(two->dataT, "two");
     const auto all = Hits();
-    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& h) { return h.rfind("/unc/Android/common.z", 0) == 0; }), 1);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [](const std::string& h) { return h.rfind("/unc/Android/common.z", 0) == 0; }),
+              1);
 }
 
 TEST_F(Bundles, AssetsArePickedByNameTypeOrBundleName) {
@@ -239,7 +245,7 @@ TEST_F(Bundles, AssetsArePickedByNameTypeOrBundleName) {
     auto unlisted = Load<std::string>("bg/bg404", Base());
     ASSERT_TRUE(StepUntil([&] {
         for (auto* r : std::initializer_list<LM_Asset*>{byBundleName.get(), named.get(), sub.get(), whole.get(),
-                                                         all.get(), ambiguous.get(), missing.get(), unlisted.get()})
+                                                        all.get(), ambiguous.get(), missing.get(), unlisted.get()})
             if (!r->isDone()) return false;
         return true;
     }));
@@ -249,8 +255,11 @@ TEST_F(Bundles, AssetsArePickedByNameTypeOrBundleName) {
     ASSERT_TRUE(whole->dataT);
     EXPECT_EQ(whole->dataT->assets.size(), 2u);
     EXPECT_EQ(all->dataT, (std::vector<std::string>{"l", "r"}));
-    EXPECT_NE(ambiguous->error.find(" : .mainAsset is null and there are 2 assets found with type string, not sure which "
-                                    "one is the correct one !"), std::string::npos) << ambiguous->error;
+    EXPECT_NE(
+        ambiguous->error.find(" : .mainAsset is null and there are 2 assets found with type string, not sure which "
+                              "one is the correct one !"),
+        std::string::npos)
+        << ambiguous->error;
     EXPECT_EQ(missing->error.rfind("Error loading asset <none> of type <string>\n(although AssetBundle <", 0), 0u);
     EXPECT_TRUE(unlisted->isError());
 }

@@ -102,7 +102,8 @@ TEST(Lumoras, ConfigurationIsAJsonRecordWithItsBasePaths) {
     config.urlConfig = std::make_shared<LM_URLConfig>();
     config.urlConfig->assetBundlePath = "https://cdn/ab/";
     const std::string line = ToJsonLine(config);
-    EXPECT_EQ(line.rfind("{\"maxLoaders\":2,\"maxRetry\":3,\"retryDelay\":1,\"timeOut\":30,\"manifestTimeOut\":3.0,", 0), 0u)
+    EXPECT_EQ(
+        line.rfind("{\"maxLoaders\":2,\"maxRetry\":3,\"retryDelay\":1,\"timeOut\":30,\"manifestTimeOut\":3.0,", 0), 0u)
         << line;
     LM_Config back;
     ASSERT_TRUE(FromJsonLine(line, back));
@@ -225,8 +226,8 @@ TEST_F(Entry, CallbacksSetBeforeTheNextFrameRunOnceAndGroupsCollectRequests) {
     int completions = 0;
     std::string errors;
     auto group = LM_Group::BeginGroup("boot");
-    auto ok = Lumoras::Load_Resources<std::string>("texts/hello", [&](const std::string&) { ++completions; },
-                                                   [&](const std::string& e) { errors += e; });
+    auto ok = Lumoras::Load_Resources<std::string>(
+        "texts/hello", [&](const std::string&) { ++completions; }, [&](const std::string& e) { errors += e; });
     auto bad = Lumoras::Load_Resources<std::string>("texts/none", nullptr, [&](const std::string& e) { errors += e; });
     LM_Group::EndGroup("boot");
     ASSERT_TRUE(FramesUntil([&] { return ok->isDone() && bad->isDone(); }));

@@ -57,7 +57,8 @@ TEST(LM_Process, CompletingTwiceCallsCallbacksOnceAndWarnsTheSecondTime) {
     job->TriggerOnComplete(std::string("second"));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(std::any_cast<std::string>(job->loadedData), "first");
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "TriggerOnComplete() - Something wrong ! Invalid status <Complete>"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "TriggerOnComplete() - Something wrong ! Invalid status <Complete>"));
 }
 
 TEST(LM_Process, TriggersOutsideTheirStatusesAreRefusedWithWarnings) {
@@ -228,8 +229,9 @@ TEST_F(Groups, EndGroupWithWrongNameStillClosesTheInnermost) {
     auto inner = LM_Group::BeginGroup("inner");
     LogCapture capture;
     LM_Group::EndGroup("outer");
-    EXPECT_TRUE(capture.Contains("Begin/End Group not matched !\n Expecting to End group with name <outer> but the "
-                                 "last opened group was <inner>"));
+    EXPECT_TRUE(
+        capture.Contains("Begin/End Group not matched !\n Expecting to End group with name <outer> but the "
+                         "last opened group was <inner>"));
     EXPECT_EQ(LM_Group::Current(), outer);
     LM_Group::EndGroup();
     EXPECT_EQ(LM_Group::Current(), nullptr);

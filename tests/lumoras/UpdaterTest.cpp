@@ -145,7 +145,8 @@ TEST_F(Updaters, LocalFirstWithoutCopyServesThePackagedResourceThenRefreshes) {
 }
 
 TEST_F(Updaters, WebCopyNamesLoseQueryCharactersAndAreFoundAgain) {
-    local.server.Get("/feed", [](const httplib::Request&, httplib::Response& res) { res.set_content("feed", "text/plain"); });
+    local.server.Get("/feed",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("feed", "text/plain"); });
     const std::string id = local.Url("/feed?v=2&x=%20");
     auto first = Request(id, LM_AssetLocation::WebCache, offline);
     ASSERT_TRUE(FramesUntil([&] { return updater->ended; }));
@@ -161,7 +162,8 @@ TEST_F(Updaters, WebCopyNamesLoseQueryCharactersAndAreFoundAgain) {
 
 TEST_F(Updaters, WebCopyThatWouldLeaveTheLocalFolderIsNotWritten) {
     // The client resolves the dots: the server is asked for "/escaped".
-    local.server.Get("/escaped", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+    local.server.Get("/escaped",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
     const std::string id = local.Url("/../../escaped");
     EXPECT_EQ(LM_FileIOLoader::LocalPath("/data/", "../outside"), "");
     EXPECT_EQ(LM_FileIOLoader::LocalPath("/data/", "/etc/passwd"), "");

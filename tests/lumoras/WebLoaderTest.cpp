@@ -21,9 +21,8 @@ namespace {
 class Downloads : public EngineTest {
 protected:
     Downloads() {
-        local.server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("hello", "text/plain");
-        });
+        local.server.Get(
+            "/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
     }
     ~Downloads() override {
         for (auto& routine : std::vector(Lumoras::routines)) routine->EndRoutine();
@@ -156,7 +155,8 @@ TEST_F(Downloads, DownloadOpensABundle) {
     local.server.Get("/b", [&](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(bytes.begin(), bytes.end()), "application/octet-stream");
     });
-    local.server.Get("/junk", [](const httplib::Request&, httplib::Response& res) { res.set_content("junk", "text/plain"); });
+    local.server.Get("/junk",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("junk", "text/plain"); });
     auto good = LM_WWW<AssetBundlePtr>::Create(local.Url("/b"));
     auto bad = LM_WWW<AssetBundlePtr>::Create(local.Url("/junk"));
     good->StartRoutine();

@@ -22,7 +22,8 @@ bool WaitDone(const WebRequest& request) {
 TEST(WebRequest, DownloadsTheBody) {
     LocalServer local;
     const std::string body(300000, 'x');
-    local.server.Get("/big", [&](const httplib::Request&, httplib::Response& res) { res.set_content(body, "text/plain"); });
+    local.server.Get("/big",
+                     [&](const httplib::Request&, httplib::Response& res) { res.set_content(body, "text/plain"); });
     auto request = WebRequest::Get(local.Url("/big"));
     ASSERT_TRUE(WaitDone(*request));
     EXPECT_EQ(request->error(), "");

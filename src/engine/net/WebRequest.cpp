@@ -91,9 +91,12 @@ void WebRequest::Run(double timeoutSeconds) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
     curl_multi_remove_handle(multi, easy);
 
-    if (cancel_.load() && result == CURLE_ABORTED_BY_CALLBACK) error_ = "Aborted";
-    else if (result != CURLE_OK) error_ = transfer_->errorBuffer[0] ? transfer_->errorBuffer : curl_easy_strerror(result);
-    else if (responseCode_ >= 400) error_ = "HTTP " + std::to_string(responseCode_);
+    if (cancel_.load() && result == CURLE_ABORTED_BY_CALLBACK)
+        error_ = "Aborted";
+    else if (result != CURLE_OK)
+        error_ = transfer_->errorBuffer[0] ? transfer_->errorBuffer : curl_easy_strerror(result);
+    else if (responseCode_ >= 400)
+        error_ = "HTTP " + std::to_string(responseCode_);
     downloaded_.store(body_.size(), std::memory_order_relaxed);
     done_.store(true, std::memory_order_release);
 }
