@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "daily/DailyScreenBuilder.h"
+#include "daily/DailyUI.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
+#include "engine/ui/PagedScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -23,6 +26,7 @@
 #include "screens/EdgeAnchor.h"
 #include "screens/GameModePanel.h"
 #include "screens/OverlayScreen.h"
+#include "screens/PageFade.h"
 #include "screens/ScreenArt.h"
 #include "screens/SideScreensBuilder.h"
 #include "screens/SlicedImage.h"
@@ -91,6 +95,8 @@ struct Builder {
         if (m->Setting)
             entries.push_back({"settings", "Settings", "settings", [m] { m->SettingButtonClick(m->Setting); }});
         if (m->GameMode) entries.push_back({"mode", "Mode", "mode", [m] { m->SettingButtonClick(m->GameMode); }});
+        if (m->DailyPanel)
+            entries.push_back({"daily", "Daily", "daily", [m] { m->SettingButtonClick(m->DailyPanel); }});
         entries.push_back({"newgame", "New", "newgame", [m] { m->NewGameClick(); }});
         entries.push_back({"replay", "Replay", "replay", [m] { m->ReplayDealClick(); }});
         if (setup.table.HasHint()) entries.push_back({"hint", "Hint", "hint", [m] { m->HintsClick(); }});
@@ -217,6 +223,33 @@ struct Builder {
         for (const char* name : {"draw1", "draw3", "random", "winning", "vegas"}) Register(name, screen->Find(name));
     }
 
+    // The daily challenge screen: its contents come from the daily subsystem.
+    void BuildDailyScreen(SceneObject* canvas) {
+        SceneObject* screen =
+            Screen(canvas, "DailyChallenge", GameScreen::DailyChallenge, DailyScreenLayout::Panel, true);
+        MakeCloseButton(ui, art, screen, "daily-close", DailyScreenLayout::CloseAt);
+        UIManager* m = ui;
+        ScreenSession* session = setup.session;
+        DailyLinks links;
+        links.today = [session] { return session ? session->Today() : CalendarDays::LocalToday(); };
+        links.player = [session]() -> PlayerStat* { return session ? &session->Player() : nullptr; };
+        links.draw1Pick = [m] { return m->Draw1Pick; };
+        links.setDraw1Pick = [m](bool drawOne) { m->SetDraw1Pick(drawOne); };
+        links.setDayPick = [m](CalendarDay day) { m->SetDayPick(day); };
+        links.play = [m] { m->DailyPlayClick(true); };
+        links.playSound = [m](const std::string& name) { m->PlaySound(name); };
+        DailyUI* daily = ::BuildDailyScreen(screen, DailyArtFrom(art), std::move(links),
+                                            [m](const std::string& name, SceneObject* object) {
+                                                m->RegisterButton(name, object);
+                                            });
+        PagedScrollView* pages = daily->horizontalScrollSnap;
+        pages->Object().AddComponent<PageFade>()->view = pages;
+        ui->DailyPanel = screen;
+        ui->dailyUIScript = daily;
+        ui->startDailyCalendars = [daily] { daily->StartCalendars(); };
+        ui->markDailyDone = [daily](CalendarDay day) { daily->MarkDailyDone(day); };
+    }
+
     // --- 6. Pop-up dialog ---------------------------------------------------------------------
     void BuildPopUp(SceneObject* canvas) {
         SceneObject* screen = Screen(canvas, "PopUp", GameScreen::PopUp, {860, 580}, false);
@@ -251,6 +284,7 @@ UIManager* BuildScreens(const ScreensSetup& setup) {
     Builder build{ui, setup, {}};
     SceneObject* screens = build.MakeCanvas("ScreensCanvas", setup.sortingOrder + 10);
     build.BuildModeScreen(screens);
+    build.BuildDailyScreen(screens);
     BuildStatsScreen(ui, build.art, screens);
     BuildHowToPlayScreen(ui, build.art, screens);
     BuildSettingsScreen(ui, build.art, screens);

@@ -33,6 +33,7 @@ class FadeGroup;
 class SceneObject;
 class Text;
 class CinematicTool;
+class DailyUI;
 class DrawStats;
 class PagedScrollView;
 class SettingUI;
@@ -68,6 +69,7 @@ public:
     SceneObject* WinNomalPannel = nullptr;
     WinUI* winUIScript = nullptr;  // the result screen's component
     SettingUI* settingUIScript = nullptr;
+    DailyUI* dailyUIScript = nullptr;  // the daily screen's component
     CinematicTool* CinematicToolScript = nullptr;  // the win celebration before the result screen
     SceneObject* RateUsPopUp = nullptr;
     std::vector<SceneObject*> SideUIGo;
@@ -184,6 +186,15 @@ public:
     void SetReplayInteractable(bool interactable) override;
     void SetDraw1Pick(bool drawOne) override { Draw1Pick = drawOne; }
     void SetDayPick(CalendarDay day) override { dayPick = day; }
+    // The daily screen's side, set by its builder.
+    std::function<void()> startDailyCalendars;
+    std::function<void(CalendarDay)> markDailyDone;
+    void StartDailyCalendars() override {
+        if (startDailyCalendars) startDailyCalendars();
+    }
+    void MarkDailyDone(CalendarDay day) override {
+        if (markDailyDone) markDailyDone(day);
+    }
 
     // --- Script access ----------------------------------------------------------------
     // Buttons and toggles by their stable names ("undo", "popup-yes", ...).

@@ -69,7 +69,10 @@ Routine GameStates::StartUp() {
     CalendarDay today = Today();
     playerStat.dailyDatas.Upkeep(int(today.year()), int(unsigned(today.month())));
     if (ApplySoundSettings) ApplySoundSettings(playerStat.setting.Sound, playerStat.setting.Music);
-    if (uIManagerScript) uIManagerScript->SetDraw1Pick(playerStat.setting.Draw1);
+    if (uIManagerScript) {
+        uIManagerScript->SetDraw1Pick(playerStat.setting.Draw1);
+        uIManagerScript->StartDailyCalendars();
+    }
     dealFirstDeal();
 }
 
@@ -243,6 +246,7 @@ void GameStates::EndStandardGame() {
         if (PlayWinSound) PlayWinSound();
         if (OnWinSequence) OnWinSequence(game.Step, gameScore, game.Score, seconds);
         if (game.ModeStates == gamesModeState::Daily) {
+            if (uIManagerScript) uIManagerScript->MarkDailyDone(DayPlaying);
             auto& statuses = playerStat.setting.Draw1 ? playerStat.dailyDatas.Draw1Statuses
                                                       : playerStat.dailyDatas.Draw3Statuses;
             int slot = DailyDatas::Slot(int(unsigned(DayPlaying.month())), int(unsigned(DayPlaying.day())));

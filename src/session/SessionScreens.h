@@ -17,4 +17,7 @@ public:
     virtual void SetDraw1Pick(bool drawOne) = 0;
     // The day chosen on the daily screen (also the day the mode label shows).
     virtual void SetDayPick(CalendarDay day) = 0;
+    // The daily calendars: laid out once the player data is loaded; a won day's cell marked at once.
+    virtual void StartDailyCalendars() {}
+    virtual void MarkDailyDone(CalendarDay) {}
 };
