@@ -15,7 +15,7 @@ using namespace DateTimeHelpers;
 namespace {
 // Days of a neighbouring month are invisible; a day of this month that cannot
 // be chosen (after today) stays readable but plainly quieter than the discs.
-constexpr Color UnplayableLabel{0.62f, 0.72f, 0.67f, 1};
+constexpr Color UnplayableLabel{0.5f, 0.62f, 0.56f, 1};
 }  // namespace
 
 CalendarDay DatePicker::Today() const { return today ? today() : CalendarDays::LocalToday(); }
@@ -83,6 +83,9 @@ void DatePicker::SetDayToggle(DayToggle* toggle, CalendarDay date) {
     toggle->Object().SetName("Day Toggle (" + DayText(date) + ")");
     toggle->SetText(std::to_string(Day(date)));
     toggle->SetDate(date, now);
+    // Cells of neighbouring months are invisible, today's included.
+    if (!state.inMonth)
+        if (SceneObject* marker = toggle->Object().Find("Today Marker")) marker->SetActive(false);
     toggle->SetIsOnWithoutNotify(date == m_SelectedDate);
     if (state.inMonth && view) MonthDailyGO.push_back(view);
 }

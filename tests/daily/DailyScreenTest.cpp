@@ -146,8 +146,14 @@ TEST_F(DailyScreenTest, TheCurrentMonthOffersDaysUpToTodayAndShowsSolvedMarks) {
     EXPECT_TRUE(Cell(grid, 4)->IsDoneShown());
     EXPECT_EQ(Cell(grid, 4)->Label->GetColor().a, 0.0f);
     EXPECT_FALSE(Cell(grid, 5)->IsDoneShown());
+    EXPECT_TRUE(Cell(grid, 10)->Object().Find("Today Marker")->ActiveSelf());
     EXPECT_EQ(ui->lastMonthCalender->MonthDailyGO.size(), 28u);
     EXPECT_TRUE(Cell(ui->lastMonthCalender, 28)->BG->ActiveSelf());
+    // The February grid runs on into March: today's cell there stays invisible.
+    for (DayToggle* cell : ui->lastMonthCalender->DayToggles) {
+        if (cell->m_dateTime != today) continue;
+        EXPECT_FALSE(cell->Object().Find("Today Marker")->ActiveSelf());
+    }
 }
 
 TEST_F(DailyScreenTest, TappingADayChoosesItButNotAFutureDay) {
