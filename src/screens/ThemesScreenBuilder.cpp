@@ -1,0 +1,189 @@
+#include "screens/ThemesScreenBuilder.h"
+
+// Sections: 1. layout  2. the buttons' look  3. pages and tabs  4. the screen
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Paths.h"
+#include "engine/core/SceneObject.h"
+#include "engine/sdl/ImageFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PagedScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "screens/OverlayScreen.h"
+#include "screens/PageFade.h"
+#include "screens/ScreenArt.h"
+#include "screens/SettingUI.h"
+#include "screens/SlicedImage.h"
+#include "screens/UIManager.h"
+#include "table/GameManager.h"
+#include "table/TouchFxManager.h"
+#include "themes/BgButtonTemplate.h"
+#include "themes/ThemesCatalogue.h"
+#include "themes/ThemesManager.h"
+#include "themes/TouchFxTemplates.h"
+
+namespace {
+// --- 1. Layout ----------------------------------------------------------------------------------
+
+constexpr Vector2 Panel{960, 1560};
+constexpr float TitleY = 690;
+constexpr float TabsY = 565;
+constexpr Vector2 Tab{205, 96};
+constexpr float TabStep = 218;
+constexpr Vector2 PageView{900, 1160};
+constexpr float PagesY = -90;
+constexpr Vector2 Cell{260, 370};
+constexpr Vector2 CellGap{30, 34};
+constexpr int Columns = 3;
+// The settings screen's button, below its other child buttons.
+constexpr Vector2 SettingsButtonAt{0, -450};
+
+// Pages in the order of the tabs: 0 card face, 1 background, 2 card back, 3 effect.
+struct PageInfo {
+    const char* tab;
+    const char* caption;
+};
+const PageInfo Pages[] = {{"themes-cardface", "Faces"},
+                          {"themes-background", "Tables"},
+                          {"themes-cardback", "Backs"},
+                          {"themes-effect", "Effects"}};
+
+// --- 2. The buttons' look --------------------------------------------------------------------
+
+// The frame of each button is drawn when the button is made, so the template keeps the art alive.
+BgButtonArt ButtonArt(const std::shared_ptr<ScreenArt>& shared, Vector2 iconBox) {
+    ScreenArt& art = *shared;
+    BgButtonArt look;
+    look.size = Cell;
+    look.iconBox = iconBox;
+    look.decorate = [shared](SceneObject& button) {
+        shared->Rounded(&button, "shadow", {0, -6}, Cell, ScreenColors::Shadow, 30)->SetTouchable(true);
+        shared->Rounded(&button, "frame", {0, 0}, Cell, ScreenColors::Choice, 30)->SetTouchable(false);
+    };
+    look.check = art.Picture("icon_check");
+    look.badge = art.Picture("disc");
+    look.trophy = art.Picture("icon_trophy");
+    look.watchAd = art.Picture("icon_video");
+    look.rate = art.Picture("icon_star");
+    look.checkColor = ScreenColors::ChoiceOn;
+    look.font = ScreenArt::Bold;
+    return look;
+}
+
+// --- 3. Pages and tabs ---------------------------------------------------------------------
+
+SceneObject* MakePage(SceneObject* content, const std::string& name) {
+    SceneObject* page = SceneObject::Create(name, content);
+    page->GetTransform().SetSize(PageView);
+    auto* grid = page->AddComponent<GridLayout>();
+    grid->SetCellSize(Cell);
+    grid->SetSpacing(CellGap);
+    grid->SetColumns(Columns);
+    grid->SetResizeChildren(false);
+    grid->SetPadding((PageView.x - Columns * Cell.x - (Columns - 1) * CellGap.x) / 2, 24);
+    return page;
+}
+
+void BuildPages(UIManager* ui, ScreenArt& art, SceneObject* screen, ThemesManager* themes) {
+    Image* area = art.Plain(screen, "pages", {0, PagesY}, PageView, Color::Clear());
+    SceneObject* view = &area->Object();
+    auto* pages = view->AddComponent<PagedScrollView>();
+    view->AddComponent<PageFade>()->view = pages;
+    SceneObject* content = SceneObject::Create("content", view);
+    pages->SetContent(content);
+    themes->horizontalScrollSnap = pages;
+    themes->CardFaceContent = MakePage(content, "CardFaces");
+    themes->BgContent = MakePage(content, "Backgrounds");
+    themes->CardBackContent = MakePage(content, "CardBacks");
+    themes->EffectContent = MakePage(content, "Effects");
+    pages->onPageChanged.AddListener([themes](int page) { themes->ThemesChange(page); });
+
+    auto* group = screen->AddComponent<ToggleGroup>();
+    const int count = static_cast<int>(std::size(Pages));
+    for (int i = 0; i < count; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * TabStep;
+        Toggle* tab = art.Choice(screen, Pages[i].tab, Pages[i].caption, "", "", {x, TabsY}, Tab);
+        tab->SetGroup(group);
+        tab->SetIsOnWithoutNotify(i == 0);
+        tab->onValueChanged.AddListener([themes, i](bool on) {
+            if (on) themes->GotoPage(i);
+        });
+        themes->toggles.push_back(tab);
+        ui->RegisterButton(Pages[i].tab, &tab->Object());
+    }
+}
+
+// The dialog, sound and script names of the screen manager.
+ThemesLinks LinksOf(UIManager* ui) {
+    ThemesLinks links;
+    links.playSound = [ui](const std::string& name) { ui->PlaySound(name); };
+    links.showAlert = [ui](const std::string& text, const std::string& title, const std::string& yes) {
+        ui->ShowPopUp(text, title, [ui] { ui->DoNoThing(); }, yes);
+    };
+    links.showConfirm = [ui](const std::string& text, const std::string& title, const std::string& yes,
+                             const std::string& no, std::function<void()> confirm) {
+        ui->ShowPopUp(text, title, std::move(confirm), [ui] { ui->DoNoThing(); }, yes, no);
+    };
+    links.hideDialog = [ui] {
+        if (ui->PopUpPannel) ui->PopUpPannel->SetActive(false);
+    };
+    links.registerButton = [ui](const std::string& name, SceneObject* button) { ui->RegisterButton(name, button); };
+    return links;
+}
+
+void GiveTouchEffects(ScreenArt& art, ThemesManager* themes, GameManager* table) {
+    if (!table || !table->GamePlayCanvas) return;
+    themes->touchFxManager = table->GamePlayCanvas->GetComponentInChildren<TouchFxManager>();
+    if (!themes->touchFxManager) return;
+    std::vector<SpritePtr> particles;
+    for (int suit = 0; suit < 4; ++suit) particles.push_back(art.Resource("fx/particle_" + std::to_string(suit)));
+    themes->touchFxManager->TouchFx = MakeTouchFxTemplates(art.Resource("fx/spark"), std::move(particles));
+}
+
+void AddSettingsButton(UIManager* ui, ScreenArt& art, SceneObject* themesScreen) {
+    SettingUI* settings = ui->settingUIScript;
+    if (!settings || !ui->Setting) return;
+    Button* button = art.Pill(ui->Setting, "themes", "Themes", "themes", SettingsButtonAt, {700, 110},
+                              ScreenColors::Choice, ScreenColors::Ink);
+    button->onClick.AddListener([settings, themesScreen] { settings->OpenChild(themesScreen); });
+    ui->RegisterButton("themes", &button->Object());
+}
+}  // namespace
+
+// --- 4. The screen -------------------------------------------------------------------------------
+
+ThemesManager* BuildThemesScreen(UIManager* ui, SceneObject* canvas, const ThemesScreenSetup& setup) {
+    auto shared = std::make_shared<ScreenArt>();
+    ScreenArt& art = *shared;
+    SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Themes", GameScreen::Themes, Panel, true);
+    ui->ThemesPannel = screen;
+    art.Label(screen, "title", "Themes", {0, TitleY}, {700, 80}, 58, ScreenColors::Ink, true);
+    MakeCloseButton(ui, art, screen, "themes-close", {Panel.x / 2 - 78, TitleY});
+
+    auto* themes = screen->AddComponent<ThemesManager>();
+    themes->playerStat = setup.player;
+    themes->gameManager = setup.table;
+    themes->loader = setup.loader;
+    themes->BgImage = setup.background;
+    themes->links = LinksOf(ui);
+    BuildPages(ui, art, screen, themes);
+    GiveTouchEffects(art, themes, setup.table);
+
+    ThemesCatalogue catalogue = LoadThemesCatalogue(Paths::ResourcesFolder(), LoadTexture);
+    themes->CardFaceDatas = std::move(catalogue.cardFace);
+    themes->bgDatas = std::move(catalogue.background);
+    themes->CardBackDatas = std::move(catalogue.cardBack);
+    themes->EffectDatas = std::move(catalogue.effect);
+    themes->buttonTemplate = MakeBgButtonTemplate("ThemeButton", ButtonArt(shared, {200, 290}));
+    themes->cardFaceButtonTemplate = MakeBgButtonTemplate("CardFaceButton", ButtonArt(shared, {190, 272}));
+
+    AddSettingsButton(ui, art, screen);
+    ui->BuildSideUIGo();
+    return themes;
+}
