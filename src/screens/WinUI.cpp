@@ -8,7 +8,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/ContinueDay.h"
+#include "daily/DailyCalendar.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -63,7 +63,7 @@ void WinUI::ChooseContinueDay() {
     if (newGameBtText) newGameBtText->SetText(ContinueLabel);
     const PlayerStat& player = session->Player();
     const auto& statuses = player.setting.Draw1 ? player.dailyDatas.Draw1Statuses : player.dailyDatas.Draw3Statuses;
-    const std::optional<CalendarDay> next = GetContinueDay(statuses, session->DayPlaying(), session->Today());
+    const std::optional<CalendarDay> next = DailyCalendar::GetContinueDay(statuses, session->DayPlaying(), session->Today());
     if (next && manager) manager->dayPick = *next;
     if (!next && newGameBtGo) newGameBtGo->SetActive(false);
 }

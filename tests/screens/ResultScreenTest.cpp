@@ -3,7 +3,7 @@
 #include "ScreensFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/ContinueDay.h"
+#include "daily/DailyCalendar.h"
 #include "screens/WinUI.h"
 
 namespace {
@@ -33,31 +33,31 @@ std::vector<DayStatus> AllSolvedToMarch12() {
 // --- The next daily day -------------------------------------------------------------------------
 
 TEST(ContinueDay, TheDayAfterThePlayedOneWhenItHasComeAndIsUnsolved) {
-    EXPECT_EQ(GetContinueDay(Statuses({Day(3, 11)}), Day(3, 11), Day(3, 12)), Day(3, 12));
+    EXPECT_EQ(DailyCalendar::GetContinueDay(Statuses({Day(3, 11)}), Day(3, 11), Day(3, 12)), Day(3, 12));
 }
 
 TEST(ContinueDay, OtherwiseTheLatestUnsolvedDayBackToThePreviousMonth) {
     // Played today: tomorrow has not come, so the walk back from today finds the 9th.
-    EXPECT_EQ(GetContinueDay(Statuses({Day(3, 12), Day(3, 11), Day(3, 10)}), Day(3, 12), Day(3, 12)), Day(3, 9));
+    EXPECT_EQ(DailyCalendar::GetContinueDay(Statuses({Day(3, 12), Day(3, 11), Day(3, 10)}), Day(3, 12), Day(3, 12)), Day(3, 9));
     // Played an old day whose next day is solved: the walk finds yesterday.
-    EXPECT_EQ(GetContinueDay(Statuses({Day(3, 12), Day(2, 5), Day(2, 6)}), Day(2, 5), Day(3, 12)), Day(3, 11));
+    EXPECT_EQ(DailyCalendar::GetContinueDay(Statuses({Day(3, 12), Day(2, 5), Day(2, 6)}), Day(2, 5), Day(3, 12)), Day(3, 11));
     // Everything of March solved: the walk reaches the last of February.
     auto marchSolved = AllSolvedToMarch12();
     marchSolved[static_cast<size_t>(DailyDatas::Slot(2, 28))] = DayStatus::undone;
-    EXPECT_EQ(GetContinueDay(marchSolved, Day(3, 12), Day(3, 12)), Day(2, 28));
+    EXPECT_EQ(DailyCalendar::GetContinueDay(marchSolved, Day(3, 12), Day(3, 12)), Day(2, 28));
 }
 
 TEST(ContinueDay, NothingWhenEveryDayOfBothMonthsIsSolved) {
-    EXPECT_EQ(GetContinueDay(AllSolvedToMarch12(), Day(3, 12), Day(3, 12)), std::nullopt);
+    EXPECT_EQ(DailyCalendar::GetContinueDay(AllSolvedToMarch12(), Day(3, 12), Day(3, 12)), std::nullopt);
     // January lies outside the two months, so its unsolved days do not count.
-    EXPECT_EQ(GetContinueDay(AllSolvedToMarch12(), Day(2, 27), Day(3, 12)), std::nullopt);
+    EXPECT_EQ(DailyCalendar::GetContinueDay(AllSolvedToMarch12(), Day(2, 27), Day(3, 12)), std::nullopt);
 }
 
 TEST(ContinueDay, AcrossTheNewYearTheWalkReachesDecember) {
     std::vector<DayStatus> statuses(DailyDatas::Slots, DayStatus::undone);
     statuses[static_cast<size_t>(DailyDatas::Slot(1, 1))] = DayStatus::done;
     const CalendarDay newYear{year(2027), month(1), day(1)};
-    EXPECT_EQ(GetContinueDay(statuses, newYear, newYear), (CalendarDay{year(2026), month(12), day(31)}));
+    EXPECT_EQ(DailyCalendar::GetContinueDay(statuses, newYear, newYear), (CalendarDay{year(2026), month(12), day(31)}));
 }
 
 // --- Result screen ----------------------------------------------------------------------------------
