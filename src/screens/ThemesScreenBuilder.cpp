@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/sdl/ImageFile.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FadeGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PagedScrollView.h"
@@ -31,16 +32,17 @@
 namespace {
 // --- 1. Layout ----------------------------------------------------------------------------------
 
-constexpr Vector2 Panel{960, 1560};
-constexpr float TitleY = 690;
-constexpr float TabsY = 565;
+constexpr Vector2 Panel{960, 1250};
+constexpr float TitleY = 535;
+constexpr float TabsY = 410;
 constexpr Vector2 Tab{205, 96};
 constexpr float TabStep = 218;
-constexpr Vector2 PageView{900, 1160};
-constexpr float PagesY = -90;
+constexpr Vector2 PageView{900, 830};
+constexpr float PagesY = -85;
 constexpr Vector2 Cell{260, 370};
 constexpr Vector2 CellGap{30, 34};
 constexpr int Columns = 3;
+constexpr Color Felt{0.05f, 0.3f, 0.19f, 1};
 // The settings screen's button, below its other child buttons.
 constexpr Vector2 SettingsButtonAt{0, -450};
 
@@ -62,9 +64,12 @@ BgButtonArt ButtonArt(const std::shared_ptr<ScreenArt>& shared, Vector2 iconBox)
     BgButtonArt look;
     look.size = Cell;
     look.iconBox = iconBox;
-    look.decorate = [shared](SceneObject& button) {
+    const Vector2 well{Cell.x - 36, iconBox.y + 36};
+    look.decorate = [shared, well](SceneObject& button) {
         shared->Rounded(&button, "shadow", {0, -6}, Cell, ScreenColors::Shadow, 30)->SetTouchable(true);
         shared->Rounded(&button, "frame", {0, 0}, Cell, ScreenColors::Choice, 30)->SetTouchable(false);
+        // A little felt behind the icon: cards and effects show as they would on the table.
+        shared->Rounded(&button, "well", {0, 10}, well, Felt, 22)->SetTouchable(false);
     };
     look.check = art.Picture("icon_check");
     look.badge = art.Picture("disc");
@@ -81,6 +86,8 @@ BgButtonArt ButtonArt(const std::shared_ptr<ScreenArt>& shared, Vector2 iconBox)
 SceneObject* MakePage(SceneObject* content, const std::string& name) {
     SceneObject* page = SceneObject::Create(name, content);
     page->GetTransform().SetSize(PageView);
+    // Faded out while it is not the current page (PageFade), so neighbours never show beside the panel.
+    page->AddComponent<FadeGroup>();
     auto* grid = page->AddComponent<GridLayout>();
     grid->SetCellSize(Cell);
     grid->SetSpacing(CellGap);
@@ -163,10 +170,13 @@ ThemesManager* BuildThemesScreen(UIManager* ui, SceneObject* canvas, const Theme
     ScreenArt& art = *shared;
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Themes", GameScreen::Themes, Panel, true);
     ui->ThemesPannel = screen;
+    // Drawn (and touched) under the pop-up dialog, which must stay on top of every screen.
+    if (ui->PopUpPannel && ui->PopUpPannel->Parent() == canvas) screen->SetSiblingIndex(ui->PopUpPannel->GetSiblingIndex());
     art.Label(screen, "title", "Themes", {0, TitleY}, {700, 80}, 58, ScreenColors::Ink, true);
     MakeCloseButton(ui, art, screen, "themes-close", {Panel.x / 2 - 78, TitleY});
 
-    auto* themes = screen->AddComponent<ThemesManager>();
+    // The manager works while the screen is hidden (boot, rating rewards), so it lives beside the screen manager.
+    auto* themes = SceneObject::Create("ThemesManager", &ui->Object())->AddComponent<ThemesManager>();
     themes->playerStat = setup.player;
     themes->gameManager = setup.table;
     themes->loader = setup.loader;
