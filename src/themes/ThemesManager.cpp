@@ -241,6 +241,10 @@ void ThemesManager::ThemesChange(int index) {
         toggles[static_cast<size_t>(index)]->SetIsOnWithoutNotify(true);
 }
 
+// The view does not notify its own moves, only swipes: the tabs report the page here.
 void ThemesManager::GotoPage(int index) {
-    if (horizontalScrollSnap) horizontalScrollSnap->GoToPage(index);
+    if (!horizontalScrollSnap) return;
+    const int before = horizontalScrollSnap->CurrentPage();
+    horizontalScrollSnap->GoToPage(index);
+    if (horizontalScrollSnap->CurrentPage() != before) ThemesChange(horizontalScrollSnap->CurrentPage());
 }
