@@ -35,6 +35,10 @@
 namespace {
 constexpr float HudHeight = 160;
 constexpr float FooterHeight = 200;
+// The heads-up strip: corner buttons at the edges, the labels inside them.
+constexpr float HudButtonSize = 96;
+constexpr float HudCornerX = 478;
+constexpr float HudLabelX = 268;
 constexpr float Width = 1080;
 
 struct Builder {
@@ -66,19 +70,38 @@ struct Builder {
         strip->SetTouchable(false);
         SceneObject* hud = &strip->Object();
         Anchor(hud, EdgeAnchor::Edge::Top, HudHeight / 2, true);
-        const Vector2 column{300, 56};
-        ui->GamemodeText = art.Label(hud, "mode", "random", {-360, 26}, column, 38, ScreenColors::Accent, true,
+        // The screens reached from the table sit in the strip's corners, so the
+        // footer keeps its room for the buttons that play.
+        UIManager* m = ui;
+        if (m->Setting)
+            CornerButton(hud, "settings", "settings", -HudCornerX, [m] { m->SettingButtonClick(m->Setting); });
+        if (m->DailyPanel)
+            CornerButton(hud, "daily", "daily", HudCornerX, [m] { m->SettingButtonClick(m->DailyPanel); });
+        const Vector2 column{260, 56};
+        ui->GamemodeText = art.Label(hud, "mode", "random", {-HudLabelX, 26}, column, 38, ScreenColors::Accent, true,
                                      TextAlignment::Left);
         SceneObject* day = SceneObject::Create("day", hud);
-        day->GetTransform().SetLocalPosition({-360, -30, 0});
+        day->GetTransform().SetLocalPosition({-HudLabelX, -30, 0});
         ui->DailyDayText = art.Label(day, "dayText", "", {0, 0}, column, 32, ScreenColors::OnStripSoft, false,
                                      TextAlignment::Left);
         day->SetActive(false);
-        ui->TimeText = art.Label(hud, "time", "00:00", {0, 0}, {300, 80}, 64, ScreenColors::OnStrip, true);
-        ui->ScoreText = art.Label(hud, "score", "Score 0", {360, 26}, column, 38, ScreenColors::OnStrip, true,
+        ui->TimeText = art.Label(hud, "time", "00:00", {0, 0}, {280, 80}, 64, ScreenColors::OnStrip, true);
+        ui->ScoreText = art.Label(hud, "score", "Score 0", {HudLabelX, 26}, column, 38, ScreenColors::OnStrip, true,
                                   TextAlignment::Right);
-        ui->StepText = art.Label(hud, "moves", "Move 0", {360, -30}, column, 32, ScreenColors::OnStripSoft, false,
-                                 TextAlignment::Right);
+        ui->StepText = art.Label(hud, "moves", "Move 0", {HudLabelX, -30}, column, 32, ScreenColors::OnStripSoft,
+                                 false, TextAlignment::Right);
+    }
+
+    // A round icon button in a corner of the heads-up strip.
+    void CornerButton(SceneObject* hud, const std::string& name, const std::string& icon, float x,
+                      std::function<void()> click) {
+        SlicedImage* disc = art.Rounded(hud, name, {x, 0}, {HudButtonSize, HudButtonSize}, {1, 1, 1, 0.08f},
+                                        HudButtonSize / 2);
+        Image* picture = art.Icon(&disc->Object(), icon, {0, 0}, 60, ScreenColors::OnStrip);
+        auto* button = disc->Object().AddComponent<Button>();
+        button->SetTargetGraphic(picture ? static_cast<Graphic*>(picture) : disc);
+        button->onClick.AddListener(std::move(click));
+        Register(name, &disc->Object());
     }
 
     // --- 3. Footer and what rests on it -----------------------------------------------------
@@ -92,11 +115,7 @@ struct Builder {
     std::vector<FooterEntry> FooterEntries() {
         UIManager* m = ui;
         std::vector<FooterEntry> entries;
-        if (m->Setting)
-            entries.push_back({"settings", "Settings", "settings", [m] { m->SettingButtonClick(m->Setting); }});
         if (m->GameMode) entries.push_back({"mode", "Mode", "mode", [m] { m->SettingButtonClick(m->GameMode); }});
-        if (m->DailyPanel)
-            entries.push_back({"daily", "Daily", "daily", [m] { m->SettingButtonClick(m->DailyPanel); }});
         entries.push_back({"newgame", "New", "newgame", [m] { m->NewGameClick(); }});
         entries.push_back({"replay", "Replay", "replay", [m] { m->ReplayDealClick(); }});
         if (setup.table.HasHint()) entries.push_back({"hint", "Hint", "hint", [m] { m->HintsClick(); }});
