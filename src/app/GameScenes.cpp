@@ -12,14 +12,18 @@
 #include "screens/AudioManager.h"
 #include "screens/ScreensBuilder.h"
 #include "screens/SessionLink.h"
+#include "screens/SettingUI.h"
+#include "screens/ThemesScreenBuilder.h"
 #include "screens/UIManager.h"
 #include "session/BootGame.h"
 #include "session/GameModes.h"
 #include "session/GameStates.h"
 #include "table/AnimationManager.h"
 #include "table/GameManager.h"
+#include "table/HandMode.h"
 #include "table/TableBuilder.h"
 #include "themes/LoadAssetBundles.h"
+#include "themes/ThemesManager.h"
 
 // Index: 1. boot scene  2. main scene  3. registration
 
@@ -128,15 +132,14 @@ void BuildMain(Scene&, const GameOptions& options) {
     auto* loader = loaderObject->AddComponent<LoadAssetBundles>();
     loader->gameManager = *table;
     loader->loadTexture = LoadTexture;
-    loader->ChangeBG = [backgroundImage](SpritePtr sprite, int) {
-        backgroundImage->SetColor(Color::White());
-        backgroundImage->SetSprite(std::move(sprite));
-    };
-    loader->ChangeCardFace = [gm = *table](const SpriteAtlas& atlas, int) {
-        std::vector<SpritePtr> faces;
-        for (int id = 0; id < GameManager::CardCount; ++id) faces.push_back(atlas.GetSprite(std::to_string(id)));
-        gm->SetCardFaces(faces);
-    };
+    ThemesManager* themes =
+        BuildThemesScreen(ui, ui->Setting->Parent(), {*table, loader, &states->playerStat, backgroundImage});
+    loader->ChangeBG = [themes](SpritePtr sprite, int id) { themes->ChangeBG(std::move(sprite), id); };
+    loader->ChangeCardFace = [themes](const SpriteAtlas& atlas, int id) { themes->ChangeCardFace(atlas, id); };
+    auto handMode = [gm = *table](bool leftHanded) { gm->handMode->ChangeHandMode(leftHanded); };
+    ui->settingUIScript->ChangeHandMode = handMode;
+    states->ApplyHandMode = handMode;
+    states->LoadThemes = [themes] { themes->LoadThemes(); };
 
     states->ApplySoundSettings = [](bool sound, bool music) {
         if (AudioManager* audio = AudioManager::Instance()) {

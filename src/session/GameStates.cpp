@@ -60,8 +60,13 @@ Routine GameStates::StartUp() {
     co_await LoadData();
     gameManagerScript->generateCardInstance();
     LoadAssetBundles::Instance().GetAsset();
-    LoadAssetBundles::Instance().LoadBgAsset(playerStat.setting.BgThemesIndex);
-    LoadAssetBundles::Instance().LoadCFAsset(playerStat.setting.CardFaceIndex);
+    if (LoadThemes) {
+        LoadThemes();  // loads the saved background and card face, the two other boot loads
+    } else {
+        LoadAssetBundles::Instance().LoadBgAsset(playerStat.setting.BgThemesIndex);
+        LoadAssetBundles::Instance().LoadCFAsset(playerStat.setting.CardFaceIndex);
+    }
+    if (ApplyHandMode) ApplyHandMode(playerStat.setting.LeftHand);
     auto booted = [this] { return DoneBooting; };
     co_await Until(booted);
     co_await NextFrame();

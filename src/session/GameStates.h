@@ -55,6 +55,10 @@ public:
     // switches at boot, and the win jingle.
     std::function<void(bool sound, bool music)> ApplySoundSettings;
     std::function<void()> PlayWinSound;
+    // The theme manager's boot load of the saved choices, and the left-handed
+    // table layout, wired by the app.
+    std::function<void()> LoadThemes;
+    std::function<void(bool leftHanded)> ApplyHandMode;
     // Called with the won game's figures when the win sequence should play
     // (result screen and cinematics arrive later): step, score, total, seconds.
     std::function<void(int, int, int, int)> OnWinSequence;
