@@ -92,15 +92,18 @@ void BM_TableFrameHeadless(benchmark::State& state) {
     RunDealFrames(state, platform);
 }
 
-void BM_TableFrameAccelerated(benchmark::State& state) {
+// Runs frames on the accelerated renderer, or skips when there is none.
+void OnAccelerated(benchmark::State& state, void (*run)(benchmark::State&, Platform&)) {
     SdlPlatform platform({"bench", 1080, 1920});
     if (!platform.Ok()) {
         state.SkipWithError("no SDL renderer (set SDL_VIDEODRIVER=offscreen)");
         return;
     }
     state.SetLabel(platform.RendererName());
-    RunDealFrames(state, platform);
+    run(state, platform);
 }
+
+void BM_TableFrameAccelerated(benchmark::State& state) { OnAccelerated(state, RunDealFrames); }
 
 // Every 10 frames the next action of a cycle: turn the stock, play the first
 // move on the table (flown as a tap), turn again, undo.
@@ -144,15 +147,7 @@ void BM_TablePlayFrameHeadless(benchmark::State& state) {
     RunPlayFrames(state, platform);
 }
 
-void BM_TablePlayFrameAccelerated(benchmark::State& state) {
-    SdlPlatform platform({"bench", 1080, 1920});
-    if (!platform.Ok()) {
-        state.SkipWithError("no SDL renderer (set SDL_VIDEODRIVER=offscreen)");
-        return;
-    }
-    state.SetLabel(platform.RendererName());
-    RunPlayFrames(state, platform);
-}
+void BM_TablePlayFrameAccelerated(benchmark::State& state) { OnAccelerated(state, RunPlayFrames); }
 
 // A whole rebuild of the table from a desk (done after every animated move,
 // undo and replay step) and the frame that lays it out, without drawing.

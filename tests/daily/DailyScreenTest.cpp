@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PagedScrollView.h"
 #include "engine/ui/Text.h"
+#include "services/EventLog.h"
 
 namespace {
 using namespace std::chrono;
@@ -77,15 +78,7 @@ protected:
     DailyStatus* Cell(DatePicker* grid, int day) { return grid->MonthDailyGO.at(static_cast<size_t>(day - 1)); }
     std::string Shown(Text* text) { return text->GetText(); }
 
-    std::vector<std::string> ScreenActions() const {
-        std::vector<std::string> actions;
-        std::ifstream log(data.Path() + "/events.log");
-        for (std::string line; std::getline(log, line);) {
-            Json event = Json::parse(line);
-            if (event["event"] == "ux_screenflow") actions.push_back(event["params"]["screen_action"]);
-        }
-        return actions;
-    }
+    std::vector<std::string> ScreenActions() const { return ScreenActionsIn(data.Path()); }
 
     TempFolder data;
     HeadlessPlatform platform{{1080, 1920}};

@@ -20,6 +20,7 @@
 #include "screens/AudioManager.h"
 #include "screens/ScreensBuilder.h"
 #include "screens/UIManager.h"
+#include "services/EventLog.h"
 
 class FakeSession : public ScreenSession {
 public:
@@ -115,15 +116,7 @@ protected:
     const std::vector<std::string>& Played() const { return silent.Played(); }
 
     // The screen actions of the analytics log, in order.
-    std::vector<std::string> ScreenActions() const {
-        std::vector<std::string> actions;
-        std::ifstream log(data.Path() + "/events.log");
-        for (std::string line; std::getline(log, line);) {
-            Json event = Json::parse(line);
-            if (event["event"] == "ux_screenflow") actions.push_back(event["params"]["screen_action"]);
-        }
-        return actions;
-    }
+    std::vector<std::string> ScreenActions() const { return ScreenActionsIn(data.Path()); }
 
     TempFolder data;
     HeadlessPlatform platform{{1080, 1920}};
