@@ -99,6 +99,8 @@ bool ArtGenerator::Run(const std::string& outDir, const std::string& fontDir) {
     for (int n = 0; n < TableArt::kBackgrounds; ++n) {
         workers.emplace_back([&out, n] {
             out.Save("bg/bg" + std::to_string(n) + ".png", TableArt::Background(n, 1080, 2340), true);
+            // A fifth of the size for the themes screen's buttons, so it never decodes whole felts.
+            out.Save("icons/bg" + std::to_string(n) + ".png", TableArt::Background(n, 216, 468), true);
         });
     }
     workers.emplace_back([&out] { WriteSounds(out); });

@@ -28,7 +28,7 @@ std::string EffectPicture(int id) {
 ThemesCatalogue LoadThemesCatalogue(const std::string& folder, const TextureLoader& loadTexture) {
     constexpr std::int32_t Rate = ThemesIconData::RateToUnlock;
     ThemesCatalogue catalogue;
-    catalogue.background = Catalogue({0, 3, -2, Rate}, [](int n) { return "bg/bg" + std::to_string(n) + ".png"; },
+    catalogue.background = Catalogue({0, 3, -2, Rate}, [](int n) { return "icons/bg" + std::to_string(n) + ".png"; },
                                      folder, loadTexture);
     catalogue.cardBack = Catalogue({0, 0, 2, 6}, [](int n) { return "cb/cardback" + std::to_string(n) + ".png"; },
                                    folder, loadTexture);

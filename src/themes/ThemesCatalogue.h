@@ -1,6 +1,6 @@
 #pragma once
 // Our four catalogues of decorations, with icons made from the art itself:
-// the felt of each background ("bg/bg<N>.png"), each card back
+// a small copy of each background's felt ("icons/bg<N>.png"), each card back
 // ("cb/cardback<N>.png", also the back used on the table), the ace of each
 // card-face set ("cf/cardface<N>/0.png") and a picture of each touch effect.
 // A picture that cannot be read leaves its item without an icon.
