@@ -51,8 +51,9 @@ int RunWindow(const GameOptions& options) {
         std::cerr << "solitaire: no window could be opened (try --headless)\n";
         return 1;
     }
-    Engine engine(platform);
+    // The sound device outlives the engine, whose last sources stop on it as the scenes close.
     SdlMixerAudio audio;
+    Engine engine(platform);
     engine.SetAudio(&audio);
     GameScenes::Register(options);
     SceneManager::LoadScene(GameScenes::Boot);
