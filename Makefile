@@ -13,9 +13,10 @@ CMAKE_COMMON  := -G Ninja -Wno-dev
 deps:
 	@bash scripts/install-deps.sh
 
+# The game alone (with its generated art and catalogues), optimised.
 release: deps
-	@cmake -S . -B $(BUILD_RELEASE) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF > /dev/null
-	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
+	@cmake -S . -B $(BUILD_RELEASE) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF -DSOLITAIRE_BENCH=OFF > /dev/null
+	@cmake --build $(BUILD_RELEASE) -j $(JOBS) --target solitaire
 
 play: release
 	$(BUILD_RELEASE)/src/app/solitaire
