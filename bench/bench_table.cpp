@@ -70,15 +70,29 @@ DeskData Deal(int seed) {
     return GamePlayTool::MakeDeskData(code);
 }
 
-void RunDealFrames(benchmark::State& state, Platform& platform) {
+// The table with its 52 card views on a platform, ready to measure. The
+// session and screens are declared first so they outlive the engine.
+struct BenchTable {
     QuietSession session;
     QuietScreens screens;
-    Engine engine(platform);
-    engine.SetTargetFrameRate(0);
-    GameManager* table = BuildTable(nullptr, session, screens, TableArt::Load(TABLE_RESOURCES_DIR, LoadTexture));
-    engine.RunFrame();
-    table->generateCardInstance();
-    engine.RunFrames(2);
+    Engine engine;
+    GameManager* table = nullptr;
+
+    BenchTable(Platform& platform, const TableArt& art) : engine(platform) {
+        engine.SetTargetFrameRate(0);
+        table = BuildTable(nullptr, session, screens, art);
+        engine.RunFrame();
+        table->generateCardInstance();
+        engine.RunFrames(2);
+    }
+};
+
+TableArt ShippedArt() { return TableArt::Load(TABLE_RESOURCES_DIR, LoadTexture); }
+
+void RunDealFrames(benchmark::State& state, Platform& platform) {
+    BenchTable bench(platform, ShippedArt());
+    GameManager* table = bench.table;
+    Engine& engine = bench.engine;
     int frame = 0, deals = 0;
     for (auto _ : state) {
         if (frame++ % DealFrames == 0) table->LoadNewLV(Deal(deals++), false);
@@ -124,14 +138,9 @@ void PlayAction(GameManager& table, int action) {
 constexpr int ActionFrames = 10;
 
 void RunPlayFrames(benchmark::State& state, Platform& platform) {
-    QuietSession session;
-    QuietScreens screens;
-    Engine engine(platform);
-    engine.SetTargetFrameRate(0);
-    GameManager* table = BuildTable(nullptr, session, screens, TableArt::Load(TABLE_RESOURCES_DIR, LoadTexture));
-    engine.RunFrame();
-    table->generateCardInstance();
-    engine.RunFrames(2);
+    BenchTable bench(platform, ShippedArt());
+    GameManager* table = bench.table;
+    Engine& engine = bench.engine;
     table->LoadLvFormDeskData(Deal(3));
     engine.RunFrames(2);
     int frame = 0, action = 0;
@@ -153,18 +162,13 @@ void BM_TablePlayFrameAccelerated(benchmark::State& state) { OnAccelerated(state
 // undo and replay step) and the frame that lays it out, without drawing.
 void BM_TableRebuild(benchmark::State& state) {
     HeadlessPlatform platform({1080, 1920});
-    QuietSession session;
-    QuietScreens screens;
-    Engine engine(platform);
-    GameManager* table = BuildTable(nullptr, session, screens);
-    engine.RunFrame();
-    table->generateCardInstance();
-    engine.RunFrames(2);
+    BenchTable bench(platform, TableArt::Fallback());
+    GameManager* table = bench.table;
     const DeskData desks[2] = {Deal(0), Deal(17)};
     int next = 0;
     for (auto _ : state) {
         table->LoadLvFormDeskData(desks[next++ % 2]);
-        engine.RunFrame();
+        bench.engine.RunFrame();
     }
 }
 }  // namespace
