@@ -1,6 +1,7 @@
 #include "CardBackArt.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Painter.h"
 #include "Palette.h"
@@ -10,14 +11,19 @@ namespace {
 
 constexpr float kW = Palette::kCardWidth, kH = Palette::kCardHeight;
 
-// Lines at +-45 degrees every `pitch` pixels, crossing at the card centre.
-Shape Lattice(const Bounds& box, float pitch, float halfWidth) {
+// Distances of a point from the nearest lines of each of the two families at
+// +-45 degrees, every `pitch` pixels, crossing at the card centre.
+std::pair<float, float> LatticeDistances(float x, float y, float pitch) {
     const float cx = kW / 2, cy = kH / 2, k = std::sqrt(0.5f);
+    const float a = (x - cx + y - cy) * k, c = (x - cx - y + cy) * k;
+    return {std::abs(a - pitch * std::round(a / pitch)), std::abs(c - pitch * std::round(c / pitch))};
+}
+
+// The lattice lines.
+Shape Lattice(const Bounds& box, float pitch, float halfWidth) {
     return Shape(
         [=](float x, float y) {
-            const float a = (x - cx + y - cy) * k, c = (x - cx - y + cy) * k;
-            const float da = std::abs(a - pitch * std::round(a / pitch));
-            const float dc = std::abs(c - pitch * std::round(c / pitch));
+            const auto [da, dc] = LatticeDistances(x, y, pitch);
             return std::min(da, dc) - halfWidth;
         },
         box);
@@ -25,12 +31,9 @@ Shape Lattice(const Bounds& box, float pitch, float halfWidth) {
 
 // Small diamonds where the lattice lines cross.
 Shape LatticeNodes(const Bounds& box, float pitch, float size) {
-    const float cx = kW / 2, cy = kH / 2, k = std::sqrt(0.5f);
     return Shape(
         [=](float x, float y) {
-            const float a = (x - cx + y - cy) * k, c = (x - cx - y + cy) * k;
-            const float da = std::abs(a - pitch * std::round(a / pitch));
-            const float dc = std::abs(c - pitch * std::round(c / pitch));
+            const auto [da, dc] = LatticeDistances(x, y, pitch);
             return std::max(da, dc) - size;
         },
         box);
