@@ -18,15 +18,46 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
 apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
-apt_get update -q
-apt_get install -y -q --no-install-recommends "${missing[@]}"
+need_update=0
+
+# --- The web build: emscripten, and Debian's source packages of the libraries
+# it compiles for wasm (scripts/build-wasm-libs.sh fetches them with
+# `apt-get source`, which needs dpkg-dev and a deb-src entry). The entry
+# mirrors the system's own deb entry, so sources come from the same mirror.
+for p in emscripten dpkg-dev; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+web_sources=/etc/apt/sources.list.d/solitaire-web-src.sources
+if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  uri=$(grep -hs '^URIs:' /etc/apt/sources.list.d/debian.sources | head -n 1 | awk '{print $2}')
+  if [ -z "$uri" ]; then
+    uri=$(grep -hs '^deb http' /etc/apt/sources.list | head -n 1 | awk '{print $2}')
+  fi
+  echo "Adding the Debian source packages entry $web_sources"
+  printf 'Types: deb-src\nURIs: %s\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "${uri:-http://deb.debian.org/debian}" | $sudo tee "$web_sources" > /dev/null
+  need_update=1
+fi
+# --- end of the web build's part
+
+if [ ${#missing[@]} -eq 0 ] && [ "$need_update" -eq 0 ]; then
+  exit 0
+fi
+
+# Another apt may hold the package lists for a while: wait for it.
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  apt_get update -q && break
+  [ "$attempt" -eq 10 ] && exit 1
+  sleep 15
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  apt_get install -y -q --no-install-recommends "${missing[@]}"
+fi
