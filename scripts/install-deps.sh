@@ -11,6 +11,17 @@ packages=(
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
 )
 
+# --- Browser tests (tests/web) -------------------------------------------
+# Headless Chromium drives the web build over the DevTools protocol from a
+# node script. Node and npm count as present when their commands exist (a
+# newer node from another source is fine); npm fetches the script's one
+# package, ws, at test time.
+packages+=(chromium)
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
+# --- end of browser tests ------------------------------------------------
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
