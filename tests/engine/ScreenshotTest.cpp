@@ -8,8 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/ImageFile.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlRenderDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -86,4 +89,57 @@ TEST_F(ScreenshotTest, SpritePixelsAndPngFileRoundTrip) {
     const auto& rgba = loaded->Pixels();
     EXPECT_EQ(At(rgba, 40, 96).r, 255);
     EXPECT_EQ(At(rgba, 70, 96).g, 255);
+}
+
+// A window's renderer holds each picture once: after uploading, the textures
+// read from files let go of their pixels, and a software screenshot decodes
+// them again, drawing exactly what it drew while they were held.
+TEST_F(ScreenshotTest, ScreenshotAfterTheRendererReleasedThePixelsEqualsOneBefore) {
+    TempFolder temp;
+    std::vector<std::uint8_t> gradient(16 * 8 * 4);
+    for (size_t i = 0; i < gradient.size(); ++i) gradient[i] = static_cast<std::uint8_t>(i * 7 % 256);
+    ASSERT_TRUE(SavePng(temp.Path() + "/gradient.png", 16, 8, gradient));
+    auto fromFile = LoadTexture(temp.Path() + "/gradient.png");
+    auto generated = Texture::FromPixels(16, 8, gradient, "generated");
+    ASSERT_TRUE(fromFile && generated);
+    AddImage({-250, 300}, {500, 300}, Color::White())->SetSprite(Sprite::Whole(fromFile, "file"));
+    Image* turned = AddImage({200, -400}, {400, 700}, {1, 1, 1, 0.7f});
+    turned->SetSprite(Sprite::Whole(fromFile, "file"));
+    turned->GetTransform().SetLocalRotation(30);
+    AddImage({250, 300}, {300, 300}, Color::White())->SetSprite(Sprite::Whole(generated, "generated"));
+    engine.RunFrame();
+    const std::vector<std::uint8_t> before = CaptureScreen(engine);
+    ASSERT_TRUE(fromFile->HoldsPixels()) << "a screenshot's renderer leaves the pixels";
+
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer);
+    SdlRenderDevice window(renderer.get());
+    RenderScenes(engine, window);
+    EXPECT_FALSE(fromFile->HoldsPixels()) << "released once the lasting renderer holds it";
+    EXPECT_TRUE(generated->HoldsPixels()) << "pixels nobody can make again are kept";
+
+    EXPECT_EQ(CaptureScreen(engine), before);
+    RenderScenes(engine, window);
+    EXPECT_EQ(CaptureScreen(engine), before) << "after the window uploaded again";
+}
+
+TEST(TextureTest, PixelsComeBackFromTheirSourceUntilReplaced) {
+    int decodes = 0;
+    auto source = [&decodes] {
+        ++decodes;
+        return std::vector<std::uint8_t>{1, 2, 3, 4};
+    };
+    auto texture = Texture::FromPixels(1, 1, {1, 2, 3, 4}, "one", source);
+    texture->ReleasePixels();
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(texture->Pixels(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(decodes, 1);
+    texture->SetPixels({9, 9, 9, 9});
+    texture->ReleasePixels();
+    EXPECT_EQ(texture->Pixels(), (std::vector<std::uint8_t>{9, 9, 9, 9})) << "set pixels have no source";
+
+    auto broken = Texture::FromPixels(1, 1, {1, 2, 3, 4}, "broken", [] { return std::vector<std::uint8_t>(3); });
+    broken->ReleasePixels();
+    EXPECT_TRUE(broken->Pixels().empty()) << "a source of the wrong size gives nothing, never a short buffer";
 }

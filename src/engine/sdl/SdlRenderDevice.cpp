@@ -29,7 +29,7 @@ struct SdlRenderDevice::CachedText {
 
 // --- 1. Set-up -------------------------------------------------------------------
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, Lifetime lifetime) : renderer_(renderer), lifetime_(lifetime) {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("Text disabled: ") + TTF_GetError());
     const Uint32 white = 0xFFFFFFFF;
     white_ = Share(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
@@ -59,14 +59,17 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
     Texture::DeviceCopy& copy = texture.deviceCopy;
     if (copy.device == this && copy.version == texture.Version())
         if (auto held = copy.handle.lock()) return static_cast<SDL_Texture*>(held.get());
+    const std::vector<std::uint8_t>& pixels = texture.Pixels();
+    if (pixels.empty()) return nullptr;
     auto uploaded = Share(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                             texture.Width(), texture.Height()));
     if (!uploaded) {
         Log::Warning("Texture upload failed: " + texture.Name() + ": " + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(uploaded.get(), nullptr, texture.Pixels().data(), texture.Width() * 4);
+    SDL_UpdateTexture(uploaded.get(), nullptr, pixels.data(), texture.Width() * 4);
     SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
+    if (lifetime_ == Lifetime::Lasting) texture.ReleasePixels();
     // Copies of textures that have died are dropped as new ones arrive.
     if (uploads_.size() >= 64 && uploads_.size() % 64 == 0)
         std::erase_if(uploads_, [](const Uploaded& u) { return u.source.expired(); });

@@ -3,6 +3,10 @@
 // or the software renderer of a surface for screenshots). Textures are
 // uploaded on first use; texts are rendered with SDL_ttf and cached.
 // The renderer is not owned and must outlive the device.
+//
+// A lasting device (a window's) lets each texture release its pixels once
+// uploaded, so a picture lives in memory once; a device for one picture (a
+// screenshot) leaves them, since the next screenshot needs them again.
 
 #include <map>
 #include <memory>
@@ -18,7 +22,9 @@ struct _TTF_Font;
 
 class SdlRenderDevice : public RenderDevice {
 public:
-    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    enum class Lifetime { Lasting, OnePicture };
+
+    explicit SdlRenderDevice(SDL_Renderer* renderer, Lifetime lifetime = Lifetime::Lasting);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -41,6 +47,7 @@ private:
     void Copy(SDL_Texture* texture, const void* source, const ScreenRect& where, Color color);
 
     SDL_Renderer* renderer_;
+    Lifetime lifetime_;
     struct Uploaded {
         std::weak_ptr<const Texture> source;
         std::shared_ptr<SDL_Texture> copy;

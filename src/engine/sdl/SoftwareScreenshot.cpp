@@ -22,7 +22,7 @@ std::vector<std::uint8_t> CaptureScreen(Engine& engine) {
     RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) return {};
     {
-        SdlRenderDevice device(renderer.get());
+        SdlRenderDevice device(renderer.get(), SdlRenderDevice::Lifetime::OnePicture);
         RenderScenes(engine, device);
         SDL_RenderPresent(renderer.get());
     }
