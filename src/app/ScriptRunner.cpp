@@ -6,22 +6,20 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/GameDump.h"
 #include "engine/core/Engine.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/SoftwareScreenshot.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "screens/UIManager.h"
 #include "session/GameStates.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
 
-// Index: 1. running  2. commands  3. input  4. dump
+// Index: 1. running  2. commands  3. input
 
 namespace {
 std::vector<std::string> Words(const std::string& line) {
@@ -42,7 +40,6 @@ bool ParseSeconds(const std::string& text, double& value) {
     return in && in.eof() && std::isfinite(value) && value >= 0;
 }
 
-std::string TextOf(const Text* text) { return text ? text->GetText() : ""; }
 }  // namespace
 
 // --- 1. Running ---------------------------------------------------------------------
@@ -227,39 +224,4 @@ bool ScriptRunner::Press(const std::vector<std::string>& words) {
     return true;
 }
 
-// --- 3. Dump ----------------------------------------------------------------------------
-
-std::string ScriptRunner::Dump() const {
-    GameStates* states = FindObjectOfType<GameStates>();
-    UIManager& ui = UIManager::Instance();
-    GameManager& table = GameManager::Instance();
-    Json dump = Json::object();
-    if (states) {
-        const CurrentGameState& game = states->currentGameState;
-        dump["desk"] = ToJson(*table.CurrentDeskData);
-        dump["score"] = game.Score;
-        dump["step"] = game.Step;
-        dump["playTime"] = game.PlayTime;
-        dump["mode"] = static_cast<int>(game.ModeStates);
-        dump["currentDesk"] = game.currentDesk;
-        dump["currentDeskIndex"] = game.currentDeskIndex;
-        dump["isPlaying"] = game.isPlaying;
-        dump["isWin"] = game.isWin;
-        dump["isDone"] = game.isDone;
-        dump["doneInit"] = states->DoneInit;
-    }
-    dump["timeText"] = TextOf(ui.TimeText);
-    dump["stepText"] = TextOf(ui.StepText);
-    dump["scoreText"] = TextOf(ui.ScoreText);
-    dump["modeText"] = TextOf(ui.GamemodeText);
-    bool announced = ui.AnnouncementTextCanvas && ui.AnnouncementTextCanvas->Object().ActiveInHierarchy();
-    dump["announcement"] = announced ? TextOf(ui.AnnouncementText) : "";
-    dump["inputBlocked"] = ui.InputBlocked();
-    dump["stockImage"] = table.StockImageName();
-    dump["autoComplete"] = ui.AutoCompleteBt && ui.AutoCompleteBt->ActiveInHierarchy();
-    dump["screens"] = ui.OpenScreens();
-    dump["popupTitle"] = ui.PopUpTitleText();
-    dump["popupText"] = ui.PopUpMessage();
-    dump["autoPlay"] = states && states->currentGameState.isAutoPlay;
-    return dump.dump();
-}
+std::string ScriptRunner::Dump() const { return GameDump(engine_); }

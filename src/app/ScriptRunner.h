@@ -45,7 +45,7 @@ public:
     bool Execute(const std::string& line);
     bool Quitted() const { return quitted_; }
 
-    // The JSON line that `dump` prints.
+    // The JSON line that `dump` prints (GameDump in screen pixels).
     std::string Dump() const;
 
 private:
