@@ -2,13 +2,14 @@
 #   make play   install what is missing, build, start the game
 #   make test   install what is missing, build with sanitizers, run every test
 #   make bench  build optimised and run the benchmarks
+#   make bench-peers  the game beside GNOME Aisleriot (bench/peers.py), a few minutes
 
 BUILD_TEST    := build/test
 BUILD_RELEASE := build/release
 JOBS          ?= $(shell nproc)
 CMAKE_COMMON  := -G Ninja -Wno-dev
 
-.PHONY: deps play test bench release clean
+.PHONY: deps play test bench bench-peers release clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,6 +31,9 @@ bench: deps
 	@cmake -S . -B $(BUILD_RELEASE) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF -DSOLITAIRE_BENCH=ON > /dev/null
 	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
 	@for b in $(BUILD_RELEASE)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+bench-peers: release
+	@python3 bench/peers.py --game $(BUILD_RELEASE)/src/app/solitaire $(PEERS)
 
 clean:
 	rm -rf build
