@@ -44,7 +44,7 @@ export class StaticServer {
   constructor(root, gzip) {
     this.#root = normalize(root);
     this.gzip = gzip;
-    this.requests = [];
+    this.bytesSent = 0;
     this.#server = createServer((request, response) => {
       this.#serve(request, response).catch((error) => {
         response.writeHead(500).end(String(error));
@@ -78,7 +78,6 @@ export class StaticServer {
   async #serve(request, response) {
     const path = this.#fileFor(request.url);
     const info = path && await stat(path).catch(() => null);
-    this.requests.push(request.url);
     if (!info?.isFile()) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
       return;
@@ -92,6 +91,7 @@ export class StaticServer {
       headers.Vary = 'Accept-Encoding';
     }
     headers['Content-Length'] = body.length;
+    if (request.method !== 'HEAD') this.bytesSent += body.length;
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
   }
