@@ -54,6 +54,12 @@ TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "xwd": "x11-apps", AISLERIOT: "ai
 # --- 1. Setup ----------------------------------------------------------------------
 
 
+def fail(message):
+    """Stops when nothing can be measured: exit status 2, apart from a failed target."""
+    print(f"peers: {message}", file=sys.stderr)
+    sys.exit(2)
+
+
 def ensure_tools():
     missing = sorted({pkg for tool, pkg in TOOLS.items() if not shutil.which(tool)})
     if not missing:
@@ -70,7 +76,7 @@ def ensure_game(path):
     if os.access(path, os.X_OK):
         return
     if os.path.abspath(path) != DEFAULT_GAME:
-        sys.exit(f"peers: no game at {path}")
+        fail(f"no game at {path}")
     print("building the release game (make release)", file=sys.stderr)
     subprocess.run(["make", "-C", REPO, "release"], check=True)
 
@@ -94,7 +100,7 @@ class VirtualDisplay:
             number = answer.readline().strip()
         if not number:
             self.server.kill()
-            sys.exit("peers: Xvfb did not start")
+            fail("Xvfb did not start")
         self.name = ":" + number
         return self
 
@@ -103,8 +109,12 @@ class VirtualDisplay:
         self.server.wait(timeout=10)
 
     def run(self, *args, check=True):
+        """A client's output on this display; with check, a failure stops the run."""
         env = dict(os.environ, DISPLAY=self.name)
-        return subprocess.run(args, env=env, check=check, capture_output=True, text=True).stdout
+        done = subprocess.run(args, env=env, capture_output=True, text=True)
+        if check and done.returncode != 0:
+            raise RuntimeError(f"{args[0]} {args[1]} failed: {done.stderr.strip()}")
+        return done.stdout
 
     def capture(self, window):
         """The window's pixels (xwd), or None when the window is gone."""
@@ -242,36 +252,40 @@ class Figures:
 
 
 class Window:
-    def __init__(self, display, pid, started):
-        """Waits for the process's first mapped window, then polls its content every
-        10 ms until it holds more than one colour: that capture's start is the first
-        paint. A toolkit clearing its window to a plain background has not yet shown
-        anything, so a single colour does not count. Each capture (xwd) takes a few
-        milliseconds, which bounds the figure's resolution for both programs alike."""
+    """The program's mapped window. Its content is polled every 10 ms until it holds
+    more than one colour: that capture's start is the first paint. A toolkit clearing
+    its window to a plain background has not yet shown anything, so one colour does
+    not count. A capture (xwd) takes a few milliseconds, which bounds the figure's
+    resolution for both programs alike. A window that goes away is looked for again:
+    SDL replaces its first window when the renderer needs another visual."""
+
+    def __init__(self, display, process, started):
         self.display = display
         deadline = started + WINDOW_TIMEOUT
         self.id = None
-        while self.id is None:
-            found = display.run("xdotool", "search", "--onlyvisible", "--pid", str(pid), check=False).split()
-            self.id = found[0] if found else None
-            self._wait(deadline, f"no window from process {pid}")
         while True:
-            shot_at = time.monotonic()
-            self.first = display.capture(self.id)
-            if self.first and not self.first.uniform():
-                self.first_paint = shot_at - started
-                break
-            self._wait(deadline, f"the window of process {pid} stayed blank")
+            problem = "opened no window"
+            if self.id is None:
+                found = display.run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
+                                    check=False).split()
+                self.id = found[-1] if found else None
+            if self.id is not None:
+                shot_at = time.monotonic()
+                self.first = display.capture(self.id)
+                if self.first and not self.first.uniform():
+                    self.first_paint = shot_at - started
+                    break
+                problem = "left its window blank" if self.first else "showed a window that could not be read"
+                self.id = self.id if self.first else None
+            if process.poll() is not None:
+                raise RuntimeError(f"ended (exit status {process.returncode}) before painting")
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"{problem} for {WINDOW_TIMEOUT:.0f} s")
+            time.sleep(POLL_SECONDS)
         geometry = dict(line.split("=") for line in display.run(
             "xdotool", "getwindowgeometry", "--shell", self.id).split())
         self.x, self.y = int(geometry["X"]), int(geometry["Y"])
         self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
-
-    @staticmethod
-    def _wait(deadline, failure):
-        if time.monotonic() > deadline:
-            raise RuntimeError(failure)
-        time.sleep(POLL_SECONDS)
 
     def point(self, fx, fy):
         return round(self.width * fx), round(self.height * fy)
@@ -314,14 +328,16 @@ def measure(display, contender, scratch, run, shots):
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                start_new_session=True)
     try:
-        window = Window(display, process.pid, started)
+        window = Window(display, process, started)
         time.sleep(max(0.0, started + BOOT_SECONDS - time.monotonic()))
         rss, pss = memory_mib(process.pid)
         cpu, at = cpu_seconds(process.pid), time.monotonic()
         time.sleep(IDLE_SECONDS)
+        check_alive(process, "while idle")
         idle = (cpu_seconds(process.pid) - cpu) / (time.monotonic() - at) * 10
         cpu = cpu_seconds(process.pid)
         wall, lifted, middle = drag(display, window, contender)
+        check_alive(process, "during the drag")
         dragging = (cpu_seconds(process.pid) - cpu) / wall * 10
         if shots:
             stem = os.path.join(shots, f"{run}-{contender.name.replace(', ', '-').replace(' ', '-')}")
@@ -332,6 +348,11 @@ def measure(display, contender, scratch, run, shots):
     finally:
         stop(process)
         shutil.rmtree(home, ignore_errors=True)
+
+
+def check_alive(process, when):
+    if process.poll() is not None:
+        raise RuntimeError(f"ended {when} (exit status {process.returncode})")
 
 
 def stop(process):
@@ -438,7 +459,7 @@ def main():
                 try:
                     figures = measure(display, contender, scratch, run, options.shots)
                 except RuntimeError as error:
-                    sys.exit(f"peers: {contender.name}, run {run + 1}: {error}")
+                    fail(f"{contender.name}, run {run + 1}: {error}")
                 results[contender.name].append(figures)
                 print(f"run {run + 1} {contender.name:<20} first paint {figures.first_paint:.3f} s  "
                       f"RSS {figures.rss:.0f} MiB  PSS {figures.pss:.0f} MiB  idle {figures.idle_cpu:.3f} s  "
