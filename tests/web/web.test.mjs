@@ -95,9 +95,20 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   });
 
   it('loses nothing when the tab is closed right after a move and opened again', { timeout: 120000 }, async () => {
-    dump = await PlayUntil(page, dump, 'legal card move', AnyMove).then(([d, move]) => TapCard(page, d, move.id));
-    const before = Snapshot(dump);
+    const [ready, move] = await PlayUntil(page, dump, 'legal card move', AnyMove);
+    const moved = await TapCard(page, ready, move.id, { settle: false });
     await page.close();
+    page = await GamePage.Open(browser, Phone);
+    await page.goto(server.url);
+    dump = await Dealing(page);
+    assert.equal(dump.step, moved.step);
+    assert.deepEqual(Find(dump, move.id), Find(moved, move.id));
+  });
+
+  it('loses nothing when the tab is killed after a move', { timeout: 120000 }, async () => {
+    const [ready, move] = await PlayUntil(page, dump, 'legal card move', AnyMove);
+    const before = Snapshot(await TapCard(page, ready, move.id));
+    await page.kill();
     page = await GamePage.Open(browser, Phone);
     await page.goto(server.url);
     dump = await Dealing(page);
@@ -127,6 +138,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
 
   it('boots on a second visit with the network off', { timeout: 90000 }, async () => {
     const before = Snapshot(await page.settled());
+    await page.evaluate('navigator.serviceWorker.ready.then(() => true)');
     await page.close();
     await server.stop();
     page = await GamePage.Open(browser, Phone);

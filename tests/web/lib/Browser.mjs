@@ -1,6 +1,7 @@
 // Headless Chromium started for one test run: a fresh profile folder, the
 // DevTools endpoint on 127.0.0.1 only, and every process of the browser ended
-// and the profile removed by close() (also when the test process exits early).
+// and the profile removed by close(), or by the leash below when the test
+// process dies first.
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -29,6 +30,7 @@ function LaunchArguments(profile) {
     '--disable-default-apps',
     '--disable-extensions',
     '--disable-quic',
+    '--disable-dev-shm-usage',
     '--no-first-run',
     '--no-default-browser-check',
     '--mute-audio',
@@ -43,10 +45,24 @@ function LaunchArguments(profile) {
   return args;
 }
 
+// Runs the browser under a small shell that ends the browser's whole process
+// group when our end of its standard input closes, so a test process killed
+// outright (a timeout's signal) leaves no browser behind.
+const Leash = `exec 3<&0
+"$@" &
+browser=$!
+{ read -r _ <&3; kill -KILL 0; } &
+watcher=$!
+wait "$browser"
+status=$?
+kill "$watcher" 2>/dev/null
+exit "$status"`;
+
 export class Browser {
   static async Launch({ timeoutMs = 30000 } = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'solitaire-chromium-'));
-    const child = spawn(FindChromium(), LaunchArguments(profile), { detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
+    const child = spawn('sh', ['-c', Leash, 'sh', FindChromium(), ...LaunchArguments(profile)],
+      { detached: true, stdio: ['pipe', 'ignore', 'pipe'] });
     const browser = new Browser(child, profile);
     try {
       const endpoint = await browser.#endpoint(timeoutMs);
@@ -62,7 +78,10 @@ export class Browser {
   #profile;
   #exited;
   #log = '';
-  #onExit = () => this.#kill();
+  #onExit = () => {
+    this.#kill();
+    rmSync(this.#profile, { recursive: true, force: true });
+  };
 
   constructor(child, profile) {
     this.#child = child;

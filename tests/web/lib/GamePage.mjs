@@ -14,7 +14,7 @@ export class GamePage {
   static async Open(browser, screen = Phone) {
     const { targetId, session } = await browser.newTab();
     const page = new GamePage(browser, targetId, session);
-    await Promise.all(['Page.enable', 'Runtime.enable', 'Network.enable'].map((m) => session.send(m)));
+    await Promise.all(['Inspector.enable', 'Page.enable', 'Runtime.enable', 'Network.enable'].map((m) => session.send(m)));
     await session.send('Page.addScriptToEvaluateOnNewDocument', { source: FrameProbeSource });
     await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     await page.setScreen(screen);
@@ -55,6 +55,15 @@ export class GamePage {
   }
 
   async close() { await this.browser.closeTab(this.targetId); }
+
+  // Ends the tab's renderer the way a phone kills a background tab (no
+  // pagehide, no unload), then closes what is left of the tab.
+  async kill() {
+    const crashed = this.session.waitFor('Inspector.targetCrashed', { timeoutMs: 10000 });
+    this.session.send('Page.crash').catch(() => { /* the renderer dies before it answers */ });
+    await crashed;
+    await this.close();
+  }
 
   // Evaluates a JavaScript expression in the page and returns its value (awaiting promises).
   async evaluate(expression) {

@@ -24,13 +24,14 @@ export async function TurnStock(page, dump) {
   return page.settled();
 }
 
-// Taps a card and waits until it has left its place with one more move counted.
-export async function TapCard(page, dump, id) {
+// Taps a card and waits until it has left its place with one more move
+// counted, then (unless settle is false) until the table is at rest.
+export async function TapCard(page, dump, id, { settle = true } = {}) {
   const before = JSON.stringify(Where(dump, id));
   await page.tap(TouchPoint(dump, id));
-  await page.waitFor(`card ${id} to move on a tap`, (d) => JSON.stringify(Where(d, id)) !== before && d.step === dump.step + 1,
-    { timeoutMs: 10000 });
-  return page.settled();
+  const moved = await page.waitFor(`card ${id} to move on a tap`,
+    (d) => JSON.stringify(Where(d, id)) !== before && d.step === dump.step + 1, { timeoutMs: 10000, everyMs: 20 });
+  return settle ? page.settled() : moved;
 }
 
 // Drags the run led by move.id onto the card it lands on and waits until the

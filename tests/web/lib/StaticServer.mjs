@@ -1,7 +1,8 @@
 // A static file server on 127.0.0.1 for the web build, shaped like an
 // ordinary static host: content types the browser insists on (wasm must be
 // application/wasm to compile while streaming), gzip for compressible files
-// when the browser accepts it, and revalidation on every visit. stop() closes
+// when the browser accepts it (the build's .gz copies where it wrote them),
+// and revalidation on every visit. stop() closes
 // every open connection too, so the page truly loses its network.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
@@ -84,11 +85,13 @@ export class StaticServer {
     }
     const ext = extname(path);
     const headers = { 'Content-Type': Types[ext] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
-    let body = await readFile(path);
+    let body;
     if (this.gzip && Compressible.has(ext) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-      body = this.#compressed(path, info.mtimeMs, body);
+      body = await this.#compressed(path, info.mtimeMs);
       headers['Content-Encoding'] = 'gzip';
       headers.Vary = 'Accept-Encoding';
+    } else {
+      body = await readFile(path);
     }
     headers['Content-Length'] = body.length;
     if (request.method !== 'HEAD') this.bytesSent += body.length;
@@ -104,10 +107,13 @@ export class StaticServer {
     return file === this.#root || file.startsWith(this.#root + sep) ? file : null;
   }
 
-  #compressed(path, mtimeMs, body) {
+  // The build's own gzip copy (FILE.gz) when it has one, else one made here once per file version.
+  async #compressed(path, mtimeMs) {
+    const copy = await stat(`${path}.gz`).catch(() => null);
+    if (copy?.mtimeMs >= mtimeMs) return readFile(`${path}.gz`);
     const cached = this.#gzipped.get(path);
     if (cached?.mtimeMs === mtimeMs) return cached.body;
-    const compressed = gzipSync(body, { level: 6 });
+    const compressed = gzipSync(await readFile(path), { level: 6 });
     this.#gzipped.set(path, { mtimeMs, body: compressed });
     return compressed;
   }
