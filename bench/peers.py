@@ -10,9 +10,12 @@ Xvfb, and measures:
   idle CPU      user + system CPU of all threads over the next 10 s, no input
   drag CPU      the same over a 3 s drag of a face-up card (180 pointer moves)
 
-CPU figures are given per 10 s of wall clock. The medians are compared with the
-targets (ours against Aisleriot in the same run): idle CPU at most Aisleriot's
-plus 0.05 s, drag CPU at most twice, RSS and first paint at most equal.
+CPU figures are given per 10 s of wall clock, the X server's beside them. The
+medians are compared with the targets (ours against Aisleriot in the same run):
+idle CPU at most Aisleriot's plus 0.05 s, drag CPU at most twice, RSS and first
+paint at most equal. The machine's software OpenGL (llvmpipe) draws on the
+processor what a phone's GPU would draw, so --software adds our game on SDL's
+software renderer beside it.
 
 Usage: bench/peers.py [--runs N] [--game PATH] [--software] [--report-only] [--shots DIR]
 Exits 1 when a target fails (0 with --report-only), 2 when it cannot measure.
@@ -190,6 +193,11 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICK
 
 
+def per_10s(pids, before, wall):
+    """CPU seconds each process used since `before`, per 10 s of `wall` seconds."""
+    return [(cpu_seconds(pid) - used) / wall * 10 for pid, used in zip(pids, before)]
+
+
 def memory_mib(pid):
     """(RSS, PSS) of the whole process in MiB."""
     def kib(path, key):
@@ -248,6 +256,8 @@ class Figures:
     pss: float
     idle_cpu: float
     drag_cpu: float
+    idle_x: float
+    drag_x: float
     lifted: bool
 
 
@@ -331,20 +341,23 @@ def measure(display, contender, scratch, run, shots):
         window = Window(display, process, started)
         time.sleep(max(0.0, started + BOOT_SECONDS - time.monotonic()))
         rss, pss = memory_mib(process.pid)
-        cpu, at = cpu_seconds(process.pid), time.monotonic()
+        # The X server's CPU beside the program's: a toolkit may leave part of its
+        # drawing to the server, which then does it on the program's behalf.
+        watched = (process.pid, display.server.pid)
+        before, at = [cpu_seconds(pid) for pid in watched], time.monotonic()
         time.sleep(IDLE_SECONDS)
         check_alive(process, "while idle")
-        idle = (cpu_seconds(process.pid) - cpu) / (time.monotonic() - at) * 10
-        cpu = cpu_seconds(process.pid)
+        idle, idle_x = per_10s(watched, before, time.monotonic() - at)
+        before = [cpu_seconds(pid) for pid in watched]
         wall, lifted, middle = drag(display, window, contender)
         check_alive(process, "during the drag")
-        dragging = (cpu_seconds(process.pid) - cpu) / wall * 10
+        dragging, drag_x = per_10s(watched, before, wall)
         if shots:
             stem = os.path.join(shots, f"{run}-{contender.name.replace(', ', '-').replace(' ', '-')}")
             window.first.save_png(stem + "-first.png")
             if middle:
                 middle.save_png(stem + "-drag.png")
-        return Figures(window.first_paint, rss, pss, idle, dragging, lifted)
+        return Figures(window.first_paint, rss, pss, idle, dragging, idle_x, drag_x, lifted)
     finally:
         stop(process)
         shutil.rmtree(home, ignore_errors=True)
@@ -378,10 +391,13 @@ ROWS = [  # figure, unit, digits, field
     ("PSS after boot", "MiB", 1, "pss"),
     ("idle CPU per 10 s", "s", 3, "idle_cpu"),
     ("drag CPU per 10 s", "s", 3, "drag_cpu"),
+    ("X server CPU idle per 10 s", "s", 3, "idle_x"),
+    ("X server CPU drag per 10 s", "s", 3, "drag_x"),
 ]
 
 # One clock tick, the finest CPU time the kernel reports, as a figure per 10 s.
-TICK_PER_10S = {"idle_cpu": 10 / TICK / IDLE_SECONDS, "drag_cpu": 10 / TICK / DRAG_SECONDS}
+TICK_PER_10S = {"idle_cpu": 10 / TICK / IDLE_SECONDS, "drag_cpu": 10 / TICK / DRAG_SECONDS,
+                "idle_x": 10 / TICK / IDLE_SECONDS, "drag_x": 10 / TICK / DRAG_SECONDS}
 
 # field, allowed value for ours given Aisleriot's median, how the target reads
 TARGETS = [
@@ -407,7 +423,7 @@ def report(results, ours, aisleriot, runs):
     """Prints the medians as a table with one ratio (ours / Aisleriot) column for
     each of our variants, then each target's verdict; True when one failed."""
     names = [c.name for c in ours] + [aisleriot.name]
-    ratios = [f"ratio {c.name} / Aisleriot" for c in ours]
+    ratios = [f"{c.name} / Aisleriot" for c in ours]
     print(f"\nmedians of {runs} interleaved runs each\n")
     print("| figure | " + " | ".join(names + ratios) + " |")
     print("|---" * (1 + len(names) + len(ratios)) + "|")
@@ -463,7 +479,8 @@ def main():
                 results[contender.name].append(figures)
                 print(f"run {run + 1} {contender.name:<20} first paint {figures.first_paint:.3f} s  "
                       f"RSS {figures.rss:.0f} MiB  PSS {figures.pss:.0f} MiB  idle {figures.idle_cpu:.3f} s  "
-                      f"drag {figures.drag_cpu:.3f} s{'' if figures.lifted else '  (no card lifted)'}",
+                      f"drag {figures.drag_cpu:.3f} s  X server {figures.idle_x:.3f} s, {figures.drag_x:.3f} s"
+                      f"{'' if figures.lifted else '  (no card lifted)'}",
                       file=sys.stderr, flush=True)
     failed = report(results, ours, aisleriot, options.runs)
     return 0 if options.report_only or not failed else 1
