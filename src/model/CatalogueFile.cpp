@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "engine/core/JsonRecord.h"
+#include "model/CatalogueBytes.h"
 
 // Index: 1. writing bytes  2. reading bytes  3. files
 
@@ -51,65 +52,10 @@ bool WriteEntry(ByteWriter& w, const GamePlayLvData& entry, std::string& fault) 
 
 // --- 2. Reading bytes ----------------------------------------------------------------
 
-struct ByteReader {
-    std::string_view in;
-    size_t at = 0;
-    bool ok = true;
-
-    bool Has(size_t n) { return ok = ok && in.size() - at >= n; }
-    std::uint8_t U8() { return Has(1) ? static_cast<std::uint8_t>(in[at++]) : 0; }
-    std::int8_t I8() { return static_cast<std::int8_t>(U8()); }
-    std::uint16_t U16() {
-        std::uint16_t low = U8();
-        return static_cast<std::uint16_t>(low | U8() << 8);
-    }
-    std::uint32_t U32() {
-        std::uint32_t low = U16();
-        return low | std::uint32_t{U16()} << 16;
-    }
-};
-
-CardData ReadCard(ByteReader& r) {
-    CardData card;
-    card.ID = r.I8();
-    card.status = static_cast<cardStatus>(r.I8());
-    card.LocationCode = r.I8();
-    card.index = r.I8();
-    return card;
-}
-
-bool ReadEntry(ByteReader& r, GamePlayLvData& entry) {
-    const size_t idLength = r.U16();
-    if (!r.Has(idLength)) return false;
-    entry.ID = std::string(r.in.substr(r.at, idLength));
-    r.at += idLength;
-    entry.DeskCode.resize(r.U8());
-    for (int& id : entry.DeskCode) id = r.I8();
-    entry.WinRate = r.I8();
-    const std::uint32_t moves = r.U32();
-    if (!r.Has(std::uint64_t{moves} * 8)) return false;  // checked before sizing, so a bad count cannot allocate
-    entry.WinMove.resize(moves);
-    for (MoveData& move : entry.WinMove) {
-        move.from = ReadCard(r);
-        move.to = ReadCard(r);
-    }
-    return r.ok;
-}
-
 bool ParseCompact(std::string_view bytes, GamePlayLvDatas& out, std::string& fault) {
-    ByteReader r{bytes, CatalogueFile::Magic.size()};
     GamePlayLvDatas catalogue;
-    const std::uint32_t entries = r.U32();
-    // Every entry takes at least 8 bytes, which bounds a corrupt count.
-    if (!r.Has(std::uint64_t{entries} * 8)) return fault = "the entry count exceeds the file", false;
-    catalogue.data.resize(entries);
-    for (std::uint32_t i = 0; i < entries; ++i)
-        if (!ReadEntry(r, catalogue.data[i])) return fault = "the file ends inside entry " + std::to_string(i), false;
-    const std::uint32_t daily = r.U32();
-    if (!r.Has(std::uint64_t{daily} * 4)) return fault = "the file ends inside the daily index", false;
-    catalogue.DailyIndex.resize(daily);
-    for (int& index : catalogue.DailyIndex) index = static_cast<std::int32_t>(r.U32());
-    if (r.at != bytes.size()) return fault = "unexpected bytes after the daily index", false;
+    auto keep = [&catalogue](size_t, GamePlayLvData& entry) { catalogue.data.push_back(std::move(entry)); };
+    if (!CatalogueBytes::ReadCompact(bytes, keep, catalogue.DailyIndex, fault)) return false;
     out = std::move(catalogue);
     return true;
 }
@@ -153,16 +99,21 @@ bool CatalogueFile::Parse(std::string_view bytes, GamePlayLvDatas& catalogue, st
 
 // --- 3. Files ------------------------------------------------------------------------
 
-bool CatalogueFile::ReadFile(const std::string& path, GamePlayLvDatas& catalogue, std::string* error) {
+bool CatalogueFile::ReadBytes(const std::string& path, std::string& bytes, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot open " + path;
         return false;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool CatalogueFile::ReadFile(const std::string& path, GamePlayLvDatas& catalogue, std::string* error) {
+    std::string bytes;
+    if (!ReadBytes(path, bytes, error)) return false;
     std::string fault;
-    if (Parse(bytes.str(), catalogue, &fault)) return true;
+    if (Parse(bytes, catalogue, &fault)) return true;
     if (error) *error = path + ": " + fault;
     return false;
 }

@@ -13,7 +13,8 @@
 //
 // Every card field of the rules fits a signed byte, so a record loads back
 // exactly. The reader also takes the one-line JSON form of GamePlayLvDatas,
-// so a catalogue can be written either way.
+// so a catalogue can be written either way. The game keeps the compact form
+// in memory (CompactCatalogue.h); the tools read catalogues whole.
 
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
     static bool Parse(std::string_view bytes, GamePlayLvDatas& catalogue, std::string* error = nullptr);
 
     static bool ReadFile(const std::string& path, GamePlayLvDatas& catalogue, std::string* error = nullptr);
+    // The whole file as it stands; false (with *error) when it cannot be opened.
+    static bool ReadBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
     // Writes the compact form through a temporary file renamed over path, so a
     // failed write leaves the old file whole.
     static bool WriteFile(const std::string& path, const GamePlayLvDatas& catalogue, std::string* error = nullptr);

@@ -1,10 +1,10 @@
 #include "model/DealPicker.h"
 
-std::pair<int, int> DealPicker::Candidates(const GamePlayLvDatas& catalogue, int w) {
-    int n = static_cast<int>(catalogue.data.size());
+std::pair<int, int> DealPicker::Candidates(const CompactCatalogue& catalogue, int w) {
+    int n = static_cast<int>(catalogue.size());
     int lower = -1;
     for (int i = 0; i < n; ++i) {
-        int rate = catalogue.data[static_cast<size_t>(i)].WinRate;
+        int rate = catalogue.WinRate(static_cast<size_t>(i));
         if (lower < 0 && rate >= w - 10) lower = i;
         if (rate >= w + 10) return lower < i ? std::pair{lower, i} : std::pair{lower, lower + 1};
     }
@@ -12,13 +12,13 @@ std::pair<int, int> DealPicker::Candidates(const GamePlayLvDatas& catalogue, int
     return {lower, lower + 1};
 }
 
-std::optional<int> DealPicker::NearTarget(const GamePlayLvDatas& catalogue, int w, std::mt19937& random) {
+std::optional<int> DealPicker::NearTarget(const CompactCatalogue& catalogue, int w, std::mt19937& random) {
     auto [first, end] = Candidates(catalogue, w);
     if (first >= end) return std::nullopt;
     return std::uniform_int_distribution<int>(first, end - 1)(random);
 }
 
-std::optional<int> DealPicker::Uniform(const GamePlayLvDatas& catalogue, std::mt19937& random) {
-    if (catalogue.data.empty()) return std::nullopt;
-    return std::uniform_int_distribution<int>(0, static_cast<int>(catalogue.data.size()) - 1)(random);
+std::optional<int> DealPicker::Uniform(const CompactCatalogue& catalogue, std::mt19937& random) {
+    if (catalogue.empty()) return std::nullopt;
+    return std::uniform_int_distribution<int>(0, static_cast<int>(catalogue.size()) - 1)(random);
 }

@@ -17,6 +17,8 @@ struct GamePlayLvData {
     GamePlayLvData(std::string id, std::vector<int> code, int winRate, std::vector<MoveData> winMove)
         : ID(std::move(id)), DeskCode(std::move(code)), WinRate(winRate), WinMove(std::move(winMove)) {}
 
+    friend bool operator==(const GamePlayLvData&, const GamePlayLvData&) = default;
+
     template <class V> void Fields(V& v) {
         v("ID", ID);
         v("DeskCode", DeskCode);

@@ -13,13 +13,13 @@ std::optional<DeskData> GameModes::DealOf(int catalogue, int index) {
         Log::Error("No deal catalogue " + std::to_string(catalogue));
         return std::nullopt;
     }
-    const auto& data = catalogues[static_cast<size_t>(catalogue)].data;
-    if (index < 0 || static_cast<size_t>(index) >= data.size()) {
+    const CompactCatalogue& deals = catalogues[static_cast<size_t>(catalogue)];
+    if (index < 0 || static_cast<size_t>(index) >= deals.size()) {
         Log::Error("Deal " + std::to_string(index) + " is not in catalogue " + std::to_string(catalogue) + " (" +
-                   std::to_string(data.size()) + " deals)");
+                   std::to_string(deals.size()) + " deals)");
         return std::nullopt;
     }
-    const GamePlayLvData& entry = data[static_cast<size_t>(index)];
+    const GamePlayLvData entry = deals.Entry(static_cast<size_t>(index));
     if (!GamePlayTool::IsValidDeskCode(entry.DeskCode)) {
         Log::Error("Deal " + entry.ID + " has no valid deal code");
         return std::nullopt;
@@ -49,7 +49,7 @@ void GameModes::RandomDeal(gamesModeState newmode) {
         Log::Error("No deal catalogue loaded; no deal is dealt");
         return;
     }
-    const GamePlayLvDatas& catalogue = catalogues[static_cast<size_t>(game.currentDesk)];
+    const CompactCatalogue& catalogue = catalogues[static_cast<size_t>(game.currentDesk)];
     const PlayerStat& player = gameStates->playerStat;
     int target = game.currentDesk == 0 ? player.Draw1RandomWinRate : player.Draw3RandomWinRate;
     std::optional<int> number = newmode == gamesModeState::Vegas ? DealPicker::Uniform(catalogue, random)
@@ -81,7 +81,7 @@ void GameModes::DailyDeal(CalendarDay day) {
         Log::Error("No deal catalogue loaded; no daily deal is dealt");
         return;
     }
-    const auto& daily = catalogues[static_cast<size_t>(game.currentDesk)].DailyIndex;
+    const auto& daily = catalogues[static_cast<size_t>(game.currentDesk)].DailyIndex();
     size_t slot = static_cast<size_t>(DailyDatas::Slot(int(unsigned(day.month())), int(unsigned(day.day()))));
     if (slot >= daily.size()) {
         Log::Error("The deal catalogue has no daily deal for slot " + std::to_string(slot));

@@ -312,8 +312,8 @@ int GameStates::CurrentWinRate() const {
     const auto& catalogues = gameManagerScript->_gamePlayLvDatas;
     size_t c = static_cast<size_t>(currentGameState.currentDesk);
     size_t k = static_cast<size_t>(currentGameState.currentDeskIndex);
-    if (c >= catalogues.size() || k >= catalogues[c].data.size()) return 0;
-    return catalogues[c].data[k].WinRate;
+    if (c >= catalogues.size() || k >= catalogues[c].size()) return 0;
+    return catalogues[c].WinRate(k);
 }
 
 void GameStates::SendGameplayTracking(const std::string& evt, std::vector<std::string> param) {

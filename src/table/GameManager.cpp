@@ -184,14 +184,14 @@ void GameManager::AutoPlay() {
     game.deskDatahistory.clear();
     const size_t catalogue = static_cast<size_t>(game.currentDesk);
     const size_t deal = static_cast<size_t>(game.currentDeskIndex);
-    if (catalogue >= _gamePlayLvDatas.size() || deal >= _gamePlayLvDatas[catalogue].data.size()) {
+    if (catalogue >= _gamePlayLvDatas.size() || deal >= _gamePlayLvDatas[catalogue].size()) {
         Log::Error("No deal " + std::to_string(game.currentDeskIndex) + " in catalogue " +
                    std::to_string(game.currentDesk) + " to demonstrate");
         return;
     }
     autoPlayer->isPaused = false;
     autoPlayer->Replayspeed = AutoPlayer::NormalSpeed;
-    autoPlayer->Replay(_gamePlayLvDatas[catalogue].data[deal]);
+    autoPlayer->Replay(_gamePlayLvDatas[catalogue].Entry(deal));
     if (StockBtImage) StockBtImage->SetSprite(CurrentCardBack);
     if (UIManagerScript) {
         UIManagerScript->UpdateStep();

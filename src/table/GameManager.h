@@ -31,7 +31,7 @@
 #include "engine/render/Sprite.h"
 #include "model/DeskData.h"
 #include "model/DeskDatahistory.h"
-#include "model/GamePlayLvDatas.h"
+#include "model/CompactCatalogue.h"
 #include "model/GamePlayTool.h"
 #include "model/MoveData.h"
 #include "runtime/MonoSingleton.h"
@@ -80,7 +80,7 @@ public:
     Image* CardShadow = nullptr;                  // drag shadow, under the dragged card
     SceneObject* CardShadowGo = nullptr;
     bool doneMove = false;
-    std::vector<GamePlayLvDatas> _gamePlayLvDatas = std::vector<GamePlayLvDatas>(2);  // 0 draw one, 1 draw three
+    std::vector<CompactCatalogue> _gamePlayLvDatas = std::vector<CompactCatalogue>(2);  // 0 draw one, 1 draw three
     DeskData* CurrentDeskData = &ownDesk_;
     SceneObject* LoadHolder = nullptr;
     SceneObject* GhostCard = nullptr;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "model/CatalogueFile.h"
+#include "model/CompactCatalogue.h"
 #include "table/GameManager.h"
 
 namespace {
@@ -55,7 +55,7 @@ Routine LoadAssetBundles::DownloadGamedata(std::string path, int index) {
     auto& catalogues = table._gamePlayLvDatas;
     if (catalogues.size() <= static_cast<size_t>(index)) catalogues.resize(static_cast<size_t>(index) + 1);
     std::string error;
-    if (!CatalogueFile::ReadFile(Resource(path + ".catalogue"), catalogues[static_cast<size_t>(index)], &error)) {
+    if (!CompactCatalogue::ReadFile(Resource(path + ".catalogue"), catalogues[static_cast<size_t>(index)], &error)) {
         // Without a catalogue no deal can be dealt: report it instead of waiting forever.
         failure = "The deal catalogue " + path + " cannot be read: " + error;
         Log::Error(failure);

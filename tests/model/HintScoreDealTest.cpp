@@ -71,9 +71,11 @@ TEST(Scoring, TimeBonusRewardsAFastFinish) {
 // --- Deal picking -------------------------------------------------------------------
 
 namespace {
-GamePlayLvDatas CatalogueOf(std::vector<int> rates) {
-    GamePlayLvDatas catalogue;
-    for (int r : rates) catalogue.data.emplace_back("d", std::vector<int>{}, r, std::vector<MoveData>{});
+CompactCatalogue CatalogueOf(std::vector<int> rates) {
+    GamePlayLvDatas records;
+    for (int r : rates) records.data.emplace_back("d", std::vector<int>{}, r, std::vector<MoveData>{});
+    CompactCatalogue catalogue;
+    EXPECT_TRUE(CompactCatalogue::Pack(records, catalogue));
     return catalogue;
 }
 }  // namespace

@@ -50,7 +50,9 @@ TEST_F(TableTest, DemonstrationAtFourTimesSpeedWinsTheDealThenDealsItAgain) {
     const auto shortest = std::min_element(catalogue.data.begin(), catalogue.data.end(), [](const auto& a, const auto& b) {
         return a.WinMove.size() < b.WinMove.size();
     });
-    table->_gamePlayLvDatas[0].data = {*shortest};
+    GamePlayLvDatas demonstrated;
+    demonstrated.data = {*shortest};
+    ASSERT_TRUE(CompactCatalogue::Pack(demonstrated, table->_gamePlayLvDatas[0], &error)) << error;
     session.player.setting.Draw1 = true;
     session.game.currentDesk = 0;
     session.game.currentDeskIndex = 0;
