@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,11 +53,16 @@ int RunWindow(const GameOptions& options) {
         return 1;
     }
     // The sound device outlives the engine, whose last sources stop on it as the scenes close.
-    SdlMixerAudio audio;
+    std::optional<SdlMixerAudio> audio;
     Engine engine(platform);
-    engine.SetAudio(&audio);
     GameScenes::Register(options);
     SceneManager::LoadScene(GameScenes::Boot);
+    // The first picture goes up before the sound device opens: opening it can
+    // block for a tenth of a second (longer when it fails). Clips made until
+    // then play on the mixer, which decodes each one when it first plays.
+    engine.RunFrame();
+    audio.emplace();
+    engine.SetAudio(&*audio);
     engine.Run();
     return 0;
 }

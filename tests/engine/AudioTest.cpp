@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -100,6 +101,41 @@ TEST_F(EngineTest, MixerPlaysWavFilesOnTheDummyDriver) {
     LogCapture capture;
     EXPECT_FALSE(sounds.Load("Bad", temp.Path() + "/none.wav"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Sound unreadable"));
+    Destroy(&source->Object());
+    engine.RunFrame();
+    engine.SetAudio(nullptr);
+}
+
+// The window opens the mixer after its first picture, so the clips made at
+// boot on the silent device must play on the mixer; files decode when they
+// first play, and a damaged one is reported then, once, and plays nothing.
+TEST_F(EngineTest, ClipsMadeBeforeTheMixerOpensDecodeWhenTheyFirstPlay) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TempFolder temp;
+    WriteWav(temp.Path() + "/Button.wav", 22050);
+    std::ofstream(temp.Path() + "/Broken.wav") << "not a sound";
+    AudioLibrary sounds;
+    ASSERT_EQ(sounds.LoadFolder(temp.Path()), 2) << "loaded on the silent device";
+    SdlMixerAudio mixer;
+    if (!mixer.Ok()) GTEST_SKIP() << "no audio output here";
+    engine.SetAudio(&mixer);
+    auto* source = SceneObject::Create("sfx")->AddComponent<AudioSource>();
+    source->SetClip(sounds.Get("Button"));
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    source->Stop();
+
+    AudioLibrary late;
+    ASSERT_TRUE(late.Load("Broken", temp.Path() + "/Broken.wav")) << "the mixer reads no file before it plays";
+    LogCapture capture;
+    source->SetClip(late.Get("Broken"));
+    source->Play();
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+    const auto lines = capture.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const LogLine& line) { return line.text.find("Sound unreadable") != std::string::npos; }),
+              1);
     Destroy(&source->Object());
     engine.RunFrame();
     engine.SetAudio(nullptr);

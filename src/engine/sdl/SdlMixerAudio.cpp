@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlHandles.h"
@@ -23,28 +24,45 @@ SdlMixerAudio::SdlMixerAudio() {
 SdlMixerAudio::~SdlMixerAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    chunks_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 AudioClipPtr SdlMixerAudio::Load(const std::string& name, const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        Log::Warning("Sound unreadable: " + path + ": no such file");
+        return nullptr;
+    }
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->path = path;
-    if (!open_) return clip;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-        Log::Warning("Sound unreadable: " + path + ": " + Mix_GetError());
-        return nullptr;
-    }
-    // Chunks must go before the mixer closes; clips are dropped with the game.
-    clip->samples = std::shared_ptr<Mix_Chunk>(chunk, SdlDeleter{});
     return clip;
 }
 
+Mix_Chunk* SdlMixerAudio::Decoded(const AudioClip& clip) {
+    AudioClip::DeviceSamples& samples = clip.samples;
+    if (samples.device == this) {
+        if (samples.unreadable) return nullptr;
+        if (auto held = samples.handle.lock()) return static_cast<Mix_Chunk*>(held.get());
+    }
+    // The file is closed here rather than by the mixer, which leaks it when the format is unknown.
+    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(clip.path.c_str(), "rb"), SDL_RWclose);
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
+    if (!chunk) {
+        Log::Warning("Sound unreadable: " + clip.path + ": " + Mix_GetError());
+        samples = {this, {}, true};
+        return nullptr;
+    }
+    chunks_.emplace_back(chunk, SdlDeleter{});
+    samples = {this, chunks_.back(), false};
+    return chunk;
+}
+
 int SdlMixerAudio::Play(const AudioClip& clip, float volume, bool loop) {
-    auto* chunk = static_cast<Mix_Chunk*>(clip.samples.get());
-    if (!open_ || !chunk) return -1;
+    Mix_Chunk* chunk = open_ ? Decoded(clip) : nullptr;
+    if (!chunk) return -1;
     const int voice = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (voice >= 0) Mix_Volume(voice, MixVolume(volume));
     return voice;
@@ -59,6 +77,7 @@ void SdlMixerAudio::Stop(int voice) {
 }
 
 bool SdlMixerAudio::IsPlaying(int voice, const AudioClip& clip) const {
-    if (!open_ || voice < 0) return false;
-    return Mix_Playing(voice) && Mix_GetChunk(voice) == clip.samples.get();
+    if (!open_ || voice < 0 || clip.samples.device != this) return false;
+    auto held = clip.samples.handle.lock();
+    return held && Mix_Playing(voice) && Mix_GetChunk(voice) == held.get();
 }
