@@ -8,7 +8,19 @@
 
 class Texture;
 
+// How large a decoded picture is kept, in pixels: scaled down, keeping its
+// proportions, until it fits within the box (or, with cover, until it just
+// covers it); never enlarged. A zero box keeps the picture whole. Pictures
+// are drawn no larger than they are shown, so nothing is lost but memory.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    bool cover = false;
+};
+
 // The picture as a texture named after the file, or null (with a warning).
+// Its pixels can be released once uploaded: they decode again (at the same size) when asked for.
 std::shared_ptr<Texture> LoadTexture(const std::string& path);
+std::shared_ptr<Texture> LoadScaledTexture(const std::string& path, PictureSize size);
 // Writes RGBA pixels (top row first) as a PNG file; false on failure.
 bool SavePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
