@@ -2,14 +2,21 @@
 #   make play   install what is missing, build, start the game
 #   make test   install what is missing, build with sanitizers, run every test
 #   make bench  build optimised and run the benchmarks
+#   make web    build the browser version (build/web) and serve it on 127.0.0.1
 #   make bench-peers  the game beside GNOME Aisleriot (bench/peers.py), a few minutes
 
 BUILD_TEST    := build/test
 BUILD_RELEASE := build/release
+# The web build: wasm libraries (built once), a desktop build for the art
+# generators and app icons, the Emscripten build of the game, and the page.
+WASM_HOST     := build/wasm-host
+WASM_GAME     := build/wasm-game
+WEB_SITE      := build/web
+WEB_PORT      ?= 8080
 JOBS          ?= $(shell nproc)
 CMAKE_COMMON  := -G Ninja -Wno-dev
 
-.PHONY: deps play test bench bench-peers release clean
+.PHONY: deps play test bench bench-peers release web web-build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,6 +41,19 @@ bench: deps
 
 bench-peers: release
 	@python3 bench/peers.py --game $(BUILD_RELEASE)/src/app/solitaire $(PEERS)
+
+# The wasm libraries build beside the desktop generators.
+web-build: deps
+	@JOBS=$(JOBS) bash scripts/build-wasm-libs.sh build & libs=$$!; \
+	cmake -S . -B $(WASM_HOST) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF -DSOLITAIRE_BENCH=OFF > /dev/null && \
+	cmake --build $(WASM_HOST) -j $(JOBS) --target resources web-icons; host=$$?; \
+	wait $$libs && [ $$host -eq 0 ]
+	@emcmake cmake -S . -B $(WASM_GAME) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release \
+	  -DSOLITAIRE_WEB_HOST=$(abspath $(WASM_HOST)) -DSOLITAIRE_WEB_OUTPUT=$(abspath $(WEB_SITE)) > /dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WASM_GAME) -j $(JOBS)
+
+web: web-build
+	python3 scripts/serve-web.py $(WEB_SITE) $(WEB_PORT)
 
 clean:
 	rm -rf build

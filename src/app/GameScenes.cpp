@@ -50,7 +50,7 @@ Text* AddText(SceneObject* parent, const std::string& name, const std::string& t
 
 // --- 1. Boot scene --------------------------------------------------------------------
 
-void BuildBoot(Scene&) {
+void BuildBoot(Scene&, const std::function<bool()>& resourcesReady) {
     SceneObject* canvas = FullScreenCanvas("BootCanvas", 100);
     SceneObject* backdrop = SceneObject::Create("Backdrop", canvas);
     backdrop->GetTransform().SetSize({4000, 6000});
@@ -68,6 +68,7 @@ void BuildBoot(Scene&) {
     SceneObject* controller = SceneObject::Create("BootGame");
     auto* boot = controller->AddComponent<BootGame>();
     boot->bootGameCanvas = canvas;
+    boot->resourcesReady = resourcesReady;
 }
 
 // --- 2. Main scene ----------------------------------------------------------------------
@@ -96,7 +97,7 @@ TableControls ControlsOf(const std::shared_ptr<GameManager*>& table) {
     return controls;
 }
 
-void BuildMain(Scene&, const GameOptions& options) {
+void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hooks) {
     SceneObject* backgroundCanvas = FullScreenCanvas("BackgroundCanvas", -10);
     SceneObject* background = SceneObject::Create("Background", backgroundCanvas);
     auto* backgroundImage = background->AddComponent<Image>();
@@ -120,6 +121,7 @@ void BuildMain(Scene&, const GameOptions& options) {
     setup.session = holder->link.get();
     setup.table = ControlsOf(table);
     UIManager* ui = BuildScreens(setup);
+    ui->quitApp = hooks.quitApp;
 
     // The card faces arrive through the theme loader (its boot load), so the
     // table's own art skips them rather than decoding all 52 twice.
@@ -165,7 +167,7 @@ void BuildMain(Scene&, const GameOptions& options) {
 
 // --- 3. Registration ----------------------------------------------------------------------
 
-void GameScenes::Register(const GameOptions& options) {
-    SceneManager::Register(Boot, BuildBoot);
-    SceneManager::Register(BootGame::MainScene, [options](Scene& scene) { BuildMain(scene, options); });
+void GameScenes::Register(const GameOptions& options, const Hooks& hooks) {
+    SceneManager::Register(Boot, [hooks](Scene& scene) { BuildBoot(scene, hooks.resourcesReady); });
+    SceneManager::Register(BootGame::MainScene, [options, hooks](Scene& scene) { BuildMain(scene, options, hooks); });
 }

@@ -5,12 +5,22 @@
 //                   modes and the theme loader, wired to one another
 // Boot loads the main scene beside itself.
 
+#include <functional>
+
 #include "app/GameOptions.h"
 
 class GameScenes {
 public:
     static constexpr const char* Boot = "Boot";
 
+    // What a platform may change in the scenes (the web page does).
+    struct Hooks {
+        // When set, boot waits for it before loading the main scene.
+        std::function<bool()> resourcesReady;
+        // When set, the exit dialog's "Yes" calls it after saving instead of quitting.
+        std::function<void()> quitApp;
+    };
+
     // Registers both scenes; options may fix the date and the deal choices.
-    static void Register(const GameOptions& options);
+    static void Register(const GameOptions& options, const Hooks& hooks = {});
 };

@@ -27,6 +27,10 @@ Routine BootGame::Boot() {
     double started = Time::RealTimeSinceStart();
     if (firstBoot) tracking.SendEvent("loading_milestone", {"milestone", "0"});
 
+    if (resourcesReady) {
+        auto arrived = resourcesReady;
+        co_await Until(arrived);
+    }
     SceneManager::LoadScene(MainScene, LoadSceneMode::Additive);
     auto loaded = [] { return SceneManager::IsLoaded(MainScene); };
     co_await Until(loaded);

@@ -4,6 +4,7 @@
 // boot screen. It reports the screen flow and, on the first boot after
 // installation only, the loading milestones.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,10 @@ public:
     TrackingLog* trackingLog = nullptr;
     LoadAssetBundles* loadAssetBundles = nullptr;
     SceneObject* bootGameCanvas = nullptr;
+    // True once every packaged resource is there; the web build fetches most
+    // of them after the first frame. Boot waits for it before loading the
+    // main scene; unset means always there.
+    std::function<bool()> resourcesReady;
     bool DoneInit = false;
 
     void Start() override;

@@ -29,7 +29,12 @@ std::vector<SpritePtr> LoadAssetBundles::DecodeCardFaces(const std::string& set)
         faces[static_cast<size_t>(id)] = Sprite::Whole(Picture("cf/" + set + "/" + card + ".png"), card);
     };
     decode(0);  // on this thread first, so the picture decoder starts up once
+    // One core (the web build has no threads at all: a worker would never run) decodes here.
     int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    if (workers == 1) {
+        for (int id = 1; id < cards; ++id) decode(id);
+        return faces;
+    }
     std::vector<std::future<void>> jobs;
     for (int w = 0; w < workers; ++w) {
         jobs.push_back(std::async(std::launch::async, [&decode, w, workers] {

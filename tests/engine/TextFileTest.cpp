@@ -1,6 +1,8 @@
 #include "engine/core/TextFile.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,4 +23,27 @@ TEST(TextFile, FailedWriteKeepsNothingAndWarns) {
     EXPECT_FALSE(WriteTextFileAtomically("/nonexistent-folder/x.data", "text"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "/nonexistent-folder/x.data"));
     EXPECT_FALSE(ReadTextFile("/nonexistent-folder/x.data").has_value());
+}
+
+namespace {
+std::vector<std::string> written;
+void RecordWrite(const std::string& path) { written.push_back(path); }
+}  // namespace
+
+// The web build flushes the browser's copy of the data folder from this hook:
+// it must hear of every replaced file, once the file is complete, and of no failed write.
+TEST(TextFile, WrittenHookHearsEachCompleteFileAndNoFailure) {
+    TempFolder temp;
+    const std::string path = temp.Path() + "/settings.json";
+    written.clear();
+    SetFileWrittenHook([](const std::string& file) {
+        EXPECT_EQ(ReadTextFile(file).value_or(""), "v");
+        RecordWrite(file);
+    });
+    EXPECT_TRUE(WriteTextFileAtomically(path, "v"));
+    EXPECT_TRUE(WriteTextFileAtomically(path, "v"));
+    EXPECT_FALSE(WriteTextFileAtomically("/nonexistent-folder/x.data", "v"));
+    SetFileWrittenHook(nullptr);
+    EXPECT_TRUE(WriteTextFileAtomically(path, "v"));
+    EXPECT_EQ(written, (std::vector<std::string>{path, path}));
 }

@@ -19,6 +19,8 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 namespace {
+FileWrittenHook fileWritten = nullptr;
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -45,5 +47,8 @@ bool WriteTextFileAtomically(const std::string& path, const std::string& text) {
         Log::Warning("Cannot replace file " + path);
         return false;
     }
+    if (fileWritten) fileWritten(path);
     return true;
 }
+
+void SetFileWrittenHook(FileWrittenHook hook) { fileWritten = hook; }

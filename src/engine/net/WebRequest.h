@@ -10,6 +10,9 @@
 // An error text is empty on success; HTTP statuses of 400 and above count as
 // errors ("HTTP 404"). Destroying the request (or Abort) cancels the transfer
 // and joins the worker. Signals are never used and proxies are ignored.
+//
+// The web build has no worker: the browser's fetch (WebRequestFetch.cpp)
+// answers on the main thread between frames, so the same polling works.
 
 #include <atomic>
 #include <cstdint>

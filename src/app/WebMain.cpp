@@ -1,0 +1,140 @@
+// solitaire in the browser: the same game on the SDL platform, drawing into
+// the page's canvas. The browser drives the frames (animation frames through
+// emscripten_set_main_loop_arg); a frame runs only when input waits or the
+// engine has one due, so a still table costs the page nothing.
+//
+// The page (web/page.js) calls the exported functions below with the game's
+// address, which main() hands it as Module.solitaireGame:
+//   solitaire_pause(game, hidden)    the tab was hidden (or the page left) / shown again
+//   solitaire_back(game)             the browser's back button or gesture
+//   solitaire_resources_ready(game)  what the first deal needs is unpacked into /resources
+//   solitaire_sounds_ready(game)     the sounds are unpacked too
+//   solitaire_dump(game, ratio)      the game's JSON line (GameDump), rectangles in CSS pixels;
+//                                    empty until the first deal is on the table
+// Files the game replaces reach the browser's IndexedDB at once (web/pre.js).
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameDump.h"
+#include "app/GameOptions.h"
+#include "app/GameScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TextFile.h"
+#include "engine/sdl/BackKeyEvent.h"
+#include "engine/sdl/SdlMixerAudio.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "screens/AudioManager.h"
+#include "session/GameStates.h"
+
+namespace {
+constexpr const char* Canvas = "#canvas";
+constexpr const char* ResourcesFolder = "/resources";
+
+// Everything the frames use, for the life of the page. The sound device
+// outlives the engine, whose sources stop on it as the scenes close.
+struct WebGame {
+    explicit WebGame(const SdlPlatform::Options& window) : platform(window), engine(platform) {}
+
+    SdlPlatform platform;
+    std::unique_ptr<SdlMixerAudio> audio = std::make_unique<SdlMixerAudio>();
+    Engine engine;
+    bool resourcesReady = false;
+    bool firstFrameMarked = false;
+    bool firstDealMarked = false;
+    std::string dump;  // the last solitaire_dump answer, kept until the next
+};
+
+// Flushes the data folder to IndexedDB (pre.js coalesces overlapping flushes).
+EM_JS(void, FlushPlayerFiles, (), { Module.solitaireFlushFiles(); });
+
+EM_JS(void, MarkTime, (const char* name), { performance.mark(UTF8ToString(name)); });
+
+EM_JS(void, HandOverToPage, (WebGame* game), { Module.solitaireStarted(game); });
+
+// A tab cannot be closed by its page: the exit dialog's "Yes" (after the game
+// saved) goes back to the page before the game, when there is one.
+EM_JS(void, LeavePage, (), { Module.solitaireLeave(); });
+
+void FileWritten(const std::string& path) {
+    if (path.rfind(Paths::DataFolder(), 0) == 0) FlushPlayerFiles();
+}
+
+// Timing marks for the page and its tests: the first painted frame, the first deal.
+void MarkProgress(WebGame& game) {
+    if (!game.firstFrameMarked) {
+        game.firstFrameMarked = true;
+        MarkTime("solitaire-first-frame");
+    }
+    if (!game.firstDealMarked && GameStates::Instance() && GameStates::Instance()->DoneInit) {
+        game.firstDealMarked = true;
+        MarkTime("solitaire-first-deal");
+    }
+}
+
+void Frame(void* argument) {
+    WebGame& game = *static_cast<WebGame*>(argument);
+    if (!game.platform.HasPendingEvents() && game.engine.NextFrameDue() > game.platform.RealSeconds()) return;
+    game.engine.RunFrame();
+    MarkProgress(game);
+}
+
+SdlPlatform::Options WindowOfCanvas() {
+    double width = 0, height = 0;
+    emscripten_get_element_css_size(Canvas, &width, &height);
+    return {"Solitaire", width > 0 ? int(width) : 390, height > 0 ? int(height) : 844};
+}
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void solitaire_pause(WebGame* game, int hidden) {
+    game->engine.SendApplicationPause(hidden != 0);
+    if (!hidden) game->engine.RequestFrame();
+}
+
+EMSCRIPTEN_KEEPALIVE void solitaire_back(WebGame*) { PushBackKeyPress(); }
+
+EMSCRIPTEN_KEEPALIVE void solitaire_resources_ready(WebGame* game) {
+    game->resourcesReady = true;
+    game->engine.RequestFrame();
+}
+
+// Empty until the first deal is on the table: the dump reaches the table and
+// screens through their singletons, and asking before they exist would make
+// empty stand-ins that the game would then use.
+EMSCRIPTEN_KEEPALIVE const char* solitaire_dump(WebGame* game, double devicePixelRatio) {
+    game->dump = game->firstDealMarked ? GameDump(game->engine, static_cast<float>(devicePixelRatio)) : "";
+    return game->dump.c_str();
+}
+
+// The sounds arrive after the sound manager woke: it loads them now.
+EMSCRIPTEN_KEEPALIVE void solitaire_sounds_ready(WebGame*) {
+    if (AudioManager* sounds = AudioManager::Instance()) sounds->LoadFolder(std::string(ResourcesFolder) + "/sound");
+}
+}
+
+int main() {
+    Paths::SetResourcesFolder(ResourcesFolder);
+    SetFileWrittenHook(FileWritten);
+    auto* game = new WebGame(WindowOfCanvas());
+    if (!game->platform.Ok()) {
+        emscripten_log(EM_LOG_ERROR, "solitaire: the canvas cannot be drawn on");
+        return 1;
+    }
+    // A page with no sound device plays silently.
+    if (game->audio->Ok()) game->engine.SetAudio(game->audio.get());
+    GameScenes::Hooks hooks;
+    hooks.resourcesReady = [game] { return game->resourcesReady; };
+    hooks.quitApp = LeavePage;
+    GameScenes::Register(GameOptions{}, hooks);
+    SceneManager::LoadScene(GameScenes::Boot);
+    HandOverToPage(game);
+    // The page lives until the tab closes: the game is never deleted.
+    emscripten_set_main_loop_arg(Frame, game, 0, 0);
+    return 0;
+}

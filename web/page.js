@@ -1,0 +1,89 @@
+// The page around the game (see web/README.md for the hooks it offers tests).
+//
+// It hands the canvas to the game's module, then, once main() has started:
+// fetches the data packages (boot: what the first deal needs; more: other
+// themes and the sounds), turns the tab's lifecycle into the game's pause and
+// resume, the browser's back button or gesture into the back key, and
+// registers the service worker that keeps the game for offline visits.
+'use strict';
+
+var Module = {
+  canvas: document.getElementById('canvas'),
+  solitaireStarted: function (game) {
+    exposeHooks(game);
+    followLifecycle(game);
+    catchBackButton(game);
+    loadPackages(game);
+  },
+  // The exit dialog's "Yes": back to the page before the game, when there is one
+  // (two entries: the one catching the back button, and the game's own).
+  solitaireLeave: function () {
+    leaving = true;
+    if (history.length > 2) history.go(-2);
+    else leaving = false;
+  },
+};
+
+var leaving = false;
+
+function exposeHooks(game) {
+  window.solitaire_dump = function () {
+    return Module.UTF8ToString(Module._solitaire_dump(game, window.devicePixelRatio || 1)) || null;
+  };
+  window.solitaire_back = function () { Module._solitaire_back(game); };
+  window.solitaire_pause = function (hidden) { Module._solitaire_pause(game, hidden ? 1 : 0); };
+}
+
+// Hidden tabs may be killed without warning: hiding is the app's pause, which saves.
+function followLifecycle(game) {
+  document.addEventListener('visibilitychange', function () {
+    Module._solitaire_pause(game, document.visibilityState === 'hidden' ? 1 : 0);
+  });
+  window.addEventListener('pagehide', function () { Module._solitaire_pause(game, 1); });
+  window.addEventListener('pageshow', function (event) {
+    if (event.persisted) Module._solitaire_pause(game, 0);
+  });
+}
+
+// An extra history entry catches the back button: going back to it is the back key.
+function catchBackButton(game) {
+  history.pushState({ solitaire: 'game' }, '');
+  window.addEventListener('popstate', function () {
+    if (leaving) return;
+    Module._solitaire_back(game);
+    history.pushState({ solitaire: 'game' }, '');
+  });
+}
+
+// A returning player may have chosen any theme: boot waits for both packages then.
+function loadPackages(game) {
+  var returning = Module.solitaireReturning;
+  Module.solitaireLoadPackage('boot')
+    .then(function () {
+      performance.mark('solitaire-boot-data');
+      if (!returning) Module._solitaire_resources_ready(game);
+      return Module.solitaireLoadPackage('more');
+    })
+    .then(function () {
+      performance.mark('solitaire-all-data');
+      if (returning) Module._solitaire_resources_ready(game);
+      Module._solitaire_sounds_ready(game);
+      keepOffline();
+    })
+    .catch(function (error) {
+      console.error('solitaire:', error);
+      var note = document.getElementById('note');
+      note.textContent = 'The game could not be downloaded. Check the connection and reload the page.';
+      note.hidden = false;
+    });
+}
+
+// Registered once everything has arrived, so its copy of the site does not
+// compete with the first visit's downloads (it then revalidates what the
+// browser already holds).
+function keepOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch(function (error) {
+    console.warn('solitaire: no offline copy:', error);
+  });
+}
