@@ -126,20 +126,18 @@ class VirtualDisplay:
         return Capture(done.stdout) if done.returncode == 0 and done.stdout else None
 
 
-@dataclasses.dataclass
 class Capture:
     """An XWD dump of a 24-bit window (32 bits a pixel): a 100-byte header of
     big-endian words (header size at word 0, size at 4 and 5, byte order at 7,
-    bytes a line at 12, colour masks at 13 to 15, colour count at 19), the
-    window's name, the colour map (12 bytes an entry), then the pixels."""
+    bytes a line at 12, red, green and blue masks at 14 to 16, colour count at 19),
+    the window's name, the colour map (12 bytes an entry), then the pixels."""
 
     def __init__(self, data):
         words = struct.unpack(">25I", data[:100])
         self.width, self.height, self.line = words[4], words[5], words[12]
-        masks = words[13] | words[14] | words[15]
-        shifts = range(0, 32, 8) if words[7] == 0 else range(24, -8, -8)
-        # The bytes of a pixel that hold colour (the fourth is padding).
-        self.channels = [i for i, shift in enumerate(shifts) if masks >> shift & 0xFF]
+        shifts = [0, 8, 16, 24] if words[7] == 0 else [24, 16, 8, 0]
+        # The byte of a pixel holding red, green and blue (the fourth is padding).
+        self.rgb = [shifts.index((mask & -mask).bit_length() - 1) for mask in words[14:17]]
         self.pixels = data[words[0] + words[19] * 12:]
 
     def box(self, left, top, right, bottom):
@@ -148,7 +146,7 @@ class Capture:
 
     def uniform(self):
         pixels = self.box(0, 0, self.width, self.height)
-        for channel in self.channels:
+        for channel in self.rgb:
             values = pixels[channel::4]
             if values.count(values[:1]) != len(values):
                 return False
@@ -159,11 +157,11 @@ class Capture:
         mine, theirs = self.box(*box), other.box(*box)
         count = len(mine) // 4
         same = sum(1 for i in range(count)
-                   if all(mine[4 * i + c] == theirs[4 * i + c] for c in self.channels))
+                   if all(mine[4 * i + c] == theirs[4 * i + c] for c in self.rgb))
         return 1 - same / count if count else 0.0
 
     def save_png(self, path):
-        red, green, blue = self.channels[::-1] if len(self.channels) == 3 else (0, 0, 0)
+        red, green, blue = self.rgb
         rows = []
         for y in range(self.height):
             line = self.pixels[y * self.line: y * self.line + 4 * self.width]
@@ -236,11 +234,13 @@ def contenders(game, software):
 
 def fresh_environment(display, home, extra):
     """The caller's environment with a fresh home and XDG folders, so each program
-    starts as on first launch, and no inherited SDL driver choice."""
+    starts as on first launch (GSettings in memory: Aisleriot keeps its window
+    state there), and no inherited SDL driver choice."""
     env = {k: v for k, v in os.environ.items() if not k.startswith(("SDL_", "XDG_"))}
     env.update(DISPLAY=display, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
                XDG_DATA_HOME=f"{home}/.local/share", XDG_CACHE_HOME=f"{home}/.cache",
-               XDG_STATE_HOME=f"{home}/.local/state", XDG_RUNTIME_DIR=f"{home}/.run")
+               XDG_STATE_HOME=f"{home}/.local/state", XDG_RUNTIME_DIR=f"{home}/.run",
+               GSETTINGS_BACKEND="memory")
     env.update(extra)
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
     return env
@@ -270,7 +270,6 @@ class Window:
     SDL replaces its first window when the renderer needs another visual."""
 
     def __init__(self, display, process, started):
-        self.display = display
         deadline = started + WINDOW_TIMEOUT
         self.id = None
         while True:
@@ -361,6 +360,19 @@ def measure(display, contender, scratch, run, shots):
     finally:
         stop(process)
         shutil.rmtree(home, ignore_errors=True)
+
+
+def measure_again_once(display, contender, scratch, run, shots):
+    """One run's figures; a program that fails once (seldom, Aisleriot quits before
+    its first paint) is started again, and a second failure stops the benchmark."""
+    for attempt in (1, 2):
+        try:
+            return measure(display, contender, scratch, run, shots)
+        except RuntimeError as error:
+            message = f"{contender.name}, run {run + 1}: {error}"
+            if attempt == 2:
+                fail(message)
+            print(f"peers: {message}; starting it again", file=sys.stderr)
 
 
 def check_alive(process, when):
@@ -472,10 +484,7 @@ def main():
             # load falls on every program alike.
             order = everyone[run % len(everyone):] + everyone[:run % len(everyone)]
             for contender in order:
-                try:
-                    figures = measure(display, contender, scratch, run, options.shots)
-                except RuntimeError as error:
-                    fail(f"{contender.name}, run {run + 1}: {error}")
+                figures = measure_again_once(display, contender, scratch, run, options.shots)
                 results[contender.name].append(figures)
                 print(f"run {run + 1} {contender.name:<20} first paint {figures.first_paint:.3f} s  "
                       f"RSS {figures.rss:.0f} MiB  PSS {figures.pss:.0f} MiB  idle {figures.idle_cpu:.3f} s  "
