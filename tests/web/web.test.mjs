@@ -36,6 +36,12 @@ function OffScreen(dump, { width, height }) {
 
 const Snapshot = (dump) => JSON.stringify({ desk: dump.desk, step: dump.step });
 
+// Later steps play on from the first deal: without one they would only repeat its failure.
+function NeedsGame(t, dump) {
+  if (!dump) t.skip('the game never dealt');
+  return !dump;
+}
+
 describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   let server;
   let browser;
@@ -57,13 +63,17 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
 
   it('boots and deals with every card on the phone screen', { timeout: 90000 }, async () => {
     await page.goto(server.url);
-    dump = await Dealing(page);
+    dump = await Dealing(page).catch(async (error) => {
+      await page.screenshot(join(shotsDir, 'boot-failure.png'));
+      throw error;
+    });
     assert.equal(dump.step, 0);
     assert.deepEqual(OffScreen(dump, Phone), []);
     await page.screenshot(join(shotsDir, 'phone-390x844.png'));
   });
 
-  it('moves a card with a legal move when it is tapped', { timeout: 120000 }, async () => {
+  it('moves a card with a legal move when it is tapped', { timeout: 120000 }, async (t) => {
+    if (NeedsGame(t, dump)) return;
     let move;
     [dump, move] = await PlayUntil(page, dump, 'legal card move', AnyMove);
     const step = dump.step;
@@ -71,13 +81,15 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     assert.equal(dump.step, step + 1);
   });
 
-  it('turns the stock when it is tapped', { timeout: 60000 }, async () => {
+  it('turns the stock when it is tapped', { timeout: 60000 }, async (t) => {
+    if (NeedsGame(t, dump)) return;
     const step = dump.step;
     dump = await TurnStock(page, dump);
     assert.equal(dump.step, step + 1);
   });
 
-  it('moves a whole run when it is dragged onto another pile', { timeout: 180000 }, async () => {
+  it('moves a whole run when it is dragged onto another pile', { timeout: 180000 }, async (t) => {
+    if (NeedsGame(t, dump)) return;
     let move;
     [dump, move] = await PlayUntil(page, dump, 'run with a legal move', RunMove);
     const step = dump.step;
@@ -86,7 +98,8 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     assert.equal(Find(dump, move.id).LocationCode, move.target);
   });
 
-  it('brings the game in progress back after a reload', { timeout: 90000 }, async () => {
+  it('brings the game in progress back after a reload', { timeout: 90000 }, async (t) => {
+    if (NeedsGame(t, dump)) return;
     assert.ok(dump.step > 0);
     const before = Snapshot(dump);
     await page.reload();
@@ -94,7 +107,8 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     assert.equal(Snapshot(dump), before);
   });
 
-  it('loses nothing when the tab is closed right after a move and opened again', { timeout: 120000 }, async () => {
+  it('loses nothing when the tab is closed right after a move and opened again', { timeout: 120000 }, async (t) => {
+    if (NeedsGame(t, dump)) return;
     const [ready, move] = await PlayUntil(page, dump, 'legal card move', AnyMove);
     const moved = await TapCard(page, ready, move.id, { settle: false });
     await page.close();
@@ -105,7 +119,8 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     assert.deepEqual(Find(dump, move.id), Find(moved, move.id));
   });
 
-  it('loses nothing when the tab is killed after a move', { timeout: 120000 }, async () => {
+  it('loses nothing when the tab is killed after a move', { timeout: 120000 }, async (t) => {
+    if (NeedsGame(t, dump)) return;
     const [ready, move] = await PlayUntil(page, dump, 'legal card move', AnyMove);
     const before = Snapshot(await TapCard(page, ready, move.id));
     await page.kill();
@@ -115,7 +130,8 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     assert.equal(Snapshot(dump), before);
   });
 
-  it('keeps every card on screen when the phone turns to landscape', { timeout: 60000 }, async () => {
+  it('keeps every card on screen when the phone turns to landscape', { timeout: 60000 }, async (t) => {
+    if (NeedsGame(t, dump)) return;
     await page.setScreen(PhoneLandscape);
     dump = await page.waitFor('every card inside the landscape screen',
       (d) => OffScreen(d, PhoneLandscape).length === 0, { timeoutMs: 10000 })
@@ -127,7 +143,8 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     await page.screenshot(join(shotsDir, 'phone-844x390.png'));
   });
 
-  it('uses a tablet screen with every card on it', { timeout: 60000 }, async () => {
+  it('uses a tablet screen with every card on it', { timeout: 60000 }, async (t) => {
+    if (NeedsGame(t, dump)) return;
     await page.setScreen(Tablet);
     dump = await page.waitFor('every card inside the tablet screen', (d) => OffScreen(d, Tablet).length === 0,
       { timeoutMs: 10000 });
@@ -136,7 +153,8 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     await page.setScreen(Phone);
   });
 
-  it('boots on a second visit with the network off', { timeout: 90000 }, async () => {
+  it('boots on a second visit with the network off', { timeout: 90000 }, async (t) => {
+    if (NeedsGame(t, dump)) return;
     const before = Snapshot(await page.settled());
     await page.evaluate('navigator.serviceWorker.ready.then(() => true)');
     await page.close();
@@ -149,6 +167,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   });
 
   it('threw no errors in the page', () => {
+    assert.ok(page, 'no page was opened');
     assert.deepEqual(page.errors, []);
   });
 });

@@ -26,8 +26,13 @@ export class GamePage {
     this.targetId = targetId;
     this.session = session;
     this.errors = [];
+    this.console = [];
     session.listen((method, params) => {
       if (method === 'Runtime.exceptionThrown') this.errors.push(params.exceptionDetails.exception?.description ?? params.exceptionDetails.text);
+      if (method === 'Runtime.consoleAPICalled') {
+        const text = params.args.map((a) => a.value ?? a.description ?? '').join(' ');
+        this.console = [...this.console.slice(-19), `${params.type}: ${text}`];
+      }
     });
   }
 
@@ -89,7 +94,8 @@ export class GamePage {
       if (last && ready(last)) return last;
       if (Date.now() > deadline) {
         const errors = this.errors.length ? `\npage errors:\n${this.errors.join('\n')}` : '';
-        throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}; last dump: ${JSON.stringify(last)?.slice(0, 600)}${errors}`);
+        const lines = this.console.length ? `\nlast console lines:\n${this.console.join('\n')}` : '';
+        throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}; last dump: ${JSON.stringify(last)?.slice(0, 600)}${errors}${lines}`);
       }
       await sleep(everyMs);
     }
