@@ -105,6 +105,10 @@ void Lumoras::Cycle() {
     StepLoadingList();
     StartNewRequests();
     StepRoutines();
+    // Loads in flight are polled every frame; an idle library lets the loop sleep.
+    const bool busy = !routines.empty() || !loadingList.empty() || !pending.empty() || !queue.empty() ||
+                      !updateList.empty();
+    if (busy) Engine::Current()->RequestFrame();
 }
 
 void Lumoras::StepUpdateList() {

@@ -1,15 +1,42 @@
 #include "services/Async.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "runtime/LaterFrame.h"
+
+namespace {
+// Ends in a later frame once a task of the queue is due (a task held back by
+// its condition stays due, so it is asked every frame). While none is, the
+// engine may sleep until the earliest due time.
+class DueTask : public RoutineWait {
+public:
+    explicit DueTask(const AsyncQueue& queue) : queue_(queue), frame_(Time::FrameCount()) {}
+    bool Ready() const override {
+        return Time::FrameCount() > frame_ && queue_.NextDue() <= Time::RealTimeSinceStart();
+    }
+    WaitWake Wake() const override { return {WaitWake::Never, queue_.NextDue()}; }
+
+private:
+    const AsyncQueue& queue_;
+    std::uint64_t frame_;
+};
+
+// Passes run only when a task is due, so the clock a new call counts from is
+// brought up to the frame's real time first.
+AsyncQueue& QueueNow() {
+    AsyncQueue& queue = Async::Api()->Queue();
+    queue.SetRealTime(std::max(queue.realTime(), Time::RealTimeSinceStart()));
+    return queue;
+}
+}  // namespace
 
 Async::Task Async::Call(std::function<void()> action, float delay, const std::string& id, bool refreshRealtime) {
     if (!isPlaying()) return nullptr;
-    AsyncQueue& queue = Api()->queue_;
+    AsyncQueue& queue = QueueNow();
     if (refreshRealtime) queue.SetRealTime(Time::RealTimeSinceStart());
     return queue.Call(std::move(action), delay, id);
 }
@@ -17,7 +44,7 @@ Async::Task Async::Call(std::function<void()> action, float delay, const std::st
 Async::Task Async::Wait(std::function<bool()> waitFunc, std::function<void()> action, float delay,
                         const std::string& id) {
     if (!isPlaying()) return nullptr;
-    return Api()->queue_.Wait(std::move(waitFunc), std::move(action), delay, id);
+    return QueueNow().Wait(std::move(waitFunc), std::move(action), delay, id);
 }
 
 void Async::Kill(const std::string& id) {
@@ -82,7 +109,6 @@ void Async::OnEnable() {
 Routine Async::Passes() {
     while (true) {
         queue_.Pass(Time::RealTimeSinceStart());
-        auto frame = LaterFrame();
-        co_await frame;
+        co_await DueTask(queue_);
     }
 }

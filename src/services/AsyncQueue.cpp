@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -71,6 +72,13 @@ AsyncQueue::Task AsyncQueue::GetById(const std::string& id) {
 std::size_t AsyncQueue::Count() {
     std::lock_guard lock(_locker);
     return _queue.size();
+}
+
+double AsyncQueue::NextDue() const {
+    std::lock_guard lock(_locker);
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& task : _queue) due = std::min(due, task->time);
+    return due;
 }
 
 // The scan walks a copy of the queue so that callbacks may schedule and kill

@@ -49,6 +49,8 @@ public:
     // The task being processed during a pass, else null.
     const AsyncCallback* current() const { return current_; }
     std::size_t Count();
+    // The earliest due time of the queued tasks (infinity when none is queued).
+    double NextDue() const;
 
 private:
     friend class AsyncCallback;
@@ -62,7 +64,7 @@ private:
     void RemoveLocked(AsyncCallback& task);
     void UnmapLocked(const AsyncCallback& task);
 
-    std::mutex _locker;
+    mutable std::mutex _locker;
     std::vector<Task> _queue;  // in the order added
     std::unordered_map<std::string, Task> _idMap;
     double realTime_ = 0;

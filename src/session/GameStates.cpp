@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SettingsStore.h"
@@ -134,6 +135,10 @@ void GameStates::Update() {
         idleTime = 0;
         ChangeScore(-2);
     }
+    // While the player thinks the loop may sleep: ask for the frames that are due.
+    constexpr double Past = 0.001;
+    Engine::Current()->WakeIn(std::min(GameplayEventSeconds - tracking_gameInterval, IdlePenaltySeconds - idleTime) +
+                              Past);
 }
 
 // --- 3. Game steps ----------------------------------------------------------------------

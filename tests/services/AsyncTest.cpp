@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/FakeClockPlatform.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "services/Async.h"
 
@@ -97,5 +98,24 @@ TEST_F(AsyncOnFrames, NothingIsScheduledOnceTheAppQuits) {
     Application::Quit();
     EXPECT_EQ(Async::Call(NoteFrame()), nullptr);
     EXPECT_EQ(Async::Api()->Queue().Count(), 0u);
+}
+}  // namespace
+
+// --- the loop sleeps between due tasks --------------------------------------------------
+
+namespace {
+TEST(AsyncWhileIdle, TheLoopSleepsUntilACallIsDueAndRunsItOnTime) {
+    FakeClockPlatform platform{{1080, 1920}};
+    Engine engine{platform};
+    std::vector<double> ranAt;
+    platform.StepUntil(engine, 1);
+    const double start = platform.RealSeconds();
+    Async::Call([&] { ranAt.push_back(Time::RealTimeSinceStart()); }, 4.0f)->Repeat(1, 10.0f);
+    const int frames = platform.StepUntil(engine, 30);
+    ASSERT_EQ(ranAt.size(), 2u);
+    EXPECT_NEAR(ranAt[0] - start, 4, 0.05);
+    EXPECT_NEAR(ranAt[1] - ranAt[0], 10, 0.05);
+    EXPECT_LE(frames, 12);
+    EXPECT_TRUE(platform.stuck);
 }
 }  // namespace

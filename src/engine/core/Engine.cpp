@@ -16,6 +16,10 @@
 namespace {
 Engine* current = nullptr;
 
+// Frames run after input or a change on the screen, for what reacts a frame late.
+constexpr int LingerFrames = 2;
+constexpr double Never = WaitWake::Never;
+
 // Pre-order list of object and its descendants.
 void Collect(SceneObject* object, std::vector<SceneObject*>& out) {
     out.push_back(object);
@@ -50,7 +54,7 @@ Engine* Engine::Current() { return current; }
 void Engine::SetAudio(AudioDevice* device) { audio_ = device ? device : silent_.get(); }
 
 void Engine::RunFrame() {
-    const float delta = platform_.BeginFrame(targetFrameRate_);
+    const float delta = platform_.BeginFrame();
     clock_.deltaTime = delta;
     clock_.unscaledDeltaTime = delta;
     clock_.time += delta;
@@ -58,8 +62,13 @@ void Engine::RunFrame() {
     ++clock_.frameCount;
     routines_.BeginFrame(clock_.frameCount);
 
+    frameRequested_ = false;
+    wakeAt_ = Never;
+    if (lingerFrames_ > 0) --lingerFrames_;
+
     ProcessSceneLoads();
     input_->BeginFrame();
+    const bool events = platform_.HasPendingEvents();
     platform_.PollEvents(*this);
     input_->Dispatch();
     RunStarts();
@@ -68,7 +77,8 @@ void Engine::RunFrame() {
     tweens_.Step(delta);
     RunUpdates(true);
     RunLayout();
-    platform_.Present(*this);
+    const bool changed = platform_.Present(*this);
+    if (events || changed) lingerFrames_ = LingerFrames;
     routines_.ResumeEndOfFrame();
     ProcessDestroys();
 }
@@ -77,9 +87,40 @@ void Engine::RunFrames(int count) {
     for (int i = 0; i < count && !quitRequested_; ++i) RunFrame();
 }
 
+void Engine::Step() {
+    RunFrame();
+    if (!quitRequested_) platform_.WaitForFrame(NextFrameDue(), targetFrameRate_);
+}
+
 void Engine::Run() {
-    while (!quitRequested_) RunFrame();
+    while (!quitRequested_) Step();
     SendApplicationQuit();
+}
+
+void Engine::WakeAt(double realSeconds) { wakeAt_ = std::min(wakeAt_, realSeconds); }
+
+void Engine::WakeIn(double gameSeconds) { WakeAt(platform_.RealSeconds() + std::max(0.0, gameSeconds)); }
+
+const char* Engine::AwakeReason() const {
+    if (quitRequested_) return "quitting";
+    if (!pendingLoads_.empty()) return "scene load";
+    if (!startQueue_.empty()) return "components to start";
+    if (!destroyObjects_.empty() || !destroyComponents_.empty()) return "objects to destroy";
+    if (frameRequested_) return "frame requested";
+    if (platform_.HasPendingEvents()) return "input waiting";
+    if (tweens_.ActiveCount() > 0) return "tween";
+    if (lingerFrames_ > 0) return "input or a change on the screen";
+    if (routines_.NextWake().IsNextFrame()) return "routine waiting for a frame";
+    return nullptr;
+}
+
+double Engine::NextFrameDue() const {
+    if (AwakeReason()) return -Never;
+    const WaitWake routines = routines_.NextWake();
+    // Game time runs with real time across a sleep.
+    const double now = platform_.RealSeconds();
+    const double gameDue = routines.gameTime == Never ? Never : now + (routines.gameTime - clock_.time);
+    return std::min({wakeAt_, routines.realTime, gameDue});
 }
 
 void Engine::SendApplicationPause(bool paused) {

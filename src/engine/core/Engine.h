@@ -12,6 +12,15 @@
 // components; Update; routines; tweens; LateUpdate; layout pass; drawing;
 // end-of-frame routines; destruction of what was destroyed this frame.
 //
+// Run() draws only when something needs it: after each frame it asks
+// NextFrameDue() and lets the platform sleep until then or until input
+// arrives. A frame is due at once while input waits, a tween runs, a routine
+// waits for a frame, a scene loads, a component asked with RequestFrame(), or in the few
+// frames after input or a change on the screen (Update-driven animation);
+// otherwise at the earliest timer: a routine's Seconds or RealSeconds, or a
+// WakeAt() asked for this frame. Game time after a sleep is the time that
+// really passed, so clocks and timers stay exact.
+//
 // Sections: 1. lifetime and loop  2. facilities  3. object lifecycle (used by
 // SceneObject, Component, Template and SceneManager)
 
@@ -46,10 +55,26 @@ public:
 
     void RunFrame();
     void RunFrames(int count);
-    // Runs frames until Quit() is called, then tells components the app quits.
+    // One turn of a loop in real time: a frame, then the platform's wait
+    // until the next one is due.
+    void Step();
+    // Steps until Quit() is called, then tells components the app quits.
     void Run();
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+
+    // Real seconds (the platform's clock) when the next frame must run: at or
+    // before now for at once, infinity when only input can make one due.
+    double NextFrameDue() const;
+    // What keeps the next frame due at once, or null when the loop may sleep
+    // (for tests and diagnostics).
+    const char* AwakeReason() const;
+    // Asked during a frame, for the next one: a frame at once (something
+    // animates or polls outside work), or one at the given real time.
+    void RequestFrame() { frameRequested_ = true; }
+    void WakeAt(double realSeconds);
+    // WakeAt in game seconds from now.
+    void WakeIn(double gameSeconds);
 
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int TargetFrameRate() const { return targetFrameRate_; }
@@ -109,6 +134,9 @@ private:
     FrameClock clock_;
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
+    bool frameRequested_ = false;
+    double wakeAt_ = 0;
+    int lingerFrames_ = 0;
     bool quitSent_ = false;
 
     // Declared before the scenes so that they outlive every component.

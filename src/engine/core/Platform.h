@@ -13,14 +13,22 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Game time of the frame about to run, in seconds. A real-time platform
-    // waits here as needed to keep the target frame rate (0: as fast as possible).
-    virtual float BeginFrame(int targetFrameRate) = 0;
+    // Game time of the frame about to run, in seconds.
+    virtual float BeginFrame() = 0;
     // Seconds since the platform started.
     virtual double RealSeconds() const = 0;
     virtual void PollEvents(Engine& engine) = 0;
     // Screen size in pixels.
     virtual Vector2 ScreenSize() const = 0;
-    // Draws the frame, after the layout pass.
-    virtual void Present(Engine& engine) = 0;
+    // Draws the frame, after the layout pass. True when what is on the screen
+    // changed (a platform that draws nothing reports no change).
+    virtual bool Present(Engine& engine) = 0;
+
+    // For a loop in real time: blocks until the next frame may begin. Never
+    // sooner than the target frame rate allows (0: no limit); when the next
+    // frame is not due yet (due: real seconds, infinity for never), sleeps
+    // until due or until an event arrives. A fixed-step platform returns at once.
+    virtual void WaitForFrame(double /*due*/, int /*targetFrameRate*/) {}
+    // True when input or window events wait to be read by PollEvents.
+    virtual bool HasPendingEvents() { return false; }
 };

@@ -27,6 +27,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/core/TweenHandle.h"
 
@@ -80,13 +81,25 @@ struct RoutineHandle {
 };
 
 // --- Waits -------------------------------------------------------------------
-// Each wait is an awaiter parked with the routine runner until Ready().
+// When a parked wait may next be ready, so that a loop with nothing else to do
+// can sleep until then: a game-time or a real-time deadline, whichever comes
+// first, or the next frame when the wait must be checked every frame.
+struct WaitWake {
+    static constexpr double Never = std::numeric_limits<double>::infinity();
+    double gameTime = Never;
+    double realTime = Never;
+    static WaitWake NextFrame() { return {-Never, -Never}; }
+    bool IsNextFrame() const { return gameTime == -Never || realTime == -Never; }
+};
 
+// Each wait is an awaiter parked with the routine runner until Ready().
 class RoutineWait {
 public:
     virtual ~RoutineWait() = default;
     virtual bool Ready() const = 0;
     virtual bool AtEndOfFrame() const { return false; }
+    // Checked every frame unless a wait knows better.
+    virtual WaitWake Wake() const { return WaitWake::NextFrame(); }
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle routine);
     void await_resume() const {}
@@ -112,6 +125,7 @@ class Seconds : public RoutineWait {
 public:
     explicit Seconds(double seconds);
     bool Ready() const override;
+    WaitWake Wake() const override { return {until_, WaitWake::Never}; }
 
 private:
     double until_;
@@ -121,6 +135,7 @@ class RealSeconds : public RoutineWait {
 public:
     explicit RealSeconds(double seconds);
     bool Ready() const override;
+    WaitWake Wake() const override { return {WaitWake::Never, until_}; }
 
 private:
     double until_;
@@ -141,6 +156,8 @@ public:
     explicit ForTween(TweenHandle tween) : tween_(std::move(tween)) {}
     bool await_ready() const { return !tween_.IsActive(); }
     bool Ready() const override { return !tween_.IsActive(); }
+    // A running tween keeps frames coming; the frame it ends in finds this ready.
+    WaitWake Wake() const override { return {}; }
 
 private:
     TweenHandle tween_;

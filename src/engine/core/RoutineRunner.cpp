@@ -128,3 +128,17 @@ void RoutineRunner::ResumeEndOfFrame() {
     }
     Compact(parkedAtEnd_);
 }
+
+WaitWake RoutineRunner::NextWake() const {
+    if (!parkedAtEnd_.empty()) return WaitWake::NextFrame();
+    WaitWake earliest;
+    for (const Parked& entry : parked_) {
+        if (!entry.routine) continue;
+        WaitWake wake = entry.wait->Wake();
+        // A deadline or an outside event may already have made the wait ready.
+        if (wake.IsNextFrame() || entry.wait->Ready()) return WaitWake::NextFrame();
+        earliest.gameTime = std::min(earliest.gameTime, wake.gameTime);
+        earliest.realTime = std::min(earliest.realTime, wake.realTime);
+    }
+    return earliest;
+}

@@ -47,6 +47,8 @@ public:
     // Resume the routines whose waits are over.
     void ResumeFrame(std::uint64_t frame);
     void ResumeEndOfFrame();
+    // The earliest wake of the parked routines (Never when none waits).
+    WaitWake NextWake() const;
 
     // Awaiters and routine frames.
     void Park(Routine::Handle routine, const RoutineWait* wait);

@@ -4,7 +4,7 @@
 
 HeadlessPlatform::HeadlessPlatform(Vector2 screenSize, float step) : screenSize_(screenSize), step_(step) {}
 
-float HeadlessPlatform::BeginFrame(int) {
+float HeadlessPlatform::BeginFrame() {
     realSeconds_ += step_;
     return step_;
 }
@@ -34,8 +34,10 @@ void HeadlessPlatform::PollEvents(Engine& engine) {
     }
 }
 
-void HeadlessPlatform::Present(Engine& engine) {
-    if (renderer_) renderer_(engine);
+bool HeadlessPlatform::Present(Engine& engine) {
+    if (!renderer_) return false;
+    renderer_(engine);
+    return true;
 }
 
 void HeadlessPlatform::Push(Event event) { pending_.push_back(std::move(event)); }

@@ -13,7 +13,8 @@
 // Injected events wait in order and are fed to the engine's Input at the
 // next frame's event poll, one pointer transition (down or up) per frame so
 // that every press is seen by a frame. Nothing is drawn unless a frame
-// renderer is attached (SetRenderer); a screenshot of the current scene is
+// renderer is attached (SetRenderer), and frames never wait: a headless
+// run steps as fast as it is driven. A screenshot of the current scene is
 // SaveScreenshot(engine, path) from engine/sdl/SoftwareScreenshot.h, which
 // needs no display.
 
@@ -28,11 +29,12 @@ class HeadlessPlatform : public Platform {
 public:
     explicit HeadlessPlatform(Vector2 screenSize = {1080, 1920}, float step = 1.0f / 60.0f);
 
-    float BeginFrame(int targetFrameRate) override;
+    float BeginFrame() override;
     double RealSeconds() const override { return realSeconds_; }
     void PollEvents(Engine& engine) override;
     Vector2 ScreenSize() const override { return screenSize_; }
-    void Present(Engine& engine) override;
+    bool Present(Engine& engine) override;
+    bool HasPendingEvents() override { return !pending_.empty(); }
 
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
     void InjectPointerDown(Vector2 position);

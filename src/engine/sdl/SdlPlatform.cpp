@@ -1,12 +1,13 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/sdl/ImageFile.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlRenderDevice.h"
@@ -14,9 +15,10 @@
 // Sections: 1. window  2. clock  3. events  4. drawing
 
 namespace {
-constexpr double MaximumFrameTime = 1.0 / 3.0;
-
 double TickSeconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+// Rounded up, so that a wait never ends just before what it waits for.
+Uint32 Milliseconds(double seconds) { return static_cast<Uint32>(std::ceil(seconds * 1000)); }
 
 KeyCode Key(SDL_Keycode key) {
     switch (key) {
@@ -44,7 +46,8 @@ SdlPlatform::SdlPlatform(const Options& options) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
@@ -53,7 +56,7 @@ SdlPlatform::SdlPlatform(const Options& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     device_ = std::make_unique<SdlRenderDevice>(renderer_);
     SDL_StartTextInput();
-    start_ = last_ = SDL_GetPerformanceCounter();
+    start_ = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -71,23 +74,50 @@ std::string SdlPlatform::RendererName() const {
 
 // --- 2. Clock ----------------------------------------------------------------------
 
-float SdlPlatform::BeginFrame(int targetFrameRate) {
-    if (targetFrameRate > 0) {
-        const double due = TickSeconds(last_) + 1.0 / targetFrameRate;
-        const double wait = due - TickSeconds(SDL_GetPerformanceCounter());
-        if (wait > 0.001) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
-        while (TickSeconds(SDL_GetPerformanceCounter()) < due) {
-        }
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = TickSeconds(now - last_);
-    last_ = now;
-    return static_cast<float>(std::min(elapsed, MaximumFrameTime));
-}
+float SdlPlatform::BeginFrame() { return timer_.Begin(RealSeconds()); }
 
 double SdlPlatform::RealSeconds() const { return TickSeconds(SDL_GetPerformanceCounter() - start_); }
 
+void SdlPlatform::WaitForFrame(double due, int targetFrameRate) {
+    if (const double early = timer_.PacedStart(targetFrameRate) - RealSeconds(); early > 0)
+        SDL_Delay(Milliseconds(early));
+    const double idle = due - RealSeconds();
+    if (idle <= 0) return;
+    timer_.MarkSlept();
+    if (idle == std::numeric_limits<double>::infinity())
+        SDL_WaitEvent(nullptr);
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(Milliseconds(idle)));
+}
+
 // --- 3. Events ---------------------------------------------------------------------
+
+bool SdlPlatform::HasPendingEvents() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
+Vector2 SdlPlatform::ToPixels(int x, int y) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const Vector2 pixels = ScreenSize();
+    if (width <= 0 || height <= 0) return {static_cast<float>(x), static_cast<float>(y)};
+    return {x * pixels.x / width, y * pixels.y / height};
+}
+
+void SdlPlatform::HandleWindowEvent(Engine& engine, int event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_MINIMIZED: engine.SendApplicationPause(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            engine.SendApplicationPause(false);
+            shown_.Invalidate();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: shown_.Invalidate(); break;
+        default: break;
+    }
+}
 
 void SdlPlatform::PollEvents(Engine& engine) {
     Input& input = engine.GetInput();
@@ -96,27 +126,23 @@ void SdlPlatform::PollEvents(Engine& engine) {
         switch (event.type) {
             case SDL_QUIT: engine.Quit(); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    input.PointerDown({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(ToPixels(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    input.PointerUp({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(ToPixels(event.button.x, event.button.y));
                 break;
-            case SDL_MOUSEMOTION:
-                input.PointerMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
-                break;
+            case SDL_MOUSEMOTION: input.PointerMove(ToPixels(event.motion.x, event.motion.y)); break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat) input.KeyDown(Key(event.key.keysym.sym));
                 break;
             case SDL_KEYUP: input.KeyUp(Key(event.key.keysym.sym)); break;
             case SDL_TEXTINPUT: input.AddText(event.text.text); break;
             case SDL_APP_WILLENTERBACKGROUND: engine.SendApplicationPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: engine.SendApplicationPause(false); break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SendApplicationPause(true);
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.SendApplicationPause(false);
+            case SDL_APP_DIDENTERFOREGROUND:
+                engine.SendApplicationPause(false);
+                shown_.Invalidate();
                 break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(engine, event.window.event); break;
             default: break;
         }
     }
@@ -126,11 +152,15 @@ void SdlPlatform::PollEvents(Engine& engine) {
 
 Vector2 SdlPlatform::ScreenSize() const { return device_ ? device_->OutputSize() : Vector2{}; }
 
-void SdlPlatform::Present(Engine& engine) {
-    if (!device_) return;
-    RenderScenes(engine, *device_);
+bool SdlPlatform::Present(Engine& engine) {
+    if (!device_) return false;
+    if (!shown_.Record(engine, device_->OutputSize()) && screenshotPath_.empty()) return false;
+    shown_.Recorded().Replay(*device_);
     if (!screenshotPath_.empty()) SaveFrame();
     SDL_RenderPresent(renderer_);
+    shown_.MarkShown();
+    ++presented_;
+    return true;
 }
 
 // Reads the frame back before it is presented (afterwards it is undefined).

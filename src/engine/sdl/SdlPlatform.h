@@ -2,8 +2,16 @@
 // The platform with a real window: SDL2 video with the accelerated renderer,
 // the mouse (touches arrive as the mouse on phones), Escape and the Android
 // back key, text input, and app background/foreground events (minimising the
-// window counts as going to the background). Frames are paced to the target
-// frame rate; a frame's time is what really passed, at most 1/3 s.
+// window counts as going to the background). Pointer positions are in the
+// renderer's output pixels (a high-density screen has more of them than
+// window points).
+//
+// Frames are paced to the target frame rate without spinning (and with vsync
+// where the renderer offers it); between frames the platform sleeps in SDL's
+// event wait until input or the next due frame. Frame times come from a
+// FrameTimer (exact across sleeps). A frame is drawn and presented only when
+// what it shows differs from the last frame presented, or when the window
+// needs it again (exposed, resized, a screenshot asked for).
 //
 //     SdlPlatform platform({"Solitaire", 540, 960});
 //     if (!platform.Ok()) return 1;
@@ -14,7 +22,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/FrameTimer.h"
 #include "engine/core/Platform.h"
+#include "engine/render/ShownFrame.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,24 +45,33 @@ public:
 
     bool Ok() const { return renderer_ != nullptr; }
 
-    float BeginFrame(int targetFrameRate) override;
+    float BeginFrame() override;
     double RealSeconds() const override;
     void PollEvents(Engine& engine) override;
     Vector2 ScreenSize() const override;
-    void Present(Engine& engine) override;
+    bool Present(Engine& engine) override;
+    void WaitForFrame(double due, int targetFrameRate) override;
+    bool HasPendingEvents() override;
 
     // The next presented frame is also written to path as a PNG.
     void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
     // Name of the SDL renderer in use ("opengl", "software", ...).
     std::string RendererName() const;
 
+    // Frames presented so far (frames whose drawing was unchanged are not).
+    unsigned long long PresentedFrames() const { return presented_; }
+
 private:
     void SaveFrame();
+    Vector2 ToPixels(int x, int y) const;
+    void HandleWindowEvent(Engine& engine, int event);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderDevice> device_;
     unsigned long long start_ = 0;
-    unsigned long long last_ = 0;
+    FrameTimer timer_{0};
+    ShownFrame shown_;
+    unsigned long long presented_ = 0;
     std::string screenshotPath_;
 };
