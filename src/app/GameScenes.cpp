@@ -133,7 +133,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     SceneObject* loaderObject = SceneObject::Create("LoadAssetBundles");
     auto* loader = loaderObject->AddComponent<LoadAssetBundles>();
     loader->gameManager = *table;
-    loader->loadTexture = LoadTexture;
+    loader->loadTexture = LoadScaledTexture;
     ThemesManager* themes =
         BuildThemesScreen(ui, ui->Setting->Parent(), {*table, loader, &states->playerStat, backgroundImage});
     loader->ChangeBG = [themes](SpritePtr sprite, int id) { themes->ChangeBG(std::move(sprite), id); };

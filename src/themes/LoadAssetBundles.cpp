@@ -1,12 +1,18 @@
 #include "themes/LoadAssetBundles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <future>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "table/Card.h"
 #include "model/CompactCatalogue.h"
 #include "table/GameManager.h"
 
@@ -16,17 +22,30 @@ constexpr int BootLoads = 4;
 std::string Resource(const std::string& name) { return Paths::ResourcesFolder() + "/" + name; }
 }  // namespace
 
-std::shared_ptr<Texture> LoadAssetBundles::Picture(const std::string& name) const {
-    return loadTexture ? loadTexture(Resource(name)) : nullptr;
+std::shared_ptr<Texture> LoadAssetBundles::Picture(const std::string& name, PictureSize size) const {
+    return loadTexture ? loadTexture(Resource(name), size) : nullptr;
+}
+
+PictureSize LoadAssetBundles::CardFaceSize() const {
+    if (!gameManager || gameManager->cardsList.empty() || !gameManager->cardsList[0]->CardImage) return {};
+    const Transform& card = gameManager->cardsList[0]->CardImage->GetTransform();
+    const Vector2 half = card.Size() * 0.5f;
+    auto across = [&card](Vector3 from, Vector3 to) {
+        const Vector2 a = Camera::WorldToScreenPoint(card.TransformPoint(from));
+        const Vector2 b = Camera::WorldToScreenPoint(card.TransformPoint(to));
+        return static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y)));
+    };
+    return {across({-half.x, 0, 0}, {half.x, 0, 0}), across({0, -half.y, 0}, {0, half.y, 0})};
 }
 
 std::vector<SpritePtr> LoadAssetBundles::DecodeCardFaces(const std::string& set) const {
     // 52 pictures decode in a fraction of the time on several cores; boot waits for them.
     constexpr int cards = 52;
     std::vector<SpritePtr> faces(cards);
-    auto decode = [this, &faces, &set](int id) {
+    const PictureSize size = CardFaceSize();
+    auto decode = [this, &faces, &set, size](int id) {
         std::string card = std::to_string(id);
-        faces[static_cast<size_t>(id)] = Sprite::Whole(Picture("cf/" + set + "/" + card + ".png"), card);
+        faces[static_cast<size_t>(id)] = Sprite::Whole(Picture("cf/" + set + "/" + card + ".png", size), card);
     };
     decode(0);  // on this thread first, so the picture decoder starts up once
     // One core (the web build has no threads at all: a worker would never run) decodes here.
@@ -97,7 +116,9 @@ Routine LoadAssetBundles::LoadBg(int index) {
         if (ChangeBG) ChangeBG(found->second, index);
     } else {
         std::string name = "bg/bg" + std::to_string(index);
-        SpritePtr sprite = Sprite::Whole(Picture(name + ".png"), name);
+        const Vector2 screen = Engine::Current() ? Engine::Current()->GetPlatform().ScreenSize() : Vector2{};
+        const PictureSize cover{static_cast<int>(screen.x), static_cast<int>(screen.y), true};
+        SpritePtr sprite = Sprite::Whole(Picture(name + ".png", cover), name);
         if (!sprite) {
             Log::Error("LoadBgAssetIEnumerator error " + name + " not found");
             CountFailedBootLoad();

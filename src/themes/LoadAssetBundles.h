@@ -9,6 +9,8 @@
 // doneLoading; a theme picture that fails during boot still counts, so boot
 // never waits forever. Loaded backgrounds and card faces are kept for the whole run;
 // at most one load of each kind runs at a time and the latest choice wins.
+// Pictures are decoded at the size they are drawn on this screen: a
+// background just covering it, card faces at a card view's size.
 
 #include <functional>
 #include <map>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PictureSize.h"
 #include "engine/render/SpriteAtlas.h"
 #include "runtime/MonoSingleton.h"
 
@@ -32,8 +35,8 @@ public:
     std::string failure;
 
     GameManager* gameManager = nullptr;
-    // Reads a picture file (the app passes the engine's loader); null when it cannot.
-    std::function<std::shared_ptr<Texture>(const std::string& path)> loadTexture;
+    // Reads a picture file at most at size (the app passes the engine's loader); null when it cannot.
+    std::function<std::shared_ptr<Texture>(const std::string& path, PictureSize size)> loadTexture;
     // Hand-over of a loaded background or card-face set to the theme manager.
     std::function<void(SpritePtr, int)> ChangeBG;
     std::function<void(const SpriteAtlas&, int)> ChangeCardFace;
@@ -50,9 +53,11 @@ private:
     Routine LoadBg(int index);
     Routine LoadCf(int index);
     void CountFailedBootLoad();
-    std::shared_ptr<Texture> Picture(const std::string& name) const;
+    std::shared_ptr<Texture> Picture(const std::string& name, PictureSize size) const;
     // The 52 faces of a set, decoded on worker threads (null where a file is missing).
     std::vector<SpritePtr> DecodeCardFaces(const std::string& set) const;
+    // A card view's size on the screen now, in pixels (nothing before the table exists).
+    PictureSize CardFaceSize() const;
 
     std::map<int, SpritePtr> backgrounds_;
     std::map<int, std::shared_ptr<SpriteAtlas>> cardFaceAtlas_;

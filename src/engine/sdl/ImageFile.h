@@ -6,17 +6,9 @@
 #include <string>
 #include <vector>
 
-class Texture;
+#include "engine/render/PictureSize.h"
 
-// How large a decoded picture is kept, in pixels: scaled down, keeping its
-// proportions, until it fits within the box (or, with cover, until it just
-// covers it); never enlarged. A zero box keeps the picture whole. Pictures
-// are drawn no larger than they are shown, so nothing is lost but memory.
-struct PictureSize {
-    int width = 0;
-    int height = 0;
-    bool cover = false;
-};
+class Texture;
 
 // The picture as a texture named after the file, or null (with a warning).
 // Its pixels can be released once uploaded: they decode again (at the same size) when asked for.
