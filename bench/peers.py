@@ -17,12 +17,13 @@ paint at most equal. The machine's software OpenGL (llvmpipe) draws on the
 processor what a phone's GPU would draw, so --software adds our game on SDL's
 software renderer beside it.
 
-Usage: bench/peers.py [--runs N] [--game PATH] [--software] [--report-only] [--shots DIR]
+Installs what it lacks (aisleriot, xvfb, xdotool, x11-apps; sudo when not root)
+and builds the release game when the default one is missing (make release).
 Exits 1 when a target fails (0 with --report-only), 2 when it cannot measure.
-
-Sections: 1. Setup  2. Virtual display and window captures  3. Process figures
-          4. Contenders  5. One run  6. Report
 """
+
+# Sections: 1. Setup  2. Virtual display and window captures  3. Process figures
+#           4. Contenders  5. One run  6. Report
 
 import argparse
 import dataclasses
@@ -461,7 +462,7 @@ def report(results, ours, aisleriot, runs):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Our game beside GNOME Aisleriot, in one run.")
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--runs", type=int, default=6, help="runs of each program (default 6)")
     parser.add_argument("--game", default=DEFAULT_GAME, help="our game's executable")
     parser.add_argument("--software", action="store_true",
