@@ -1,18 +1,49 @@
 #include "app/GameDump.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Text.h"
 #include "screens/UIManager.h"
 #include "session/GameStates.h"
+#include "table/Card.h"
 #include "table/GameManager.h"
 
 namespace {
 std::string TextOf(const Text* text) { return text ? text->GetText() : ""; }
+
+// [x, y, w, h] of the box around an object's rectangle on the screen (origin
+// top-left), divided by pixelScale and rounded to hundredths.
+Json ScreenRect(const SceneObject& object, float pixelScale) {
+    const Transform& t = object.GetTransform();
+    const Vector2 half = t.Size() * 0.5f;
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (Vector2 corner : {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, half, Vector2{-half.x, half.y}}) {
+        const Vector2 p = Camera::WorldToScreenPoint(t.TransformPoint({corner.x, corner.y, 0}));
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    auto round = [pixelScale](float v) { return std::round(v / pixelScale * 100) / 100; };
+    return Json::array({round(left), round(top), round(right - left), round(bottom - top)});
+}
+
+// Every card view's rectangle by card ID, and the stock button's as "stock".
+Json Rects(const GameManager& table, float pixelScale) {
+    Json rects = Json::object();
+    for (size_t id = 0; id < table.cardsList.size(); ++id)
+        rects[std::to_string(id)] = ScreenRect(table.cardsList[id]->Object(), pixelScale);
+    if (table.StockButton) rects["stock"] = ScreenRect(table.StockButton->Object(), pixelScale);
+    return rects;
+}
 }  // namespace
 
-std::string GameDump(Engine& /*engine*/, float /*pixelScale*/) {
+std::string GameDump(Engine& /*engine*/, float pixelScale) {
     GameStates* states = FindObjectOfType<GameStates>();
     UIManager& ui = UIManager::Instance();
     GameManager& table = GameManager::Instance();
@@ -44,5 +75,6 @@ std::string GameDump(Engine& /*engine*/, float /*pixelScale*/) {
     dump["popupTitle"] = ui.PopUpTitleText();
     dump["popupText"] = ui.PopUpMessage();
     dump["autoPlay"] = states && states->currentGameState.isAutoPlay;
+    dump["rects"] = Rects(table, pixelScale);
     return dump.dump();
 }

@@ -10,15 +10,6 @@ bool ParseUnsigned(const std::string& text, unsigned& value) {
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-std::optional<Vector2> ParseSize(const std::string& text) {
-    auto x = text.find('x');
-    unsigned w = 0, h = 0;
-    if (x == std::string::npos || !ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h))
-        return std::nullopt;
-    if (w < 16 || h < 16 || w > 8192 || h > 8192) return std::nullopt;
-    return Vector2{float(w), float(h)};
-}
-
 std::optional<CalendarDay> ParseDay(const std::string& text) {
     unsigned y = 0, m = 0, d = 0;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ParseUnsigned(text.substr(0, 4), y) ||
@@ -29,6 +20,15 @@ std::optional<CalendarDay> ParseDay(const std::string& text) {
     return day;
 }
 }  // namespace
+
+std::optional<Vector2> GameOptions::ParseSize(const std::string& text) {
+    auto x = text.find('x');
+    unsigned w = 0, h = 0;
+    if (x == std::string::npos || !ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h))
+        return std::nullopt;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return std::nullopt;
+    return Vector2{float(w), float(h)};
+}
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args, std::string* error) {
     GameOptions options;

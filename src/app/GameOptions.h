@@ -27,6 +27,8 @@ struct GameOptions {
     std::optional<CalendarDay> today;
     std::optional<unsigned> seed;
 
+    // "WxH" in pixels, each side 16..8192; nothing otherwise.
+    static std::optional<Vector2> ParseSize(const std::string& text);
     // Nothing, with a message in *error naming the option, when an argument is bad.
     static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string* error);
 };

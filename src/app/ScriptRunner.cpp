@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -7,12 +8,14 @@
 #include <sstream>
 
 #include "app/GameDump.h"
+#include "app/GameOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/SoftwareScreenshot.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "screens/UIManager.h"
 #include "session/GameStates.h"
@@ -40,6 +43,18 @@ bool ParseSeconds(const std::string& text, double& value) {
     return in && in.eof() && std::isfinite(value) && value >= 0;
 }
 
+// The middle of the part of a card view that shows, in its own units: a card
+// with another on it shows only its top strip (in a pile, however squeezed)
+// or its left strip (in the waste fan).
+Vector3 ShowingCentre(const Card& card) {
+    if (!card.ChildCard() || !card.gridLayout) return {};
+    const Vector2 size = card.Object().GetTransform().Size();
+    const float top = std::min(card.gridLayout->PaddingTop(), size.y);
+    const float left = std::min(card.gridLayout->PaddingLeft(), size.x);
+    if (top > 0) return {0, (size.y - top) / 2, 0};
+    if (left > 0) return {(left - size.x) / 2, 0, 0};
+    return {};
+}
 }  // namespace
 
 // --- 1. Running ---------------------------------------------------------------------
@@ -107,6 +122,13 @@ bool ScriptRunner::Execute(const std::string& line) {
         if (!SaveScreenshot(engine_, words[1])) return Fail("cannot write " + words[1]);
         return true;
     }
+    if (command == "resize") {
+        const auto size = arguments(1) ? GameOptions::ParseSize(words[1]) : std::nullopt;
+        if (!size) return Fail("resize takes the screen's new size as WxH (16..8192 pixels a side)");
+        platform_.SetScreenSize(*size);
+        engine_.RunFrames(2);
+        return true;
+    }
     if (command == "background" || command == "foreground") {
         if (!arguments(0)) return Fail(command + " takes no arguments");
         platform_.InjectPause(command == "background");
@@ -132,12 +154,12 @@ bool ScriptRunner::Execute(const std::string& line) {
 
 // --- 3. Input -------------------------------------------------------------------------
 
-bool ScriptRunner::ScreenPointOf(const SceneObject* object, const std::string& what, Vector2& point) {
+bool ScriptRunner::ScreenPointOf(const SceneObject* object, const std::string& what, Vector2& point, Vector3 aim) {
     if (!object) return Fail(what + " is not there");
     if (!object->ActiveInHierarchy()) return Fail(what + " is hidden");
     auto* image = object->GetComponent<Image>();
     if (image && (!image->Enabled() || image->GetColor().a <= 0)) return Fail(what + " is hidden");
-    point = Camera::WorldToScreenPoint(object->GetTransform().Position());
+    point = Camera::WorldToScreenPoint(object->GetTransform().TransformPoint(aim));
     Vector2 screen = platform_.ScreenSize();
     if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return Fail(what + " is off the screen");
     return true;
@@ -148,7 +170,8 @@ bool ScriptRunner::CardPoint(const std::string& id, Vector2& point) {
     if (!ParseCount(id, card) || card >= GameManager::CardCount) return Fail("no card " + id + " (cards are 0..51)");
     const auto& views = GameManager::Instance().cardsList;
     if (static_cast<size_t>(card) >= views.size()) return Fail("card " + id + " is not there");
-    return ScreenPointOf(&views[static_cast<size_t>(card)]->Object(), "card " + id, point);
+    const Card& view = *views[static_cast<size_t>(card)];
+    return ScreenPointOf(&view.Object(), "card " + id, point, ShowingCentre(view));
 }
 
 void ScriptRunner::Click(Vector2 point) {

@@ -7,10 +7,13 @@
 //   ready              run frames until the first deal is on the table (at most 20 s)
 //   dump               print one JSON line of what the player sees and what is saved
 //   screenshot FILE    write the screen as a PNG
+//   resize WxH         change the screen's size (a phone turned, a window
+//                      resized), run two frames
 //   background         send the app to the background (it saves), run one frame
 //   foreground         bring it back, run one frame
 //   quit               quit the way the app does (saving) and stop
-//   tap card ID        press and release on card ID, as a finger would
+//   tap card ID        press and release on card ID (on the part of it that
+//                      shows), as a finger would
 //   tap stock          press and release on the stock button
 //   drag card ID to pile N | foundation N | card ID2
 //                      press on the card, move onto the target, release
@@ -31,6 +34,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 class Engine;
 class SceneObject;
@@ -54,8 +58,8 @@ private:
     bool Tap(const std::vector<std::string>& words);
     bool Drag(const std::vector<std::string>& words);
     bool Press(const std::vector<std::string>& words);
-    // The screen point of a visible object, or a failure message.
-    bool ScreenPointOf(const SceneObject* object, const std::string& what, Vector2& point);
+    // The screen point of a visible object (at `aim` in its own units), or a failure message.
+    bool ScreenPointOf(const SceneObject* object, const std::string& what, Vector2& point, Vector3 aim = {});
     bool CardPoint(const std::string& id, Vector2& point);
     void Click(Vector2 point);
 

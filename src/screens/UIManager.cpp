@@ -207,6 +207,8 @@ void UIManager::SetFooterRaise(float units) {
     }
 }
 
+float UIManager::FooterRaise() const { return FooterAnchors.empty() ? 0 : FooterAnchors.front()->raise; }
+
 void UIManager::SetFooterShown(bool shown) {
     if (footerButton) footerButton->SetActive(shown);
 }

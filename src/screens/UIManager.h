@@ -182,6 +182,7 @@ public:
     void CaculateTime(int totalSeconds) override;
     void UpdateStep() override;
     void SetScoreText(const std::string& text) override;
+    float FooterRaise() const override;
     void SetGamemodeText(gamesModeState mode) override;
     void SetReplayInteractable(bool interactable) override;
     void SetDraw1Pick(bool drawOne) override { Draw1Pick = drawOne; }

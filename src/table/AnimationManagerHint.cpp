@@ -51,7 +51,7 @@ Routine AnimationManager::HintMoves(const std::vector<MoveData>& moves) {
                             : nullptr;
         if (!copy) continue;
         CardHintList.push_back(copy);
-        ShowGlowOn(&copy->Object(), static_cast<float>(copy->CarriedCount() * gameManager->ShowPaddingtop));
+        ShowGlowOn(&copy->Object(), copy->CarriedLength());
         doneMove = false;
         co_await MoveCard(copy, moves[i], HintFlight);
         auto arrived = [this] { return doneMove; };

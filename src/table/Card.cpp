@@ -28,6 +28,12 @@ void Card::ChangeCardLayout(int state) {
     gridLayout->SetPadding(left, top);
 }
 
+float Card::PileStep() const { return gridLayout ? gridLayout->PaddingTop() : 0; }
+
+void Card::SetPileStep(float step) {
+    if (gridLayout) gridLayout->SetPaddingTop(step);
+}
+
 void Card::SetTouchable(bool touchable) {
     if (CardImage) CardImage->SetTouchable(touchable);
 }
@@ -72,4 +78,10 @@ int Card::CarriedCount() const {
     int count = 0;
     for (Card* c = ChildCard(); c; c = c->ChildCard()) ++count;
     return count;
+}
+
+float Card::CarriedLength() const {
+    float length = 0;
+    for (const Card* c = this; c->ChildCard(); c = c->ChildCard()) length += c->PileStep();
+    return length;
 }

@@ -19,6 +19,8 @@
 // home with "CardError"); a short, still one is a tap that plays the card's
 // first legal move, or shakes the card when it has none.
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector3.h"
@@ -74,6 +76,10 @@ public:
 
     void ChangeCardLayout(int state);
     int LayoutState() const { return layoutState_; }
+    // The step below this card in a pile (its top padding): the state's full
+    // step, or less where the table squeezes a long pile.
+    float PileStep() const;
+    void SetPileStep(float step);
 
     void SetTouchable(bool touchable);
     bool IsTouchable() const;
@@ -91,6 +97,8 @@ public:
     Card* ChildCard() const;
     // Number of card views lying on this one (the run it carries).
     int CarriedCount() const;
+    // How far down the run it carries reaches: the sum of the steps, in layout units.
+    float CarriedLength() const;
 
 private:
     void Drop();
@@ -103,4 +111,5 @@ private:
 
     int layoutState_ = 0;
     RoutineHandle moveRoutine_;
+    std::uint64_t pressFrame_ = 0;  // the frame the finger went down in
 };

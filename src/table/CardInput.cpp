@@ -55,11 +55,12 @@ void Card::PointerDown(Vector2 screenPosition) {
     Object().SetParent(table.DragHolder);
     originpos = transform.Position();
     clickdetect = 0;
+    pressFrame_ = Time::FrameCount();
     isPointerDown = true;
     offset = transform.Position() - Camera::ScreenToWorldPoint(screenPosition);
     SetTouchable(false);
     if (SceneObject* shadow = table.CardShadowGo) {
-        const float run = static_cast<float>(CarriedCount() * table.ShowPaddingtop);
+        const float run = CarriedLength();
         shadow->GetTransform().SetSize({TableMetrics::CardSize.x, TableMetrics::CardSize.y + run});
         shadow->SetActive(true);
         shadow->SetAsFirstSibling();
@@ -73,14 +74,16 @@ void Card::LateUpdate() {
     GameManager& table = *gameManager;
     if (Object().Parent() != table.DragHolder) Object().SetParent(table.DragHolder);
     const float dt = Time::DeltaTime();
-    clickdetect += dt;
+    // The frame of the press began before it: after the loop slept, its
+    // delta is the still time before the finger came, not holding time.
+    if (Time::FrameCount() != pressFrame_) clickdetect += dt;
     Transform& transform = Object().GetTransform();
     const Vector3 p = transform.Position();
     Vector3 q = Camera::ScreenToWorldPoint(Input::MousePosition()) + offset;
     q.z = p.z;
     transform.SetPosition(p + (q - p) * std::min(1.0f, moveSpeed * dt));
     if (SceneObject* shadow = table.CardShadowGo) {
-        const float run = static_cast<float>(CarriedCount() * table.ShowPaddingtop) / 2;
+        const float run = CarriedLength() / 2;
         const Vector3 centre = transform.Position() + Vector3{ShadowOffset.x, ShadowOffset.y - run, 0} * CanvasScale(table);
         shadow->GetTransform().SetPosition(centre);
     }

@@ -39,11 +39,10 @@ void GameManager::Bind(TableSession& session, TableScreens& screens) {
 
 void GameManager::ApplyAspect(float aspect) {
     const TableSteps steps = TableSteps::ForAspect(aspect);
+    if (steps.UnshowPaddingtop == UnshowPaddingtop && steps.ShowPaddingtop == ShowPaddingtop) return;
     UnshowPaddingtop = steps.UnshowPaddingtop;
     ShowPaddingtop = steps.ShowPaddingtop;
-    tableScale_ = steps.scale;
-    for (SceneObject* root : {gameplayTranform, cinematicTranform})
-        if (root) root->GetTransform().SetLocalScale({steps.scale, steps.scale, steps.scale});
+    for (Card* view : cardsList) view->ChangeCardLayout(view->LayoutState());
 }
 
 void GameManager::ShareDeskWith(DeskData& record) {

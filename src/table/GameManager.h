@@ -107,9 +107,10 @@ public:
     // --- Lifecycle and wiring
     void Awake() override;
     void Bind(TableSession& session, TableScreens& screens);
-    // Sets the steps and the scale of the roots from a screen aspect (width / height).
+    // Sets the full steps from a screen aspect (width / height); the pile
+    // cards take the new steps at once.
     void ApplyAspect(float aspect);
-    TableSteps Steps() const { return {UnshowPaddingtop, ShowPaddingtop, tableScale_}; }
+    TableSteps Steps() const { return {UnshowPaddingtop, ShowPaddingtop}; }
     void ShareDeskWith(DeskData& record);
 
     // --- Card views and sprites
@@ -221,6 +222,5 @@ private:
 
     DeskData ownDesk_;
     std::vector<SpritePtr> cardFaces_;
-    float tableScale_ = 1;
     std::unique_ptr<SessionRules> rules_;
 };

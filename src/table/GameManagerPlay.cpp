@@ -90,14 +90,19 @@ Card* GameManager::SpawnCard(Card* card, bool RemoveChild, bool isStockBt, Scene
     copy->backTexture = card->backTexture;
     copy->cardData.ID = -1;
     if (RemoveChild || !card->ChildCard()) return copy;
-    copy->ChangeCardLayout(cardLayoutState);
+    // A copied run in the real run's layout state keeps its steps (a squeezed pile's run stays squeezed).
+    auto layOut = [cardLayoutState](Card* copied, const Card* source) {
+        copied->ChangeCardLayout(cardLayoutState);
+        if (source->LayoutState() == cardLayoutState) copied->SetPileStep(source->PileStep());
+    };
+    layOut(copy, card);
     Card* under = copy;
     for (Card* carried = card->ChildCard(); carried; carried = carried->ChildCard()) {
         Card* next = SpawnOne(&under->Object(), carried->Object().GetTransform().Position());
         if (!next) break;
         next->cardData = CardData(-1, cardStatus::inStock);
         next->CardImage->SetSprite(carried->CardImage ? carried->CardImage->GetSprite() : nullptr);
-        next->ChangeCardLayout(cardLayoutState);
+        layOut(next, carried);
         under = next;
     }
     return copy;

@@ -4,7 +4,6 @@
 #include "engine/core/Template.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/LayerMask.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
@@ -21,6 +20,7 @@
 #include "table/RowLayout.h"
 #include "table/SparkBurst.h"
 #include "table/StackLayout.h"
+#include "table/TableFit.h"
 #include "table/TableMetrics.h"
 #include "table/TouchFxManager.h"
 
@@ -205,19 +205,9 @@ void BuildOverlays(GameManager& table, AnimationManager& animations, SceneObject
 // --- The table -----------------------------------------------------------------------------------
 
 GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, TableScreens& screens, const TableArt& art) {
-    const Vector2 screen = Camera::Main().screenSize;
-    const float aspect = screen.y > 0 ? screen.x / screen.y : 0.5f;
-
     SceneObject* canvasObject = SceneObject::Create("GamePlayCanvas", canvasRoot);
-    auto* canvas = canvasObject->AddComponent<Canvas>();
-    canvas->SetReferenceSize(ReferenceSize);
-    canvas->SetMatch(aspect < ReferenceSize.x / ReferenceSize.y ? 0.0f : 1.0f);
-    canvas->Refresh();
-    const Vector2 canvasSize = canvasObject->GetTransform().Size();
-
-    const float scale = TableSteps::ForAspect(aspect).scale;
-    SceneObject* root = Child("Table", canvasObject, {0, canvasSize.y / 2 - ReferenceSize.y / 2 * scale, 0},
-                              ReferenceSize);
+    canvasObject->AddComponent<Canvas>()->SetReferenceSize(ReferenceSize);
+    SceneObject* root = Child("Table", canvasObject, {}, ReferenceSize);
     SceneObject* cinematic = Child("Cinematic", canvasObject, {}, ReferenceSize);
 
     auto* table = canvasObject->AddComponent<GameManager>();
@@ -228,7 +218,9 @@ GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, TableScr
     table->GamePlayCanvas = canvasObject;
     table->gameplayTranform = root;
     table->cinematicTranform = cinematic;
-    table->ApplyAspect(aspect);
+    auto* fit = canvasObject->AddComponent<TableFit>();
+    fit->table = table;
+    fit->FitTable();
     table->cardPrefab = MakeCardTemplate();
     table->animationManagerScript = animations;
     animations->gameManager = table;

@@ -8,8 +8,9 @@
 //     GameManager* table = BuildTable(nullptr, session, screens, TableArt::Load(folder, LoadTexture));
 //
 // The canvas keeps the 1080 x 1920 reference inside the screen (matching the
-// width on narrow screens, the height on wide ones); the table hangs from its
-// top edge and leaves the HUD strip above and the footer strip below free.
+// width on narrow screens, the height on wide ones); the table hangs below the
+// HUD strip and keeps its piles above the footer strip, fitted to the screen
+// by TableFit whenever the screen changes.
 
 #include "table/TableArt.h"
 

@@ -44,10 +44,27 @@ constexpr float WasteGroupWidth = WasteSlotWidth + StockGap + CardSize.x;
 // The first fan card's place inside the waste slot.
 constexpr float WasteInSlotX = -WasteSlotWidth / 2 + CardSize.x / 2;
 
-// Vertical steps of a pile by screen aspect (width / height), and the scale of
-// the table on wide screens.
+// Full vertical steps of a pile by screen aspect (width / height).
 constexpr float WideAspect = 0.62f;
-constexpr float WideScale = 0.85f;
+// The shortest steps a squeezed pile keeps while it can: the face-up step
+// still shows a card's index (rank and suit in its top 50 units), the
+// face-down one a sliver of the back.
+constexpr float ShortestShowStep = 56;
+constexpr float ShortestUnshowStep = 20;
+// Room kept between a pile's last card and the footer strip.
+constexpr float FooterMargin = 10;
+
+// The table is as wide as the screen allows while its height between the
+// strips still holds the top row and, at the shortest steps, the longest pile
+// a game builds: six cards face down under a king-to-three run.
+constexpr float TopMargin = HudHeight + 20;
+constexpr float RowGap = TopRowY - CardSize.y - PileRowY;
+constexpr float LongPileUnshowSteps = 6;
+constexpr float LongPileShowSteps = 10;
+constexpr float LongPile = CardSize.y + LongPileUnshowSteps * ShortestUnshowStep + LongPileShowSteps * ShortestShowStep;
+constexpr float TableHeight = CardSize.y + RowGap + LongPile + FooterMargin;
+// The top of the top row, above the table root's centre (root units).
+constexpr float TopRowTop = TopRowY + CardSize.y / 2;
 }  // namespace TableMetrics
 
 // The object layer every drop target of the table lives on, and the tags

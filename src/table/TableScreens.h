@@ -29,4 +29,7 @@ public:
     // Writes the play time as mm:ss, or hh:mm:ss from one hour on.
     virtual void CaculateTime(int totalSeconds) = 0;
     virtual void SetScoreText(const std::string& text) = 0;
+    // Layout units a banner lifts the footer strip by (the table keeps its
+    // piles above the footer).
+    virtual float FooterRaise() const { return 0; }
 };

@@ -56,6 +56,8 @@ TEST_F(ScriptTest, ABadCommandStopsTheRunWithItsLine) {
         {"frames -3\n", "whole number"},
         {"wait soon\n", "seconds"},
         {"dump now\n", "no arguments"},
+        {"resize 1080\n", "resize takes"},
+        {"resize 1080x2340 now\n", "resize takes"},
     };
     for (const auto& c : cases) {
         Run run = Play(c.script);

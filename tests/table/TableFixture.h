@@ -50,6 +50,7 @@ class FakeScreens : public TableScreens {
 public:
     bool blocked = false;
     bool draw1Pick = true;
+    float footerRaise = 0;
     std::vector<std::string> calls;
 
     void SetInputBlocked(bool b) override {
@@ -66,6 +67,7 @@ public:
     void UpdateStep() override { calls.push_back("Step"); }
     void CaculateTime(int seconds) override { calls.push_back("Time " + std::to_string(seconds)); }
     void SetScoreText(const std::string& text) override { calls.push_back(text); }
+    float FooterRaise() const override { return footerRaise; }
 
     // The calls starting with prefix, in order.
     std::vector<std::string> Calls(const std::string& prefix) const {

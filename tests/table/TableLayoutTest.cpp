@@ -140,7 +140,7 @@ struct AspectCase {
 };
 class AspectTest : public ::testing::TestWithParam<AspectCase> {};
 
-TEST_P(AspectTest, StepsAndTableScaleFollowTheScreenAspect) {
+TEST_P(AspectTest, StepsFollowTheAspectAndTheTableIsAsWideAsTheWidthAndHeightAllow) {
     struct Fixture : TableTest {
         explicit Fixture(Vector2 screen) : TableTest(screen) {}
         void TestBody() override {}
@@ -154,5 +154,8 @@ TEST_P(AspectTest, StepsAndTableScaleFollowTheScreenAspect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AspectTest,
-                         ::testing::Values(AspectCase{{1440, 1920}, 45, 110, 0.85f},
-                                           AspectCase{{1080, 2160}, 60, 120, 1.0f}));
+                         ::testing::Values(AspectCase{{1440, 1920}, 45, 110, 1440.0f / 1080},  // the width decides
+                                           AspectCase{{1080, 2160}, 60, 120, 1.0f},
+                                           // Landscape: the height between the strips decides.
+                                           AspectCase{{1920, 1080}, 45, 110, (1920.0f - 180 - 200) / 1130}),
+                         [](const auto& info) { return "Screen" + std::to_string(info.index); });
