@@ -29,10 +29,17 @@ release: deps
 play: release
 	$(BUILD_RELEASE)/src/app/solitaire
 
+# The web build (its log in build/web-build.log) runs beside the sanitizer
+# build and its suites; then headless Chromium plays it (tests/web, its one npm
+# package installed when the lock file changes; screenshots in build/web-shots).
 test: deps
 	@cmake -S . -B $(BUILD_TEST) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLITAIRE_SANITIZE=ON -DSOLITAIRE_BENCH=OFF > /dev/null
-	@cmake --build $(BUILD_TEST) -j $(JOBS)
-	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+	@mkdir -p build; make --no-print-directory web-build > build/web-build.log 2>&1 & web=$$!; \
+	cmake --build $(BUILD_TEST) -j $(JOBS) && (cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)); native=$$?; \
+	wait $$web || { tail -n 40 build/web-build.log; echo "make web-build failed: build/web-build.log"; exit 1; }; \
+	[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
+	  npm ci --prefix tests/web --no-audit --no-fund --loglevel=error || exit 1; \
+	node tests/web/web.test.mjs $(WEB_SITE) build/web-shots && [ $$native -eq 0 ]
 
 bench: deps
 	@cmake -S . -B $(BUILD_RELEASE) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF -DSOLITAIRE_BENCH=ON > /dev/null
