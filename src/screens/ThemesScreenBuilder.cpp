@@ -185,7 +185,7 @@ ThemesManager* BuildThemesScreen(UIManager* ui, SceneObject* canvas, const Theme
     BuildPages(ui, art, screen, themes);
     GiveTouchEffects(art, themes, setup.table);
 
-    ThemesCatalogue catalogue = LoadThemesCatalogue(Paths::ResourcesFolder(), LoadTexture);
+    ThemesCatalogue catalogue = LoadThemesCatalogue(Paths::ResourcesFolder(), LoadScaledTexture);
     themes->CardFaceDatas = std::move(catalogue.cardFace);
     themes->bgDatas = std::move(catalogue.background);
     themes->CardBackDatas = std::move(catalogue.cardBack);

@@ -1,10 +1,12 @@
 #include "themes/BgButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "session/PlayerStat.h"
@@ -16,7 +18,10 @@ void BgButton::Awake() {
     if (button) button->onClick.AddListener([this] { Clicked(); });
 }
 
-void BgButton::OnEnable() { StartRoutine(RefreshLater()); }
+void BgButton::OnEnable() {
+    ShowIconFromSource();
+    StartRoutine(RefreshLater());
+}
 
 Routine BgButton::RefreshLater() {
     co_await NextFrame();
@@ -31,6 +36,21 @@ void BgButton::SetIcon(SpritePtr sprite) {
         image->GetTransform().SetSize({sprite->width * scale, sprite->height * scale});
     }
     image->SetSprite(std::move(sprite));
+}
+
+void BgButton::SetIconSource(std::function<SpritePtr(PictureSize pixels)> source) {
+    iconSource_ = std::move(source);
+    if (IsActiveAndEnabled()) ShowIconFromSource();
+}
+
+void BgButton::ShowIconFromSource() {
+    if (!iconSource_) return;
+    const Canvas* canvas = Object().GetComponentInParent<Canvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    auto pixels = [scale](float units) { return static_cast<int>(std::ceil(units * scale)); };
+    auto source = std::move(iconSource_);
+    iconSource_ = nullptr;
+    SetIcon(source({pixels(iconBox.x), pixels(iconBox.y)}));
 }
 
 bool BgButton::IsUnlocked() const {

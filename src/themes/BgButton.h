@@ -8,14 +8,19 @@
 //   trophy item, too few trophies   grey, badge with the trophy icon and "3/10"
 //   rating or advertisement item    grey until unlocked, badge with its icon alone
 // A press follows the same rules (Clicked).
+//
+// The icon is decoded the first time the button is shown (SetIconSource), at
+// the size it is shown in pixels, so the screen costs nothing until it opens.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/PictureSize.h"
 #include "engine/render/Sprite.h"
 #include "themes/ThemesBtType.h"
 
@@ -50,6 +55,9 @@ public:
     void OnEnable() override;
 
     void SetIcon(SpritePtr sprite);
+    // Where the icon comes from: asked once, with the icon box in screen
+    // pixels, now if the button is shown and otherwise when it first is.
+    void SetIconSource(std::function<SpritePtr(PictureSize pixels)> source);
     // Tint and badge from the player record now.
     void RefreshState();
     bool IsUnlocked() const;
@@ -60,4 +68,7 @@ public:
 
 private:
     Routine RefreshLater();
+    void ShowIconFromSource();
+
+    std::function<SpritePtr(PictureSize pixels)> iconSource_;
 };

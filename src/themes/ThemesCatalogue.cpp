@@ -3,19 +3,17 @@
 #include <vector>
 
 namespace {
-// Fills one catalogue: requirements, the natural display order, and the icon
-// of item n from pathOf(n).
-ThemesIconData Catalogue(std::vector<std::int32_t> required, const std::function<std::string(int)>& pathOf,
+// Fills one catalogue: requirements, the natural display order, and the
+// picture of item n read from pathOf(n) when it is needed.
+ThemesIconData Catalogue(std::vector<std::int32_t> required, std::function<std::string(int)> pathOf,
                          const std::string& folder, const TextureLoader& loadTexture) {
     ThemesIconData data;
     data.TrophyRequired = std::move(required);
-    for (size_t n = 0; n < data.TrophyRequired.size(); ++n) {
-        const int id = static_cast<int>(n);
-        data.Order.push_back(id);
-        if (!loadTexture) continue;
-        if (auto texture = loadTexture(folder + "/" + pathOf(id)))
-            data.Icon->Add(Sprite::Whole(texture, std::to_string(id)));
-    }
+    for (size_t n = 0; n < data.TrophyRequired.size(); ++n) data.Order.push_back(static_cast<int>(n));
+    if (loadTexture)
+        data.loadPicture = [folder, pathOf = std::move(pathOf), loadTexture](int id, PictureSize size) {
+            return Sprite::Whole(loadTexture(folder + "/" + pathOf(id), size), std::to_string(id));
+        };
     return data;
 }
 

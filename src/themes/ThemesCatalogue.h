@@ -3,7 +3,8 @@
 // a small copy of each background's felt ("icons/bg<N>.png"), each card back
 // ("cb/cardback<N>.png", also the back used on the table), the ace of each
 // card-face set ("cf/cardface<N>/0.png") and a picture of each touch effect.
-// A picture that cannot be read leaves its item without an icon.
+// The pictures are read when first needed; one that cannot be read leaves
+// its item without an icon.
 //
 //   background  0 free, 1 three trophies, 2 two advertisements, 3 rating the app
 //   card back   0 and 1 free, 2 two trophies, 3 six trophies
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/PictureSize.h"
 #include "engine/render/Texture.h"
 #include "themes/ThemesIconData.h"
 
@@ -24,7 +26,8 @@ struct ThemesCatalogue {
     ThemesIconData effect;
 };
 
-using TextureLoader = std::function<std::shared_ptr<Texture>(const std::string& path)>;
+// Reads a picture file at most at size; null when it cannot.
+using TextureLoader = std::function<std::shared_ptr<Texture>(const std::string& path, PictureSize size)>;
 
-// The catalogues with their icons read from folder (the packaged resources).
+// The catalogues, their icons to be read from folder (the packaged resources).
 ThemesCatalogue LoadThemesCatalogue(const std::string& folder, const TextureLoader& loadTexture);

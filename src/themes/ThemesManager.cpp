@@ -65,7 +65,7 @@ void ThemesManager::MakeButtons(ThemesBtType kind, const ThemesIconData& data, c
         button->manager = this;
         button->themesBtType = kind;
         button->ID = id;
-        button->SetIcon(data.getSprite(std::to_string(id)));
+        button->SetIconSource([data, id](PictureSize pixels) { return data.IconOf(id, pixels); });
         button->TrophyRequire = data.Requirement(id);
         button->RefreshState();
         if (button->CheckMark) button->CheckMark->SetActive(false);
@@ -113,7 +113,7 @@ void ThemesManager::CardBackButtonClick(int id, bool firstLoad) {
 }
 
 void ThemesManager::ChangeCardBack(int id) {
-    SpritePtr back = CardBackDatas.getSprite(std::to_string(id));
+    SpritePtr back = CardBackDatas.Picture(id);
     if (back && gameManager) gameManager->SetCardBack(std::move(back));
 }
 

@@ -316,3 +316,36 @@ TEST_F(ThemesTest, LoadedBackgroundAndFacesAreStoredWhenHandedOver) {
     EXPECT_EQ(player.setting.CardFaceIndex, 1);
     EXPECT_EQ(View(51)->frontTexture->name, "51");
 }
+
+// While the screen is hidden no icon is read; its first opening reads each
+// icon once at its box size, and only the table's card back is read whole at boot.
+TEST_F(ThemesTest, IconsAreReadAtTheirBoxSizeWhenTheScreenFirstOpens) {
+    std::vector<std::string> reads;
+    auto reader = [&reads](const std::string& kind) {
+        return [&reads, kind](int id, PictureSize size) {
+            reads.push_back(kind + std::to_string(id) + " " + std::to_string(size.width) + "x" +
+                            std::to_string(size.height));
+            return Named(std::to_string(id));
+        };
+    };
+    themes->bgDatas.Icon = std::make_shared<SpriteAtlas>();
+    themes->bgDatas.loadPicture = reader("bg");
+    themes->CardBackDatas.Icon = std::make_shared<SpriteAtlas>();
+    themes->CardBackDatas.loadPicture = reader("back");
+    // The pages hang under the hidden screen; the manager itself works while it is hidden.
+    for (SceneObject* page : {themes->BgContent, themes->CardBackContent}) page->SetActive(false);
+    player.setting.CardBackIndex = 1;
+    Boot();
+    EXPECT_EQ(reads, std::vector<std::string>{"back1 0x0"}) << "the table's back, whole; no icon";
+
+    reads.clear();
+    for (SceneObject* page : {themes->BgContent, themes->CardBackContent}) page->SetActive(true);
+    Frames(2);
+    const std::string box = std::to_string(int(Bg(0).iconBox.x)) + "x" + std::to_string(int(Bg(0).iconBox.y));
+    EXPECT_EQ(reads, (std::vector<std::string>{"bg0 " + box, "bg1 " + box, "bg2 " + box, "bg3 " + box,
+                                               "back0 " + box, "back1 " + box, "back2 " + box}));
+    EXPECT_EQ(Bg(2).image->GetSprite()->name, "2");
+    reads.clear();
+    Reopen();
+    EXPECT_TRUE(reads.empty()) << "icons are read once";
+}
