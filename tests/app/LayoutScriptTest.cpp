@@ -8,7 +8,9 @@
 
 #include "engine/core/TextFile.h"
 #include "model/DeskFixture.h"
+#include "model/GamePlayTool.h"
 #include "session/CurrentGameState.h"
+#include "table/GameManager.h"
 
 namespace {
 // Pile 6: six face-down cards under a king-to-three run. The three (8) has one
@@ -32,10 +34,61 @@ Rect RectOf(const Json& dump, const std::string& key) {
 // Where the footer strip begins, in screen pixels, for the canvases' fit of the 1080 x 1920 reference.
 float FooterTop(Vector2 screen) { return screen.y - 200 * std::min(screen.x / 1080, screen.y / 1920); }
 
+DeskData DeskOf(const Json& dump) {
+    DeskData desk;
+    FromJson(dump["desk"], desk);
+    return desk;
+}
+
 std::vector<int> PileIds(const Json& dump, int pile) {
     std::vector<int> ids;
     for (const Json& card : dump["desk"]["Piles"][pile]["_list"]) ids.push_back(card["ID"].get<int>());
     return ids;
+}
+
+// Every pile card lies on screen, below the top strip and above the footer.
+void ExpectPilesOnScreen(const Json& dump, Vector2 screen) {
+    for (int pile = 0; pile < 7; ++pile)
+        for (int id : PileIds(dump, pile)) {
+            SCOPED_TRACE(testing::Message() << "card " << id << " at " << screen.x << "x" << screen.y);
+            const Rect r = RectOf(dump, std::to_string(id));
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.w, screen.x);
+            EXPECT_LE(r.y + r.h, FooterTop(screen));
+        }
+}
+
+// Of a catalogue's first deals, the one whose winning line builds the longest
+// pile (draw one), with that pile's length.
+struct LongestLine {
+    GamePlayLvData deal;
+    size_t longestPile = 0;
+};
+
+LongestLine LongestPileLine(const CompactCatalogue& catalogue) {
+    LongestLine best;
+    for (size_t i = 0; i < std::min<size_t>(catalogue.size(), 2000); ++i) {
+        GamePlayLvData deal = catalogue.Entry(i);
+        DeskData desk = GamePlayTool::MakeDeskData(deal.DeskCode);
+        size_t longest = 0;
+        for (const MoveData& move : deal.WinMove) {
+            if (move.IsStockTurn()) GamePlayTool::RollStock(desk, true);
+            else GamePlayTool::ApplyMove(desk, move.from, move.to);
+            for (const auto& pile : desk.Piles) longest = std::max(longest, pile->_list.size());
+        }
+        if (longest > best.longestPile) best = {deal, longest};
+    }
+    return best;
+}
+
+// The script line that plays one move of a winning line as a finger would.
+std::string DragFor(const MoveData& move) {
+    if (move.IsStockTurn()) return "tap stock";
+    const int to = move.to.LocationCode;
+    const std::string target = Location::IsFoundation(to) ? "foundation " + std::to_string(to - Location::FirstFoundation)
+                                                          : "pile " + std::to_string(to);
+    return "drag card " + std::to_string(move.from.ID) + " to " + target;
 }
 }  // namespace
 
@@ -51,15 +104,7 @@ protected:
     }
 
     static void ExpectTheTableOnScreen(const Json& dump, Vector2 screen) {
-        for (int pile = 0; pile < 7; ++pile)
-            for (int id : PileIds(dump, pile)) {
-                SCOPED_TRACE(testing::Message() << "card " << id << " at " << screen.x << "x" << screen.y);
-                const Rect r = RectOf(dump, std::to_string(id));
-                EXPECT_GE(r.x, 0);
-                EXPECT_GE(r.y, 0);
-                EXPECT_LE(r.x + r.w, screen.x);
-                EXPECT_LE(r.y + r.h, FooterTop(screen));
-            }
+        ExpectPilesOnScreen(dump, screen);
         const Rect stock = RectOf(dump, "stock");
         EXPECT_GE(stock.x, 0);
         EXPECT_LE(stock.x + stock.w, screen.x);
@@ -121,4 +166,25 @@ TEST_F(LayoutScriptTest, TurningThePhoneLaysTheTableOutAgainAndLosesNothing) {
     const Rect king = RectOf(back, "48"), kingBefore = RectOf(before, "48");
     EXPECT_NEAR(king.x, kingBefore.x, 0.5);
     EXPECT_NEAR(king.y, kingBefore.y, 0.5);
+}
+
+TEST_F(ScriptTest, AWinningLineThatBuildsALongPilePlayedByDragsOnATallPhoneWins) {
+    const Vector2 screen{1080, 2340};
+    LiveGame game(FixedOptions(), screen);
+    ASSERT_TRUE(game.Do("ready") && game.Do("wait 1")) << game.Errors();
+    ASSERT_EQ(game.Dump()["currentDesk"], 0) << "the first deal is a draw-one deal";
+    GameManager& table = GameManager::Instance();
+    const LongestLine chosen = LongestPileLine(table._gamePlayLvDatas[0]);
+    ASSERT_GE(chosen.longestPile, 15u) << "no shipped line builds a pile that needs squeezing";
+    table.LoadLvFormDeskData(GamePlayTool::MakeDeskData(chosen.deal.DeskCode));
+    ASSERT_TRUE(game.Do("frames 2"));
+
+    const std::vector<MoveData>& line = chosen.deal.WinMove;
+    for (size_t step = 0; step < line.size(); ++step) {
+        ASSERT_TRUE(game.Do(DragFor(line[step])) && game.Do("wait 0.4")) << "step " << step << ": " << game.Errors();
+        if (step + 1 < line.size()) ExpectPilesOnScreen(game.Dump(), screen);
+        if (HasFailure()) FAIL() << "step " << step << " of " << line.size() << ": " << DragFor(line[step]);
+    }
+    ASSERT_TRUE(game.Do("wait 1"));
+    EXPECT_TRUE(GamePlayTool::CheckisDone(DeskOf(game.Dump())));
 }
