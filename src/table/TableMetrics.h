@@ -2,8 +2,9 @@
 // Sizes and places of the table in layout units of the table canvas (a
 // 1080 x 1920 portrait reference, origin at the centre, y up). The top row
 // holds the four foundations on the left and the waste fan and the stock on
-// the right (mirrored in left-handed mode); the seven piles hang below it. The strips above the top row and
-// below the piles are left free for the HUD and the footer buttons.
+// the right (mirrored in left-handed mode); the seven piles hang below it. The
+// strips above the top row and below the piles are left free for the HUD and
+// the footer buttons.
 
 #include "engine/core/Vector2.h"
 
@@ -17,15 +18,20 @@ constexpr float FooterHeight = 200;
 constexpr float PileGap = (ReferenceSize.x - 7 * CardSize.x) / 8;
 constexpr float PileX(int pile) { return -ReferenceSize.x / 2 + PileGap + CardSize.x / 2 + pile * (CardSize.x + PileGap); }
 
-// Top row, just below the HUD strip. The waste fan needs room for three cards
-// 100 units apart, so the foundations sit a little closer than the piles.
-constexpr float TopRowY = ReferenceSize.y / 2 - HudHeight - 20 - CardSize.y / 2;
+// Top row, just below the HUD strip (TopMargin screen units from the top edge
+// whatever the table's scale). The waste fan needs room for three cards 100
+// units apart, so the foundations sit a little closer than the piles.
+constexpr float TopMargin = HudHeight + 20;
+constexpr float TopRowY = ReferenceSize.y / 2 - TopMargin - CardSize.y / 2;
+// The top of the top row, above the table root's centre.
+constexpr float TopRowTop = TopRowY + CardSize.y / 2;
 constexpr float FoundationStep = 143;
 constexpr float FoundationX(int foundation) { return -465 + foundation * FoundationStep; }
 constexpr float WasteX = 112;
 constexpr float StockX = 460;
 constexpr float WasteFanStep = 100;
-constexpr float PileRowY = TopRowY - CardSize.y - 40;
+constexpr float RowGap = 40;
+constexpr float PileRowY = TopRowY - CardSize.y - RowGap;
 
 // The top row as nested rows (hand mode reorders them): the foundations'
 // group, then the waste group of the fan's slot (room for three fanned cards)
@@ -55,16 +61,13 @@ constexpr float ShortestUnshowStep = 20;
 constexpr float FooterMargin = 10;
 
 // The table is as wide as the screen allows while its height between the
-// strips still holds the top row and, at the shortest steps, the longest pile
-// a game builds: six cards face down under a king-to-three run.
-constexpr float TopMargin = HudHeight + 20;
-constexpr float RowGap = TopRowY - CardSize.y - PileRowY;
+// strips still holds the top row and, at the shortest steps, a long pile:
+// six cards face down under a king-to-three run (a longer one is squeezed
+// further).
 constexpr float LongPileUnshowSteps = 6;
 constexpr float LongPileShowSteps = 10;
 constexpr float LongPile = CardSize.y + LongPileUnshowSteps * ShortestUnshowStep + LongPileShowSteps * ShortestShowStep;
 constexpr float TableHeight = CardSize.y + RowGap + LongPile + FooterMargin;
-// The top of the top row, above the table root's centre (root units).
-constexpr float TopRowTop = TopRowY + CardSize.y / 2;
 }  // namespace TableMetrics
 
 // The object layer every drop target of the table lives on, and the tags

@@ -13,13 +13,16 @@ PileSteps TableSteps::ForPile(int unshowSteps, int showSteps, float room) const 
     const float down = static_cast<float>(unshowSteps), up = static_cast<float>(showSteps);
     const float spare = std::max(0.0f, room - TableMetrics::CardSize.y);
     PileSteps steps{static_cast<float>(UnshowPaddingtop), static_cast<float>(ShowPaddingtop)};
-    auto length = [&] { return down * steps.unshow + up * steps.show; };
-    if (length() <= spare) return steps;
-    if (up > 0) steps.show = std::max(std::min(steps.show, TableMetrics::ShortestShowStep), (spare - down * steps.unshow) / up);
-    if (length() <= spare) return steps;
-    if (down > 0)
-        steps.unshow = std::max(std::min(steps.unshow, TableMetrics::ShortestUnshowStep), (spare - up * steps.show) / down);
-    if (length() <= spare) return steps;
-    const float shrink = spare / length();
+    auto fits = [&] { return down * steps.unshow + up * steps.show <= spare; };
+    // The step that leaves the other steps `others` of the spare room, kept at shortest or at its full length.
+    auto shortened = [spare](float step, float count, float others, float shortest) {
+        return count > 0 ? std::max(std::min(step, shortest), (spare - others) / count) : step;
+    };
+    if (fits()) return steps;
+    steps.show = shortened(steps.show, up, down * steps.unshow, TableMetrics::ShortestShowStep);
+    if (fits()) return steps;
+    steps.unshow = shortened(steps.unshow, down, up * steps.show, TableMetrics::ShortestUnshowStep);
+    if (fits()) return steps;
+    const float shrink = spare / (down * steps.unshow + up * steps.show);
     return {steps.unshow * shrink, steps.show * shrink};
 }

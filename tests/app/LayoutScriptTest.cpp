@@ -34,12 +34,6 @@ Rect RectOf(const Json& dump, const std::string& key) {
 // Where the footer strip begins, in screen pixels, for the canvases' fit of the 1080 x 1920 reference.
 float FooterTop(Vector2 screen) { return screen.y - 200 * std::min(screen.x / 1080, screen.y / 1920); }
 
-DeskData DeskOf(const Json& dump) {
-    DeskData desk;
-    FromJson(dump["desk"], desk);
-    return desk;
-}
-
 std::vector<int> PileIds(const Json& dump, int pile) {
     std::vector<int> ids;
     for (const Json& card : dump["desk"]["Piles"][pile]["_list"]) ids.push_back(card["ID"].get<int>());

@@ -10,12 +10,6 @@
 // last dump showed and checked against the rules afterwards.
 
 namespace {
-DeskData DeskOf(const Json& dump) {
-    DeskData desk;
-    FromJson(dump["desk"], desk);
-    return desk;
-}
-
 // The desk the rules expect after the move.
 DeskData After(const DeskData& desk, const MoveData& move) {
     DeskData expected(desk);

@@ -18,6 +18,14 @@
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "model/DeskData.h"
+
+// The desk a dump shows.
+inline DeskData DeskOf(const Json& dump) {
+    DeskData desk;
+    FromJson(dump["desk"], desk);
+    return desk;
+}
 
 // A game that stays up between commands, for tests that decide each step
 // from what the last dump showed.
