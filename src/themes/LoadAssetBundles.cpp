@@ -38,11 +38,15 @@ PictureSize LoadAssetBundles::CardFaceSize() const {
     return {across({-half.x, 0, 0}, {half.x, 0, 0}), across({0, -half.y, 0}, {0, half.y, 0})};
 }
 
-std::vector<SpritePtr> LoadAssetBundles::DecodeCardFaces(const std::string& set) const {
+PictureSize LoadAssetBundles::ScreenCover() const {
+    const Vector2 screen = Engine::Current() ? Engine::Current()->GetPlatform().ScreenSize() : Vector2{};
+    return {static_cast<int>(screen.x), static_cast<int>(screen.y), true};
+}
+
+std::vector<SpritePtr> LoadAssetBundles::DecodeCardFaces(const std::string& set, PictureSize size) const {
     // 52 pictures decode in a fraction of the time on several cores; boot waits for them.
     constexpr int cards = 52;
     std::vector<SpritePtr> faces(cards);
-    const PictureSize size = CardFaceSize();
     auto decode = [this, &faces, &set, size](int id) {
         std::string card = std::to_string(id);
         faces[static_cast<size_t>(id)] = Sprite::Whole(Picture("cf/" + set + "/" + card + ".png", size), card);
@@ -116,14 +120,14 @@ Routine LoadAssetBundles::LoadBg(int index) {
         if (ChangeBG) ChangeBG(found->second, index);
     } else {
         std::string name = "bg/bg" + std::to_string(index);
-        const Vector2 screen = Engine::Current() ? Engine::Current()->GetPlatform().ScreenSize() : Vector2{};
-        const PictureSize cover{static_cast<int>(screen.x), static_cast<int>(screen.y), true};
+        const PictureSize cover = ScreenCover();
         SpritePtr sprite = Sprite::Whole(Picture(name + ".png", cover), name);
         if (!sprite) {
             Log::Error("LoadBgAssetIEnumerator error " + name + " not found");
             CountFailedBootLoad();
         } else {
             backgrounds_[index] = sprite;
+            backgroundDecodedFor_ = cover;
             if (index == lastIndexBg && ChangeBG) ChangeBG(sprite, index);
             updateCurrentProcess();
         }
@@ -140,7 +144,8 @@ Routine LoadAssetBundles::LoadCf(int index) {
     } else {
         std::string name = "cardface" + std::to_string(index);
         auto atlas = std::make_shared<SpriteAtlas>(name);
-        for (auto& sprite : DecodeCardFaces(name))
+        const PictureSize size = CardFaceSize();
+        for (auto& sprite : DecodeCardFaces(name, size))
             if (sprite) atlas->Add(sprite);
         if (atlas->SpriteCount() != 52) {
             Log::Error("loadCFAssetIEnumerator error cf/" + name + " has " + std::to_string(atlas->SpriteCount()) +
@@ -148,10 +153,35 @@ Routine LoadAssetBundles::LoadCf(int index) {
             CountFailedBootLoad();
         } else {
             cardFaceAtlas_[index] = atlas;
+            facesDecodedAt_ = size;
             if (index == lastIndexCf && ChangeCardFace) ChangeCardFace(*atlas, index);
             updateCurrentProcess();
         }
     }
     cfLoad_ = {};
     if (lastIndexCf != index) LoadCFAsset(lastIndexCf);
+}
+
+// The screen grew (a window resized, a phone turned): pictures drawn larger
+// than they were decoded are decoded again a frame later, once laid out anew.
+void LoadAssetBundles::LateUpdate() {
+    const PictureSize screen = ScreenCover();
+    if (screen.width == screenSeen_.width && screen.height == screenSeen_.height) return;
+    screenSeen_ = screen;
+    StartRoutine(DecodeAgainWhenDrawnLarger());
+}
+
+Routine LoadAssetBundles::DecodeAgainWhenDrawnLarger() {
+    co_await NextFrame();
+    auto larger = [](PictureSize now, PictureSize decoded) {
+        return decoded.width > 0 && (now.width > decoded.width || now.height > decoded.height);
+    };
+    if (larger(CardFaceSize(), facesDecodedAt_) && !IsRunning(cfLoad_)) {
+        cardFaceAtlas_.clear();
+        LoadCFAsset(lastIndexCf);
+    }
+    if (larger(ScreenCover(), backgroundDecodedFor_) && !IsRunning(bgLoad_)) {
+        backgrounds_.clear();
+        LoadBgAsset(lastIndexBg);
+    }
 }

@@ -10,7 +10,8 @@
 // never waits forever. Loaded backgrounds and card faces are kept for the whole run;
 // at most one load of each kind runs at a time and the latest choice wins.
 // Pictures are decoded at the size they are drawn on this screen: a
-// background just covering it, card faces at a card view's size.
+// background just covering it, card faces at a card view's size. When the
+// screen grows past that, the shown ones are decoded again at the new size.
 
 #include <functional>
 #include <map>
@@ -47,6 +48,8 @@ public:
     void LoadCFAsset(int index);
     void updateCurrentProcess();
 
+    void LateUpdate() override;
+
 private:
     Routine GetAssetRoutine();
     Routine DownloadGamedata(std::string path, int index);
@@ -55,12 +58,19 @@ private:
     void CountFailedBootLoad();
     std::shared_ptr<Texture> Picture(const std::string& name, PictureSize size) const;
     // The 52 faces of a set, decoded on worker threads (null where a file is missing).
-    std::vector<SpritePtr> DecodeCardFaces(const std::string& set) const;
+    std::vector<SpritePtr> DecodeCardFaces(const std::string& set, PictureSize size) const;
     // A card view's size on the screen now, in pixels (nothing before the table exists).
     PictureSize CardFaceSize() const;
+    // The screen, which a background just covers.
+    PictureSize ScreenCover() const;
+    // A frame after the screen changed size (the table is laid out again by then).
+    Routine DecodeAgainWhenDrawnLarger();
 
     std::map<int, SpritePtr> backgrounds_;
     std::map<int, std::shared_ptr<SpriteAtlas>> cardFaceAtlas_;
     RoutineHandle bgLoad_;
     RoutineHandle cfLoad_;
+    PictureSize facesDecodedAt_;
+    PictureSize backgroundDecodedFor_;
+    PictureSize screenSeen_;
 };
