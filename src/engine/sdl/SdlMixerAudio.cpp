@@ -47,6 +47,10 @@ Mix_Chunk* SdlMixerAudio::Decoded(const AudioClip& clip) {
         if (samples.unreadable) return nullptr;
         if (auto held = samples.handle.lock()) return static_cast<Mix_Chunk*>(held.get());
     }
+    if (auto known = chunks_.find(clip.path); known != chunks_.end()) {
+        samples = {this, known->second, false};
+        return known->second.get();
+    }
     // The file is closed here rather than by the mixer, which leaks it when the format is unknown.
     std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(clip.path.c_str(), "rb"), SDL_RWclose);
     Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
@@ -55,8 +59,9 @@ Mix_Chunk* SdlMixerAudio::Decoded(const AudioClip& clip) {
         samples = {this, {}, true};
         return nullptr;
     }
-    chunks_.emplace_back(chunk, SdlDeleter{});
-    samples = {this, chunks_.back(), false};
+    std::shared_ptr<Mix_Chunk> owned(chunk, SdlDeleter{});
+    chunks_[clip.path] = owned;
+    samples = {this, owned, false};
     return chunk;
 }
 

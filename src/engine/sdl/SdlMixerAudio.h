@@ -2,11 +2,12 @@
 // The audio device over SDL_mixer: WAV and OGG clips, 32 voices. When no
 // audio output can be opened (no sound card; see SDL_AUDIODRIVER=dummy) it
 // logs a warning and stays silent: Ok() is then false and nothing plays.
-// A clip's file is decoded when it first plays; the device owns the decoded
-// chunks and frees them before the output closes.
+// A clip's file is decoded when it first plays, once per file; the device
+// owns the decoded chunks and frees them before the output closes.
 
+#include <map>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -33,5 +34,5 @@ private:
     Mix_Chunk* Decoded(const AudioClip& clip);
 
     bool open_ = false;
-    std::vector<std::shared_ptr<Mix_Chunk>> chunks_;
+    std::map<std::string, std::shared_ptr<Mix_Chunk>> chunks_;  // by file
 };
