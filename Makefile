@@ -53,7 +53,7 @@ bench-peers: release
 web-build: deps
 	@JOBS=$(JOBS) bash scripts/build-wasm-libs.sh build & libs=$$!; \
 	cmake -S . -B $(WASM_HOST) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF -DSOLITAIRE_BENCH=OFF > /dev/null && \
-	cmake --build $(WASM_HOST) -j $(JOBS) --target resources web-icons; host=$$?; \
+	cmake --build $(WASM_HOST) -j $(JOBS) --target resources web-art; host=$$?; \
 	wait $$libs && [ $$host -eq 0 ]
 	@emcmake cmake -S . -B $(WASM_GAME) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release \
 	  -DSOLITAIRE_WEB_HOST=$(abspath $(WASM_HOST)) -DSOLITAIRE_WEB_OUTPUT=$(abspath $(WEB_SITE)) > /dev/null

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the C libraries the web build links, for wasm with Debian's
-# emscripten, from Debian's own source packages: zlib, libpng, freetype,
-# liblzma, SDL2, SDL2_image (PNG), SDL2_ttf (no harfbuzz) and SDL2_mixer (WAV,
-# OGG through stb_vorbis). Everything is static and installed into one sysroot
+# emscripten, from Debian's own source packages: zlib, libpng, libjpeg-turbo,
+# freetype, liblzma, SDL2, SDL2_image (PNG and JPEG), SDL2_ttf (no harfbuzz)
+# and SDL2_mixer (WAV, OGG through stb_vorbis). Everything is static and installed into one sysroot
 # folder that the game's Emscripten build searches.
 #
 #   scripts/build-wasm-libs.sh [BUILD_ROOT]      (default: build)
@@ -11,7 +11,8 @@
 #   BUILD_ROOT/wasm-libs      each library's build folder and log
 #   BUILD_ROOT/wasm-sysroot   include/, lib/, lib/cmake/; ".complete" marks a finished build
 #
-# A complete sysroot is reused as it stands: delete it to build again.
+# A complete sysroot of this script's library set (the version in ".complete")
+# is reused as it stands: delete it to build again.
 # Libraries that do not depend on each other build at the same time;
 # JOBS (default: the number of cores) bounds the compilers running at once.
 set -euo pipefail
@@ -23,8 +24,12 @@ work=$build_root/wasm-libs
 sysroot=$build_root/wasm-sysroot
 stamp=$sysroot/.complete
 jobs=${JOBS:-$(nproc)}
+# Linking with emcc runs node tools whose modules Debian keeps there.
+export NODE_PATH=/usr/share/nodejs
+# Raised whenever the set of libraries or their options change.
+version="libraries 2: with libjpeg-turbo"
 
-if [ -f "$stamp" ]; then
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
   exit 0
 fi
 for tool in emcc emcmake emconfigure emmake dpkg-source; do
@@ -33,11 +38,13 @@ for tool in emcc emcmake emconfigure emmake dpkg-source; do
     exit 1
   fi
 done
+# An older set of libraries goes first, so nothing stale mixes in.
+rm -rf "$sysroot" "$work"
 mkdir -p "$src" "$work" "$sysroot"
 started=$(date +%s)
 
 # --- Sources ---------------------------------------------------------------------
-source_packages=(zlib libpng1.6 freetype xz-utils libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
+source_packages=(zlib libpng1.6 libjpeg-turbo freetype xz-utils libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
 
 fetch_sources() {
   (cd "$src" && apt-get source -q "${source_packages[@]}" > "$work/sources.log" 2>&1)
@@ -54,7 +61,7 @@ source_dir() {
   echo "$found"
 }
 
-if ! source_dir libsdl2-mixer > /dev/null 2>&1; then
+if ! source_dir libsdl2-mixer > /dev/null 2>&1 || ! source_dir libjpeg-turbo > /dev/null 2>&1; then
   echo "build-wasm-libs: fetching Debian's source packages into $src"
   if ! fetch_sources; then
     # The deb-src lists may not have been read yet since the entry was added.
@@ -91,6 +98,12 @@ build_libpng() {
     -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$sysroot"
 }
 
+# CMake's type-size checks misread wasm objects: the sizes are given (wasm32).
+build_libjpeg() {
+  cmake_library libjpeg "$(source_dir libjpeg-turbo)" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
+    -DWITH_SIMD=OFF -DWITH_JAVA=OFF -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4
+}
+
 build_freetype() {
   cmake_library freetype "$(source_dir freetype)" -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$sysroot" \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -113,7 +126,7 @@ build_sdl2() {
 
 build_sdl2_image() {
   cmake_library sdl2_image "$(source_dir libsdl2-image)" -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON \
-    -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_JPG=OFF \
+    -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_JPG=ON \
     -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DZLIB_ROOT="$sysroot"
 }
 
@@ -131,6 +144,10 @@ build_sdl2_mixer() {
 # start NAME runs build_NAME in the background (output in wasm-libs/NAME.log);
 # finish NAME waits for it and shows the log's end when it failed.
 declare -A running
+# Each build runs in its own process group, so a failure can end the builds
+# still running with their compilers.
+set -m
+trap 'for pid in "${running[@]}"; do kill -- "-$pid" 2> /dev/null || true; done' EXIT
 start() {
   ("build_$1" > "$work/$1.log" 2>&1) &
   running[$1]=$!
@@ -146,22 +163,23 @@ finish() {
   done
 }
 
-# --- Order: SDL2 (the longest, mostly serial configure checks) and liblzma
-# start at once beside zlib; libpng and freetype link zlib (freetype would
+# --- Order: SDL2 (the longest, mostly serial configure checks), liblzma and
+# libjpeg-turbo start at once beside zlib; libpng and freetype link zlib (freetype would
 # otherwise compile its own copy); the SDL companions need SDL2 and those.
 # Each build gets a share of the cores.
 echo "build-wasm-libs: building the wasm libraries into $sysroot (logs in $work)"
 jobs=$(( (jobs + 3) / 4 ))
 start sdl2
 start xz
+start libjpeg
 start zlib
 finish zlib
 start libpng
 start freetype
-finish libpng freetype sdl2
+finish libpng freetype libjpeg sdl2
 start sdl2_image
 start sdl2_ttf
 start sdl2_mixer
 finish sdl2_image sdl2_ttf sdl2_mixer xz
-touch "$stamp"
+echo "$version" > "$stamp"
 echo "build-wasm-libs: done in $(($(date +%s) - started)) s"

@@ -45,9 +45,16 @@ function followLifecycle(game) {
   });
 }
 
-// An extra history entry catches the back button: going back to it is the back key.
+// An extra history entry catches the back button: going back to it is the back
+// key. Browsers skip entries a page adds before the player touched it, so the
+// entry goes in with the first touch, click or key.
 function catchBackButton(game) {
-  history.pushState({ solitaire: 'game' }, '');
+  var events = ['pointerdown', 'keydown'];
+  function addEntry() {
+    events.forEach(function (name) { window.removeEventListener(name, addEntry, true); });
+    history.pushState({ solitaire: 'game' }, '');
+  }
+  events.forEach(function (name) { window.addEventListener(name, addEntry, true); });
   window.addEventListener('popstate', function () {
     if (leaving) return;
     Module._solitaire_back(game);

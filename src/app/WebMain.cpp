@@ -12,12 +12,15 @@
 //   solitaire_dump(game, ratio)      the game's JSON line (GameDump), rectangles in CSS pixels;
 //                                    empty until the first deal is on the table
 // Files the game replaces reach the browser's IndexedDB at once (web/pre.js).
+// A browser may kill a hidden or crashed tab without a word, so the page saves
+// the game whenever a move, an undo or a new deal changed it, not only on pause.
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/GameDump.h"
 #include "app/GameOptions.h"
@@ -36,17 +39,27 @@ namespace {
 constexpr const char* Canvas = "#canvas";
 constexpr const char* ResourcesFolder = "/resources";
 
+// What a save would change: the moves counted, the undo history, the deal.
+using GameProgress = std::tuple<int, size_t, int, int, int, bool>;
+
+GameProgress ProgressOf(const CurrentGameState& game) {
+    return {game.Step, game.deskDatahistory.size(), game.currentDesk, game.currentDeskIndex,
+            static_cast<int>(game.ModeStates), game.isDone};
+}
+
 // Everything the frames use, for the life of the page. The sound device
-// outlives the engine, whose sources stop on it as the scenes close.
+// outlives the engine, whose sources stop on it as the scenes close; it opens
+// after the first picture (opening may block), and clips made before play on it.
 struct WebGame {
     explicit WebGame(const SdlPlatform::Options& window) : platform(window), engine(platform) {}
 
     SdlPlatform platform;
-    std::unique_ptr<SdlMixerAudio> audio = std::make_unique<SdlMixerAudio>();
+    std::unique_ptr<SdlMixerAudio> audio;
     Engine engine;
     bool resourcesReady = false;
     bool firstFrameMarked = false;
     bool firstDealMarked = false;
+    GameProgress saved;
     std::string dump;  // the last solitaire_dump answer, kept until the next
 };
 
@@ -71,17 +84,36 @@ void MarkProgress(WebGame& game) {
         game.firstFrameMarked = true;
         MarkTime("solitaire-first-frame");
     }
-    if (!game.firstDealMarked && GameStates::Instance() && GameStates::Instance()->DoneInit) {
+    // Looked up without Instance(), which complains while the main scene is not loaded yet.
+    GameStates* states = game.firstDealMarked ? nullptr : FindObjectOfType<GameStates>();
+    if (states && states->DoneInit) {
         game.firstDealMarked = true;
         MarkTime("solitaire-first-deal");
     }
+}
+
+// A page with no sound device plays silently.
+void OpenAudio(WebGame& game) {
+    game.audio = std::make_unique<SdlMixerAudio>();
+    if (game.audio->Ok()) game.engine.SetAudio(game.audio.get());
+}
+
+void SaveWhenChanged(WebGame& game) {
+    GameStates* states = game.firstDealMarked ? GameStates::Instance() : nullptr;
+    if (!states) return;
+    const GameProgress now = ProgressOf(states->currentGameState);
+    if (now == game.saved) return;
+    game.saved = now;
+    states->OnQuitGame();
 }
 
 void Frame(void* argument) {
     WebGame& game = *static_cast<WebGame*>(argument);
     if (!game.platform.HasPendingEvents() && game.engine.NextFrameDue() > game.platform.RealSeconds()) return;
     game.engine.RunFrame();
+    if (!game.audio) OpenAudio(game);
     MarkProgress(game);
+    SaveWhenChanged(game);
 }
 
 SdlPlatform::Options WindowOfCanvas() {
@@ -126,8 +158,6 @@ int main() {
         emscripten_log(EM_LOG_ERROR, "solitaire: the canvas cannot be drawn on");
         return 1;
     }
-    // A page with no sound device plays silently.
-    if (game->audio->Ok()) game->engine.SetAudio(game->audio.get());
     GameScenes::Hooks hooks;
     hooks.resourcesReady = [game] { return game->resourcesReady; };
     hooks.quitApp = LeavePage;

@@ -1,14 +1,18 @@
-// solitaire-web-icons RESOURCES OUT: the web page's app icons, drawn from the
-// game's own generated art: a square of the first felt with a card back and
-// an ace fanned over it. Writes OUT/icon-192.png and OUT/icon-512.png. The
-// cards stay inside the middle 80%, so a launcher may cut the icon to any
-// mask ("maskable").
+// solitaire-web-art RESOURCES OUT: the pictures the web page makes from the
+// game's own generated art.
+//   OUT/icons/icon-192.png, icon-512.png   app icons: a square of the first felt
+//        with a card back and an ace fanned over it; the cards stay inside the
+//        middle 80%, so a launcher may cut the icon to any mask ("maskable")
+//   OUT/bg/bgN.jpg                         each background as JPEG (a tenth of the
+//        PNG's bytes): the page ships these under the PNG names, since the
+//        picture loader reads the format from the bytes, not the name
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,7 +31,7 @@ using Texture = std::unique_ptr<SDL_Texture, TextureFree>;
 
 Texture Load(SDL_Renderer* renderer, const std::string& path) {
     Texture texture(IMG_LoadTexture(renderer, path.c_str()));
-    if (!texture) std::fprintf(stderr, "solitaire-web-icons: cannot read %s: %s\n", path.c_str(), IMG_GetError());
+    if (!texture) std::fprintf(stderr, "solitaire-web-art: cannot read %s: %s\n", path.c_str(), IMG_GetError());
     return texture;
 }
 
@@ -58,22 +62,43 @@ bool DrawIcon(const std::string& resources, const std::string& out, int size) {
     SDL_RenderCopyEx(renderer.get(), ace.get(), nullptr, &right, 8, nullptr, SDL_FLIP_NONE);
     SDL_RenderPresent(renderer.get());
 
-    const std::string path = out + "/icon-" + std::to_string(size) + ".png";
+    const std::string path = out + "/icons/icon-" + std::to_string(size) + ".png";
     if (IMG_SavePNG(canvas.get(), path.c_str()) != 0) {
-        std::fprintf(stderr, "solitaire-web-icons: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+        std::fprintf(stderr, "solitaire-web-art: cannot write %s: %s\n", path.c_str(), IMG_GetError());
         return false;
     }
     return true;
+}
+constexpr int JpegQuality = 85;
+
+bool WriteJpegBackgrounds(const std::string& resources, const std::string& out) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(resources + "/bg", error)) {
+        if (entry.path().extension() != ".png") continue;
+        Surface picture(IMG_Load(entry.path().c_str()));
+        const std::string path = out + "/bg/" + entry.path().stem().string() + ".jpg";
+        if (!picture || IMG_SaveJPG(picture.get(), path.c_str(), JpegQuality) != 0) {
+            std::fprintf(stderr, "solitaire-web-art: cannot turn %s into %s: %s\n", entry.path().c_str(), path.c_str(),
+                         IMG_GetError());
+            return false;
+        }
+    }
+    if (error) std::fprintf(stderr, "solitaire-web-art: cannot list %s/bg\n", resources.c_str());
+    return !error;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: solitaire-web-icons RESOURCES OUT\n");
+        std::fprintf(stderr, "usage: solitaire-web-art RESOURCES OUT\n");
         return 2;
     }
-    IMG_Init(IMG_INIT_PNG);
-    const bool ok = DrawIcon(argv[1], argv[2], 192) && DrawIcon(argv[1], argv[2], 512);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    const std::string out = argv[2];
+    std::filesystem::create_directories(out + "/icons");
+    std::filesystem::create_directories(out + "/bg");
+    const bool ok = DrawIcon(argv[1], out, 192) && DrawIcon(argv[1], out, 512) && WriteJpegBackgrounds(argv[1], out);
     IMG_Quit();
     return ok ? 0 : 1;
 }
