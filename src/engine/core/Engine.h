@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -105,6 +106,9 @@ public:
     std::vector<Scene*> LoadedScenes() const;
 
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) const;
+    // The first active component of type T, searched for at most once a frame:
+    // for what many components ask every frame (the main camera).
+    template <class T> T* FindFirstOncePerFrame();
 
     // --- 3. Object lifecycle -------------------------------------------------------
     void Register(Component* component);
@@ -153,6 +157,11 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
 
+    struct FrameLookup {
+        std::uint64_t frame = 0;
+        Handle<Component> found;
+    };
+    std::map<std::type_index, FrameLookup> frameLookups_;
     std::vector<Component*> registry_;
     bool registryHoles_ = false;
     std::vector<Handle<Component>> startQueue_;
@@ -174,4 +183,13 @@ template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactiv
         found.push_back(typed);
     }
     return found;
+}
+
+template <class T> T* Engine::FindFirstOncePerFrame() {
+    FrameLookup& lookup = frameLookups_[std::type_index(typeid(T))];
+    if (lookup.frame != clock_.frameCount || !lookup.found) {
+        const std::vector<T*> found = FindObjectsOfType<T>(false);
+        lookup = {clock_.frameCount, found.empty() ? Handle<Component>() : Handle<Component>(found.front())};
+    }
+    return static_cast<T*>(lookup.found.Get());
 }

@@ -1,5 +1,7 @@
 #include "engine/render/FrameRecorder.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 
 namespace {
@@ -30,7 +32,13 @@ bool DrawList::Command::operator==(const Command& other) const {
 
 void DrawList::Replay(RenderDevice& device) const {
     device.BeginFrame(clear);
-    for (const Command& command : commands) {
+    Draw(device, 0, commands.size());
+    device.EndFrame();
+}
+
+void DrawList::Draw(RenderDevice& device, size_t from, size_t to) const {
+    for (size_t i = from; i < to && i < commands.size(); ++i) {
+        const Command& command = commands[i];
         switch (command.kind) {
             case Command::Kind::Texture:
                 device.DrawTexture(*command.texture, command.x, command.y, command.width, command.height,
@@ -40,7 +48,14 @@ void DrawList::Replay(RenderDevice& device) const {
             case Command::Kind::Text: device.DrawText(command.text); break;
         }
     }
-    device.EndFrame();
+}
+
+size_t DrawList::CommonPrefix(const DrawList& other) const {
+    if (!(clear == other.clear) || !(outputSize == other.outputSize)) return 0;
+    const size_t most = std::min(commands.size(), other.commands.size());
+    size_t same = 0;
+    while (same < most && commands[same] == other.commands[same]) ++same;
+    return same;
 }
 
 void FrameRecorder::BeginFrame(Color clear) {

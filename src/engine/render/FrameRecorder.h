@@ -33,7 +33,12 @@ public:
     std::vector<Command> commands;
 
     bool operator==(const DrawList& other) const = default;
+    // The whole frame: clear, every command, end.
     void Replay(RenderDevice& device) const;
+    // Only commands [from, to), on whatever the device holds already.
+    void Draw(RenderDevice& device, size_t from, size_t to) const;
+    // How many leading commands other draws the same way on the same screen.
+    size_t CommonPrefix(const DrawList& other) const;
 };
 
 class FrameRecorder : public RenderDevice {

@@ -20,6 +20,8 @@ public:
     bool Record(Engine& engine, Vector2 outputSize);
     // The frame just recorded; valid until the next Record.
     const DrawList& Recorded() const { return recorded_; }
+    // The frame on the screen (its textures may have died since).
+    const DrawList& Shown() const { return shown_; }
     // The recorded frame is now the one on the screen.
     void MarkShown();
     // The screen lost what it showed (exposed, resized): draw the next frame.

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/sdl/ImageFile.h"
 #include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlLayerCache.h"
 #include "engine/sdl/SdlRenderDevice.h"
 
 // Sections: 1. window  2. clock  3. events  4. drawing
@@ -55,11 +56,13 @@ SdlPlatform::SdlPlatform(const Options& options) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     device_ = std::make_unique<SdlRenderDevice>(renderer_);
+    layers_ = std::make_unique<SdlLayerCache>(renderer_);
     SDL_StartTextInput();
     start_ = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
+    layers_.reset();
     device_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -155,7 +158,7 @@ Vector2 SdlPlatform::ScreenSize() const { return device_ ? device_->OutputSize()
 bool SdlPlatform::Present(Engine& engine) {
     if (!device_) return false;
     if (!shown_.Record(engine, device_->OutputSize()) && screenshotPath_.empty()) return false;
-    shown_.Recorded().Replay(*device_);
+    layers_->Draw(shown_.Recorded(), shown_.Shown(), *device_);
     if (!screenshotPath_.empty()) SaveFrame();
     SDL_RenderPresent(renderer_);
     shown_.MarkShown();

@@ -11,7 +11,8 @@
 // event wait until input or the next due frame. Frame times come from a
 // FrameTimer (exact across sleeps). A frame is drawn and presented only when
 // what it shows differs from the last frame presented, or when the window
-// needs it again (exposed, resized, a screenshot asked for).
+// needs it again (exposed, resized, a screenshot asked for), and then the
+// still part of the screen comes from a layer picture (SdlLayerCache).
 //
 //     SdlPlatform platform({"Solitaire", 540, 960});
 //     if (!platform.Ok()) return 1;
@@ -28,6 +29,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+class SdlLayerCache;
 class SdlRenderDevice;
 
 class SdlPlatform : public Platform {
@@ -69,6 +71,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderDevice> device_;
+    std::unique_ptr<SdlLayerCache> layers_;
     unsigned long long start_ = 0;
     FrameTimer timer_{0};
     ShownFrame shown_;
