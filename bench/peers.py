@@ -6,7 +6,7 @@ game, a fresh --data-dir), one at a time and interleaved, in a real window under
 Xvfb, and measures:
 
   first paint   seconds from process start to the first frame in its window
-  RSS, PSS, USS whole-process memory 5 s after start
+  RSS, PSS      whole-process memory 5 s after start, and its anonymous part
   idle CPU      user + system CPU of all threads over the next 10 s, no input
   drag CPU      the same over a 3 s drag of a face-up card (180 pointer moves)
 
@@ -198,20 +198,20 @@ def per_10s(pids, before, wall):
 
 
 def memory_mib(pid):
-    """(RSS, PSS, private) of the whole process in MiB. PSS shares each page among
+    """(RSS, PSS, anonymous) of the whole process in MiB. PSS shares each page among
     the processes that map it, so it moves with whatever else runs on the machine
-    (another program using the same OpenGL library halves that library's share);
-    the private pages (USS) are the program's alone."""
-    def kib(path, *keys):
+    (another program using the same OpenGL library takes part of that library's
+    share); anonymous memory (heap, stacks, private buffers) is what the program
+    allocated itself, whatever runs beside it."""
+    def kib(path, key):
         with open(path) as table:
-            rows = [line.split() for line in table]
-        found = {row[0].rstrip(":"): int(row[1]) for row in rows if len(row) > 1 and row[1].isdigit()}
-        if any(key not in found for key in keys):
-            raise RuntimeError(f"no {', '.join(keys)} in {path}")
-        return sum(found[key] for key in keys) / 1024
+            for line in table:
+                if line.startswith(key + ":"):
+                    return int(line.split()[1]) / 1024
+        raise RuntimeError(f"no {key} in {path}")
     rollup = f"/proc/{pid}/smaps_rollup"
     return (kib(f"/proc/{pid}/status", "VmRSS"), kib(rollup, "Pss"),
-            kib(rollup, "Private_Clean", "Private_Dirty"))
+            kib(rollup, "Anonymous"))
 
 
 # --- 4. Contenders ---------------------------------------------------------------------
@@ -261,7 +261,7 @@ class Figures:
     first_paint: float
     rss: float
     pss: float
-    uss: float
+    anonymous: float
     idle_cpu: float
     drag_cpu: float
     idle_x: float
@@ -347,7 +347,7 @@ def measure(display, contender, scratch, run, shots):
     try:
         window = Window(display, process, started)
         time.sleep(max(0.0, started + BOOT_SECONDS - time.monotonic()))
-        rss, pss, uss = memory_mib(process.pid)
+        rss, pss, anonymous = memory_mib(process.pid)
         # The X server's CPU beside the program's: a toolkit may leave part of its
         # drawing to the server, which then does it on the program's behalf.
         watched = (process.pid, display.server.pid)
@@ -364,7 +364,7 @@ def measure(display, contender, scratch, run, shots):
             window.first.save_png(stem + "-first.png")
             if middle:
                 middle.save_png(stem + "-drag.png")
-        return Figures(window.first_paint, rss, pss, uss, idle, dragging, idle_x, drag_x, lifted)
+        return Figures(window.first_paint, rss, pss, anonymous, idle, dragging, idle_x, drag_x, lifted)
     finally:
         stop(process)
         shutil.rmtree(home, ignore_errors=True)
@@ -409,7 +409,7 @@ ROWS = [  # figure, unit, digits, field
     ("first paint", "s", 3, "first_paint"),
     ("RSS after boot", "MiB", 1, "rss"),
     ("PSS after boot", "MiB", 1, "pss"),
-    ("USS (private) after boot", "MiB", 1, "uss"),
+    ("anonymous after boot", "MiB", 1, "anonymous"),
     ("idle CPU per 10 s", "s", 3, "idle_cpu"),
     ("drag CPU per 10 s", "s", 3, "drag_cpu"),
     ("X server CPU idle per 10 s", "s", 3, "idle_x"),
@@ -440,12 +440,14 @@ def median(results, field):
     return statistics.median(getattr(f, field) for f in results)
 
 
-def report(results, ours, aisleriot, runs):
+def report(results, ours, aisleriot, runs, load):
     """Prints the medians as a table with one ratio (ours / Aisleriot) column for
-    each of our variants, then each target's verdict; True when one failed."""
+    each of our variants, then each target's verdict; True when one failed. The
+    machine's load (other work slows first paint most) is given beside them."""
     names = [c.name for c in ours] + [aisleriot.name]
     ratios = [f"{c.name} / Aisleriot" for c in ours]
-    print(f"\nmedians of {runs} interleaved runs each\n")
+    print(f"\nmedians of {runs} interleaved runs each; load average {load[0]:.1f} at the start, "
+          f"{load[1]:.1f} at the end, on {os.cpu_count()} processors\n")
     print("| figure | " + " | ".join(names + ratios) + " |")
     print("|---" * (1 + len(names) + len(ratios)) + "|")
     for label, unit, digits, field in ROWS:
@@ -487,6 +489,7 @@ def main():
     ours, aisleriot = contenders(os.path.abspath(options.game), options.software)
     everyone = ours + [aisleriot]
     results = {c.name: [] for c in everyone}
+    load_before = os.getloadavg()[0]
     with tempfile.TemporaryDirectory(prefix="peers-") as scratch, VirtualDisplay() as display:
         for run in range(options.runs):
             # Each run starts with the next program in turn, so drift in the machine's
@@ -496,11 +499,11 @@ def main():
                 figures = measure_again_once(display, contender, scratch, run, options.shots)
                 results[contender.name].append(figures)
                 print(f"run {run + 1} {contender.name:<20} first paint {figures.first_paint:.3f} s  "
-                      f"RSS {figures.rss:.0f} MiB  PSS {figures.pss:.0f} MiB  USS {figures.uss:.0f} MiB  idle {figures.idle_cpu:.3f} s  "
+                      f"RSS {figures.rss:.0f} MiB  PSS {figures.pss:.0f} MiB  anonymous {figures.anonymous:.0f} MiB  idle {figures.idle_cpu:.3f} s  "
                       f"drag {figures.drag_cpu:.3f} s  X server {figures.idle_x:.3f} s, {figures.drag_x:.3f} s"
                       f"{'' if figures.lifted else '  (no card lifted)'}",
                       file=sys.stderr, flush=True)
-    failed = report(results, ours, aisleriot, options.runs)
+    failed = report(results, ours, aisleriot, options.runs, (load_before, os.getloadavg()[0]))
     return 0 if options.report_only or not failed else 1
 
 
