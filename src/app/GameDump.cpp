@@ -44,9 +44,15 @@ Json Rects(const GameManager& table, float pixelScale) {
 }  // namespace
 
 std::string GameDump(Engine& /*engine*/, float pixelScale) {
+    // Found, never made: a page may ask before the table's scene has loaded,
+    // and Instance() would then create stray managers that win over the
+    // scene's own, leaving the game on its loading view.
     GameStates* states = FindObjectOfType<GameStates>();
-    UIManager& ui = UIManager::Instance();
-    GameManager& table = GameManager::Instance();
+    UIManager* uiFound = FindObjectOfType<UIManager>();
+    GameManager* tableFound = FindObjectOfType<GameManager>();
+    if (!uiFound || !tableFound) return Json::object().dump();
+    UIManager& ui = *uiFound;
+    GameManager& table = *tableFound;
     Json dump = Json::object();
     if (states) {
         const CurrentGameState& game = states->currentGameState;

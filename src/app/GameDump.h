@@ -9,5 +9,6 @@
 class Engine;
 
 // pixelScale divides the screen rectangles: 1 gives screen pixels, the
-// device pixel ratio gives a browser's CSS pixels.
+// device pixel ratio gives a browser's CSS pixels. Before the table's scene
+// has loaded it is an empty object.
 std::string GameDump(Engine& engine, float pixelScale = 1);
