@@ -169,9 +169,16 @@ void Engine::RunUpdates(bool late) {
     }
 }
 
+// The layout groups are found again only when components came or went.
 void Engine::RunLayout() {
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        auto* group = dynamic_cast<LayoutGroup*>(registry_[i]);
+    if (layoutGroupsVersion_ != registryVersion_) {
+        layoutGroups_.clear();
+        for (Component* component : registry_)
+            if (auto* group = dynamic_cast<LayoutGroup*>(component)) layoutGroups_.emplace_back(group);
+        layoutGroupsVersion_ = registryVersion_;
+    }
+    for (size_t i = 0; i < layoutGroups_.size(); ++i) {
+        LayoutGroup* group = layoutGroups_[i].Get();
         if (group && group->IsDirty() && group->IsActiveAndEnabled()) group->RunLayout();
     }
 }
@@ -233,6 +240,7 @@ void Engine::ProcessSceneLoads() {
 void Engine::Register(Component* component) {
     component->registryIndex_ = registry_.size();
     registry_.push_back(component);
+    ++registryVersion_;
 }
 
 void Engine::SyncComponent(Component* component) {
@@ -297,6 +305,7 @@ void Engine::TearDown(Component* component) {
     routines_.StopAll(component);
     registry_[component->registryIndex_] = nullptr;
     registryHoles_ = true;
+    ++registryVersion_;
     component->life_.End();
 }
 

@@ -40,6 +40,7 @@ class AudioDevice;
 class Component;
 class EventSystem;
 class Input;
+class LayoutGroup;
 class Platform;
 class Scene;
 class SceneObject;
@@ -159,11 +160,15 @@ private:
 
     struct FrameLookup {
         std::uint64_t frame = 0;
+        bool searched = false;
         Handle<Component> found;
     };
     std::map<std::type_index, FrameLookup> frameLookups_;
     std::vector<Component*> registry_;
     bool registryHoles_ = false;
+    std::uint64_t registryVersion_ = 0;
+    std::vector<Handle<LayoutGroup>> layoutGroups_;
+    std::uint64_t layoutGroupsVersion_ = ~std::uint64_t{0};
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<SceneObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
@@ -187,9 +192,9 @@ template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactiv
 
 template <class T> T* Engine::FindFirstOncePerFrame() {
     FrameLookup& lookup = frameLookups_[std::type_index(typeid(T))];
-    if (lookup.frame != clock_.frameCount || !lookup.found) {
+    if (!lookup.searched || lookup.frame != clock_.frameCount) {
         const std::vector<T*> found = FindObjectsOfType<T>(false);
-        lookup = {clock_.frameCount, found.empty() ? Handle<Component>() : Handle<Component>(found.front())};
+        lookup = {clock_.frameCount, true, found.empty() ? Handle<Component>() : Handle<Component>(found.front())};
     }
     return static_cast<T*>(lookup.found.Get());
 }
