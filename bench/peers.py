@@ -274,8 +274,8 @@ class Window:
     more than one colour: that capture's start is the first paint. A toolkit clearing
     its window to a plain background has not yet shown anything, so one colour does
     not count. A capture (xwd) takes a few milliseconds, which bounds the figure's
-    resolution for both programs alike. A window that goes away is looked for again:
-    SDL replaces its first window when the renderer needs another visual."""
+    resolution for both programs alike. A window that cannot be read (gone, or
+    replaced by another) is looked for again."""
 
     def __init__(self, display, process, started):
         deadline = started + WINDOW_TIMEOUT
@@ -371,8 +371,9 @@ def measure(display, contender, scratch, run, shots):
 
 
 def measure_again_once(display, contender, scratch, run, shots):
-    """One run's figures; a program that fails once (seldom, Aisleriot quits before
-    its first paint) is started again, and a second failure stops the benchmark."""
+    """One run's figures. A program that fails once is started again (seldom, a
+    program has quit before its first paint), and a second failure stops the
+    benchmark."""
     for attempt in (1, 2):
         try:
             return measure(display, contender, scratch, run, shots)
