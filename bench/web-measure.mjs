@@ -2,6 +2,7 @@
 // fresh browser profile (cold cache, no service worker yet):
 //
 //   first frame      ms from navigation start to the game's first drawn frame
+//                    (the first draw call; the page's own marks are listed too)
 //   playable deal    ms from navigation start to a dealt table that takes input
 //   bytes first      bytes over the wire before the first frame
 //   bytes total      bytes over the wire once the network is quiet after the deal,
@@ -87,6 +88,9 @@ const FirstFrameProbe = `new Promise((done) => {
   check();
 })`;
 
+// The game's own timing marks (performance.mark), by name.
+const GameMarks = `Object.fromEntries(performance.getEntriesByType('mark').map((m) => [m.name, m.startTime]))`;
+
 async function Loading(server, network) {
   const served = server.bytesSent;
   const browser = await Browser.Launch();
@@ -98,9 +102,10 @@ async function Loading(server, network) {
     await page.goto(server.url, 120000);
     const playableMs = await page.evaluate(PlayableProbe);
     const firstFrameMs = await page.evaluate(FirstFrameProbe);
+    const marks = await page.evaluate(GameMarks);
     const origin = await page.evaluate('performance.timeOrigin');
     for (let quiet = 0; quiet < 10; quiet = wire.inFlight ? 0 : quiet + 1) await sleep(200);
-    return { firstFrameMs, playableMs, bytesFirst: wire.before(origin + firstFrameMs), bytesTotal: wire.total,
+    return { firstFrameMs, playableMs, marks, bytesFirst: wire.before(origin + firstFrameMs), bytesTotal: wire.total,
       bytesServed: server.bytesSent - served };
   } finally {
     await browser.close();
@@ -177,6 +182,7 @@ async function Main() {
     console.log(Row('playable deal, unthrottled', plain.playableMs, 'ms'));
     console.log(Row('first frame, 20 Mbit/s 40 ms', slow.firstFrameMs, 'ms', Check(slow.firstFrameMs, Targets.firstFrameMs)));
     console.log(Row('playable deal, 20 Mbit/s 40 ms', slow.playableMs, 'ms', Check(slow.playableMs, Targets.playableMs)));
+    for (const [name, at] of Object.entries(slow.marks)) console.log(Row(`mark ${name}, 20 Mbit/s 40 ms`, at, 'ms'));
     console.log(Row('bytes before the first frame', slow.bytesFirst, 'bytes', Check(slow.bytesFirst, Targets.bytesFirst)));
     console.log(Row('bytes in all, page', plain.bytesTotal, 'bytes'));
     console.log(Row('bytes served, page + service worker', plain.bytesServed, 'bytes'));

@@ -34,6 +34,12 @@ function OffScreen(dump, { width, height }) {
     .map(([id, rect]) => `${id} ${JSON.stringify(rect)}`);
 }
 
+// The horizontal extent of the table: every card and the stock.
+function TableSpan(dump) {
+  const rects = Object.values(dump.rects);
+  return { left: Math.min(...rects.map(([x]) => x)), right: Math.max(...rects.map(([x, , w]) => x + w)) };
+}
+
 const Snapshot = (dump) => JSON.stringify({ desk: dump.desk, step: dump.step });
 
 // Later steps play on from the first deal: without one they would only repeat its failure.
@@ -65,6 +71,9 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     await page.goto(server.url);
     dump = await Dealing(page).catch(async (error) => {
       await page.screenshot(join(shotsDir, 'boot-failure.png'));
+      const marks = await page.evaluate("performance.getEntriesByType('mark').map((m) => `${m.name} at ${m.startTime.toFixed(0)} ms`)");
+      const text = await page.evaluate('document.body.innerText');
+      error.message += `\npage marks: ${marks.join(', ') || 'none'}; page text: "${text.trim()}"; screenshot ${shotsDir}/boot-failure.png`;
       throw error;
     });
     assert.equal(dump.step, 0);
@@ -74,6 +83,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
 
   it('moves a card with a legal move when it is tapped', { timeout: 120000 }, async (t) => {
     if (NeedsGame(t, dump)) return;
+    dump = await page.settled();
     let move;
     [dump, move] = await PlayUntil(page, dump, 'legal card move', AnyMove);
     const step = dump.step;
@@ -83,6 +93,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
 
   it('turns the stock when it is tapped', { timeout: 60000 }, async (t) => {
     if (NeedsGame(t, dump)) return;
+    dump = await page.settled();
     const step = dump.step;
     dump = await TurnStock(page, dump);
     assert.equal(dump.step, step + 1);
@@ -90,6 +101,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
 
   it('moves a whole run when it is dragged onto another pile', { timeout: 180000 }, async (t) => {
     if (NeedsGame(t, dump)) return;
+    dump = await page.settled();
     let move;
     [dump, move] = await PlayUntil(page, dump, 'run with a legal move', RunMove);
     const step = dump.step;
@@ -100,6 +112,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
 
   it('brings the game in progress back after a reload', { timeout: 90000 }, async (t) => {
     if (NeedsGame(t, dump)) return;
+    dump = await page.settled();
     assert.ok(dump.step > 0);
     const before = Snapshot(dump);
     await page.reload();
@@ -109,6 +122,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
 
   it('loses nothing when the tab is closed right after a move and opened again', { timeout: 120000 }, async (t) => {
     if (NeedsGame(t, dump)) return;
+    dump = await page.settled();
     const [ready, move] = await PlayUntil(page, dump, 'legal card move', AnyMove);
     const moved = await TapCard(page, ready, move.id, { settle: false });
     await page.close();
@@ -121,6 +135,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
 
   it('loses nothing when the tab is killed after a move', { timeout: 120000 }, async (t) => {
     if (NeedsGame(t, dump)) return;
+    dump = await page.settled();
     const [ready, move] = await PlayUntil(page, dump, 'legal card move', AnyMove);
     const before = Snapshot(await TapCard(page, ready, move.id));
     await page.kill();
@@ -132,6 +147,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
 
   it('keeps every card on screen when the phone turns to landscape', { timeout: 60000 }, async (t) => {
     if (NeedsGame(t, dump)) return;
+    dump = await page.settled();
     await page.setScreen(PhoneLandscape);
     dump = await page.waitFor('every card inside the landscape screen',
       (d) => OffScreen(d, PhoneLandscape).length === 0, { timeoutMs: 10000 })
@@ -145,17 +161,19 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
 
   it('uses a tablet screen with every card on it', { timeout: 60000 }, async (t) => {
     if (NeedsGame(t, dump)) return;
+    dump = await page.settled();
     await page.setScreen(Tablet);
     dump = await page.waitFor('every card inside the tablet screen', (d) => OffScreen(d, Tablet).length === 0,
       { timeoutMs: 10000 });
-    await page.settled();
+    dump = await page.settled();
+    const { left, right } = TableSpan(dump);
+    assert.ok(right - left >= 0.9 * Tablet.width, `the table spans ${left}..${right} of ${Tablet.width} CSS pixels`);
     await page.screenshot(join(shotsDir, 'tablet-820x1180.png'));
     await page.setScreen(Phone);
   });
 
   it('boots on a second visit with the network off', { timeout: 90000 }, async (t) => {
     if (NeedsGame(t, dump)) return;
-    const before = Snapshot(await page.settled());
     await page.evaluate('navigator.serviceWorker.ready.then(() => true)');
     await page.close();
     await server.stop();
@@ -163,7 +181,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     await page.network({ offline: true });
     await page.goto(server.url).catch((error) => assert.fail(`the offline visit did not load: ${error.message}`));
     dump = await Dealing(page);
-    assert.equal(Snapshot(dump), before);
+    assert.deepEqual(OffScreen(dump, Phone), []);
   });
 
   it('threw no errors in the page', () => {

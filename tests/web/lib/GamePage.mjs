@@ -8,6 +8,8 @@ export const PhoneLandscape = { width: 844, height: 390, deviceScaleFactor: 3 };
 export const Tablet = { width: 820, height: 1180, deviceScaleFactor: 2 };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// How long the game must have drawn nothing for the table to count as at rest.
+const QuietMs = 250;
 
 export class GamePage {
   // Opens a tab, makes it a touch phone of the given screen and installs the frame probe.
@@ -85,31 +87,39 @@ export class GamePage {
     return text ? JSON.parse(text) : null;
   }
 
-  // Polls the dump until ready(dump) holds; fails after timeoutMs naming what it waited for.
+  // Polls the dump until ready(dump) (which may be async) holds; fails after timeoutMs naming what it waited for.
   async waitFor(what, ready, { timeoutMs = 20000, everyMs = 100 } = {}) {
     const deadline = Date.now() + timeoutMs;
     let last = null;
     for (;;) {
       last = await this.dump().catch(() => null) ?? last;
-      if (last && ready(last)) return last;
+      if (last && await ready(last)) return last;
       if (Date.now() > deadline) {
         const errors = this.errors.length ? `\npage errors:\n${this.errors.join('\n')}` : '';
         const lines = this.console.length ? `\nlast console lines:\n${this.console.join('\n')}` : '';
-        throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}; last dump: ${JSON.stringify(last)?.slice(0, 600)}${errors}${lines}`);
+        throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}; last dump: ${JSON.stringify(last)}${errors}${lines}`);
       }
       await sleep(everyMs);
     }
   }
 
-  // Waits until nothing moves: input is accepted and two dumps a moment apart show the same cards in the same places.
+  // Waits until nothing moves: input is accepted, two dumps a moment apart
+  // show the same cards in the same places, and the game has drawn no frame
+  // for a while (it draws only while something changes, so a card turning
+  // face up, which moves no rectangle, still counts as moving).
   async settled(timeoutMs = 15000) {
     let previous = '';
-    return this.waitFor('the table to come to rest', (dump) => {
+    return this.waitFor('the table to come to rest', async (dump) => {
       const now = JSON.stringify([dump.desk, dump.rects]);
-      const still = now === previous && !dump.inputBlocked;
+      const still = now === previous && !dump.inputBlocked && await this.quietFor(QuietMs);
       previous = now;
       return still;
     }, { timeoutMs, everyMs: 150 });
+  }
+
+  // True when the game has drawn nothing for the last ms milliseconds.
+  async quietFor(ms) {
+    return this.evaluate(`performance.now() - (__frameProbe.lastFrameAt ?? 0) >= ${ms}`);
   }
 
   async tap({ x, y }) {

@@ -29,7 +29,7 @@ export async function TurnStock(page, dump) {
 export async function TapCard(page, dump, id, { settle = true } = {}) {
   const before = JSON.stringify(Where(dump, id));
   await page.tap(TouchPoint(dump, id));
-  const moved = await page.waitFor(`card ${id} to move on a tap`,
+  const moved = await page.waitFor(`card ${id} to leave ${before} on a tap with the move count going from ${dump.step} to ${dump.step + 1}`,
     (d) => JSON.stringify(Where(d, id)) !== before && d.step === dump.step + 1, { timeoutMs: 10000, everyMs: 20 });
   return settle ? page.settled() : moved;
 }
