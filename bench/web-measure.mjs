@@ -169,7 +169,7 @@ async function DragFps(page, dump) {
 }
 
 const Row = (name, value, unit, target) =>
-  `${name.padEnd(34)}${value.toFixed(unit === 'bytes' ? 0 : 1).padStart(12)} ${unit.padEnd(6)}${target ?? ''}`;
+  `${name.padEnd(46)}${value.toFixed(unit === 'bytes' ? 0 : 1).padStart(12)} ${unit.padEnd(6)}${target ?? ''}`;
 const Check = (value, limit) => `target < ${limit}  ${value < limit ? 'ok' : 'FAILS'}`;
 
 async function Main() {

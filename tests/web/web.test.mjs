@@ -42,12 +42,6 @@ function TableSpan(dump) {
 
 const Snapshot = (dump) => JSON.stringify({ desk: dump.desk, step: dump.step });
 
-// Later steps play on from the first deal: without one they would only repeat its failure.
-function NeedsGame(t, dump) {
-  if (!dump) t.skip('the game never dealt');
-  return !dump;
-}
-
 describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   let server;
   let browser;
@@ -61,6 +55,14 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     browser = await Browser.Launch();
     page = await GamePage.Open(browser, Phone);
   });
+
+  // Later steps play on from the first deal (without one they would only
+  // repeat its failure), each from the table as it stands.
+  async function Resume(t) {
+    if (!dump) t.skip('the game never dealt');
+    else dump = await page.settled();
+    return Boolean(dump);
+  }
 
   after(async () => {
     await browser?.close();
@@ -82,8 +84,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   });
 
   it('moves a card with a legal move when it is tapped', { timeout: 120000 }, async (t) => {
-    if (NeedsGame(t, dump)) return;
-    dump = await page.settled();
+    if (!(await Resume(t))) return;
     let move;
     [dump, move] = await PlayUntil(page, dump, 'legal card move', AnyMove);
     const step = dump.step;
@@ -92,16 +93,14 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   });
 
   it('turns the stock when it is tapped', { timeout: 60000 }, async (t) => {
-    if (NeedsGame(t, dump)) return;
-    dump = await page.settled();
+    if (!(await Resume(t))) return;
     const step = dump.step;
     dump = await TurnStock(page, dump);
     assert.equal(dump.step, step + 1);
   });
 
   it('moves a whole run when it is dragged onto another pile', { timeout: 180000 }, async (t) => {
-    if (NeedsGame(t, dump)) return;
-    dump = await page.settled();
+    if (!(await Resume(t))) return;
     let move;
     [dump, move] = await PlayUntil(page, dump, 'run with a legal move', RunMove);
     const step = dump.step;
@@ -111,8 +110,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   });
 
   it('brings the game in progress back after a reload', { timeout: 90000 }, async (t) => {
-    if (NeedsGame(t, dump)) return;
-    dump = await page.settled();
+    if (!(await Resume(t))) return;
     assert.ok(dump.step > 0);
     const before = Snapshot(dump);
     await page.reload();
@@ -121,8 +119,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   });
 
   it('loses nothing when the tab is closed right after a move and opened again', { timeout: 120000 }, async (t) => {
-    if (NeedsGame(t, dump)) return;
-    dump = await page.settled();
+    if (!(await Resume(t))) return;
     const [ready, move] = await PlayUntil(page, dump, 'legal card move', AnyMove);
     const moved = await TapCard(page, ready, move.id, { settle: false });
     await page.close();
@@ -134,8 +131,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   });
 
   it('loses nothing when the tab is killed after a move', { timeout: 120000 }, async (t) => {
-    if (NeedsGame(t, dump)) return;
-    dump = await page.settled();
+    if (!(await Resume(t))) return;
     const [ready, move] = await PlayUntil(page, dump, 'legal card move', AnyMove);
     const before = Snapshot(await TapCard(page, ready, move.id));
     await page.kill();
@@ -146,8 +142,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   });
 
   it('keeps every card on screen when the phone turns to landscape', { timeout: 60000 }, async (t) => {
-    if (NeedsGame(t, dump)) return;
-    dump = await page.settled();
+    if (!(await Resume(t))) return;
     await page.setScreen(PhoneLandscape);
     dump = await page.waitFor('every card inside the landscape screen',
       (d) => OffScreen(d, PhoneLandscape).length === 0, { timeoutMs: 10000 })
@@ -160,8 +155,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   });
 
   it('uses a tablet screen with every card on it', { timeout: 60000 }, async (t) => {
-    if (NeedsGame(t, dump)) return;
-    dump = await page.settled();
+    if (!(await Resume(t))) return;
     await page.setScreen(Tablet);
     dump = await page.waitFor('every card inside the tablet screen', (d) => OffScreen(d, Tablet).length === 0,
       { timeoutMs: 10000 });
@@ -173,7 +167,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
   });
 
   it('boots on a second visit with the network off', { timeout: 90000 }, async (t) => {
-    if (NeedsGame(t, dump)) return;
+    if (!(await Resume(t))) return;
     await page.evaluate('navigator.serviceWorker.ready.then(() => true)');
     await page.close();
     await server.stop();
