@@ -10,6 +10,7 @@
 var Module = {
   canvas: document.getElementById('canvas'),
   solitaireStarted: function (game) {
+    wakeOnInput(game);
     exposeHooks(game);
     followLifecycle(game);
     catchBackButton(game);
@@ -32,6 +33,16 @@ function exposeHooks(game) {
   };
   window.solitaire_back = function () { Module._solitaire_back(game); };
   window.solitaire_pause = function (hidden) { Module._solitaire_pause(game, hidden ? 1 : 0); };
+}
+
+// The game stops asking for frames while nothing changes: any input starts
+// them again (the game's own handlers then read it).
+function wakeOnInput(game) {
+  ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove', 'touchend',
+    'touchcancel', 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize',
+    'orientationchange', 'focus'].forEach(function (name) {
+    window.addEventListener(name, function () { Module._solitaire_wake(game); }, { capture: true, passive: true });
+  });
 }
 
 // Hidden tabs may be killed without warning: hiding is the app's pause, which saves.

@@ -1,10 +1,14 @@
 // solitaire in the browser: the same game on the SDL platform, drawing into
 // the page's canvas. The browser drives the frames (animation frames through
 // emscripten_set_main_loop_arg); a frame runs only when input waits or the
-// engine has one due, so a still table costs the page nothing.
+// engine has one due. When neither holds the loop stops asking for animation
+// frames, so a still table costs the page nothing: a timer restarts it when
+// the engine's next frame falls due, and the page restarts it on any input
+// (solitaire_wake).
 //
 // The page (web/page.js) calls the exported functions below with the game's
 // address, which main() hands it as Module.solitaireGame:
+//   solitaire_wake(game)             input arrived: frames run again
 //   solitaire_pause(game, hidden)    the tab was hidden (or the page left) / shown again
 //   solitaire_back(game)             the browser's back button or gesture
 //   solitaire_resources_ready(game)  what the first deal needs is unpacked into /resources
@@ -16,11 +20,15 @@
 // the game whenever a move, an undo or a new deal changed it, not only on pause.
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/GameDump.h"
 #include "app/GameOptions.h"
@@ -39,12 +47,31 @@ namespace {
 constexpr const char* Canvas = "#canvas";
 constexpr const char* ResourcesFolder = "/resources";
 
-// What a save would change: the moves counted, the undo history, the deal.
-using GameProgress = std::tuple<int, size_t, int, int, int, bool>;
+// Every card's place and face, folded into one number (FNV-1a): a move counts
+// before its cards land, so the desk is watched as well as the counters.
+std::uint64_t DeskFingerprint(const DeskData& desk) {
+    std::uint64_t hash = 14695981039346656037ull;
+    auto fold = [&hash](int value) { hash = (hash ^ static_cast<std::uint32_t>(value)) * 1099511628211ull; };
+    auto foldCards = [&fold](const std::vector<CardRef>& cards) {
+        fold(-1);
+        for (const CardRef& card : cards)
+            if (card) fold(card->ID * 8 + static_cast<int>(card->status));
+    };
+    for (const PileRef& pile : desk.Piles)
+        if (pile) foldCards(pile->_list);
+    for (const PileRef& foundation : desk.Foundations)
+        if (foundation) foldCards(foundation->_list);
+    foldCards(desk.Waste);
+    foldCards(desk.Stock);
+    return hash;
+}
+
+// What a save would change: the desk, the moves counted, the undo history, the deal.
+using GameProgress = std::tuple<std::uint64_t, int, size_t, int, int, int, bool>;
 
 GameProgress ProgressOf(const CurrentGameState& game) {
-    return {game.Step, game.deskDatahistory.size(), game.currentDesk, game.currentDeskIndex,
-            static_cast<int>(game.ModeStates), game.isDone};
+    return {DeskFingerprint(game.deskData), game.Step, game.deskDatahistory.size(), game.currentDesk,
+            game.currentDeskIndex, static_cast<int>(game.ModeStates), game.isDone};
 }
 
 // Everything the frames use, for the life of the page. The sound device
@@ -60,11 +87,13 @@ struct WebGame {
     bool firstFrameMarked = false;
     bool firstDealMarked = false;
     GameProgress saved;
+    bool sleeping = false;
+    long wakeTimer = 0;  // the timer restarting the loop, 0 for none
     std::string dump;  // the last solitaire_dump answer, kept until the next
 };
 
-// Flushes the data folder to IndexedDB (pre.js coalesces overlapping flushes).
-EM_JS(void, FlushPlayerFiles, (), { Module.solitaireFlushFiles(); });
+// Stores a file of the data folder in IndexedDB at once (see web/pre.js).
+EM_JS(void, FlushPlayerFile, (const char* path), { Module.solitaireFlushFiles(UTF8ToString(path)); });
 
 EM_JS(void, MarkTime, (const char* name), { performance.mark(UTF8ToString(name)); });
 
@@ -75,7 +104,7 @@ EM_JS(void, HandOverToPage, (WebGame* game), { Module.solitaireStarted(game); })
 EM_JS(void, LeavePage, (), { Module.solitaireLeave(); });
 
 void FileWritten(const std::string& path) {
-    if (path.rfind(Paths::DataFolder(), 0) == 0) FlushPlayerFiles();
+    if (path.rfind(Paths::DataFolder(), 0) == 0) FlushPlayerFile(path.c_str());
 }
 
 // Timing marks for the page and its tests: the first painted frame, the first deal.
@@ -107,9 +136,29 @@ void SaveWhenChanged(WebGame& game) {
     states->OnQuitGame();
 }
 
+void Wake(WebGame& game) {
+    if (game.wakeTimer) emscripten_clear_timeout(game.wakeTimer);
+    game.wakeTimer = 0;
+    if (!game.sleeping) return;
+    game.sleeping = false;
+    emscripten_resume_main_loop();
+}
+
+// Stops the animation frames until the frame due (infinity: until input).
+void Sleep(WebGame& game, double due) {
+    game.sleeping = true;
+    emscripten_pause_main_loop();
+    if (std::isinf(due)) return;
+    const double milliseconds = (due - game.platform.RealSeconds()) * 1000;
+    game.wakeTimer = emscripten_set_timeout([](void* g) { Wake(*static_cast<WebGame*>(g)); }, milliseconds, &game);
+}
+
 void Frame(void* argument) {
     WebGame& game = *static_cast<WebGame*>(argument);
-    if (!game.platform.HasPendingEvents() && game.engine.NextFrameDue() > game.platform.RealSeconds()) return;
+    if (!game.platform.HasPendingEvents()) {
+        const double due = game.engine.NextFrameDue();
+        if (due > game.platform.RealSeconds()) return Sleep(game, due);
+    }
     game.engine.RunFrame();
     if (!game.audio) OpenAudio(game);
     MarkProgress(game);
@@ -124,16 +173,24 @@ SdlPlatform::Options WindowOfCanvas() {
 }  // namespace
 
 extern "C" {
+EMSCRIPTEN_KEEPALIVE void solitaire_wake(WebGame* game) { Wake(*game); }
+
 EMSCRIPTEN_KEEPALIVE void solitaire_pause(WebGame* game, int hidden) {
     game->engine.SendApplicationPause(hidden != 0);
-    if (!hidden) game->engine.RequestFrame();
+    if (hidden) return;
+    game->engine.RequestFrame();
+    Wake(*game);
 }
 
-EMSCRIPTEN_KEEPALIVE void solitaire_back(WebGame*) { PushBackKeyPress(); }
+EMSCRIPTEN_KEEPALIVE void solitaire_back(WebGame* game) {
+    PushBackKeyPress();
+    Wake(*game);
+}
 
 EMSCRIPTEN_KEEPALIVE void solitaire_resources_ready(WebGame* game) {
     game->resourcesReady = true;
     game->engine.RequestFrame();
+    Wake(*game);
 }
 
 // Empty until the first deal is on the table: the dump reaches the table and
