@@ -1,10 +1,12 @@
 #include "model/CompactCatalogue.h"
 
+#include <fstream>
+
 #include "model/CatalogueBytes.h"
 #include "model/CatalogueFile.h"
 
 bool CompactCatalogue::Parse(std::string bytes, CompactCatalogue& catalogue, std::string* error) {
-    if (bytes.substr(0, CatalogueFile::Magic.size()) != CatalogueFile::Magic) {
+    if (std::string_view(bytes).substr(0, CatalogueFile::Magic.size()) != CatalogueFile::Magic) {
         GamePlayLvDatas records;
         return CatalogueFile::Parse(bytes, records, error) && Pack(records, catalogue, error);
     }
@@ -16,6 +18,8 @@ bool CompactCatalogue::Parse(std::string bytes, CompactCatalogue& catalogue, std
     std::string fault;
     if (bytes.size() > UINT32_MAX) fault = "the file is too large";
     else if (CatalogueBytes::ReadCompact(bytes, index, read.dailyIndex_, fault)) {
+        // The daily index closes the file: its count, then four bytes a slot.
+        read.offsets_.push_back(static_cast<std::uint32_t>(bytes.size() - 4 - 4 * read.dailyIndex_.size()));
         read.bytes_ = std::move(bytes);
         catalogue = std::move(read);
         return true;
@@ -27,10 +31,19 @@ bool CompactCatalogue::Parse(std::string bytes, CompactCatalogue& catalogue, std
 bool CompactCatalogue::ReadFile(const std::string& path, CompactCatalogue& catalogue, std::string* error) {
     std::string bytes;
     if (!CatalogueFile::ReadBytes(path, bytes, error)) return false;
+    const bool compact = std::string_view(bytes).substr(0, CatalogueFile::Magic.size()) == CatalogueFile::Magic;
+    CompactCatalogue read;
     std::string fault;
-    if (Parse(std::move(bytes), catalogue, &fault)) return true;
-    if (error) *error = path + ": " + fault;
-    return false;
+    if (!Parse(std::move(bytes), read, &fault)) {
+        if (error) *error = path + ": " + fault;
+        return false;
+    }
+    if (compact) {
+        read.path_ = path;
+        std::string().swap(read.bytes_);
+    }
+    catalogue = std::move(read);
+    return true;
 }
 
 bool CompactCatalogue::Pack(const GamePlayLvDatas& records, CompactCatalogue& catalogue, std::string* error) {
@@ -38,10 +51,23 @@ bool CompactCatalogue::Pack(const GamePlayLvDatas& records, CompactCatalogue& ca
     return CatalogueFile::Serialize(records, bytes, error) && Parse(std::move(bytes), catalogue, error);
 }
 
-GamePlayLvData CompactCatalogue::Entry(size_t i) const {
-    // The bytes were read whole once, so an indexed entry always decodes.
-    CatalogueBytes::Reader r{bytes_, offsets_[i]};
+std::optional<GamePlayLvData> CompactCatalogue::Entry(size_t i, std::string* error) const {
+    if (i >= size()) {
+        if (error) *error = "no entry " + std::to_string(i) + " in a catalogue of " + std::to_string(size());
+        return std::nullopt;
+    }
+    const size_t length = offsets_[i + 1] - offsets_[i];
+    std::string read;
+    if (!path_.empty()) {
+        std::ifstream file(path_, std::ios::binary);
+        read.resize(length);
+        if (!file.seekg(offsets_[i]) || !file.read(read.data(), static_cast<std::streamsize>(length))) read.clear();
+    }
+    CatalogueBytes::Reader r{path_.empty() ? std::string_view(bytes_).substr(offsets_[i], length) : read};
     GamePlayLvData entry;
-    CatalogueBytes::ReadEntry(r, entry);
+    if (!CatalogueBytes::ReadEntry(r, entry) || r.at != length) {
+        if (error) *error = "the catalogue " + path_ + " no longer holds entry " + std::to_string(i);
+        return std::nullopt;
+    }
     return entry;
 }

@@ -1,13 +1,16 @@
 #pragma once
-// A deal catalogue kept in memory in its compact file form (CatalogueFile.h)
-// with where each entry starts and its win rate: about a quarter of the
-// records' memory. An entry is decoded when a deal is picked.
+// A deal catalogue kept in its compact file form (CatalogueFile.h): in memory
+// the win rate of each entry, where each entry starts and the daily index,
+// about 35 KB for the shipped catalogues instead of 28 MB of records. An
+// entry is decoded when a deal is picked, read from the catalogue's file
+// (or from the bytes held, for a catalogue that has no compact file).
 //
 //     CompactCatalogue drawOne;
 //     if (!CompactCatalogue::ReadFile(path, drawOne, &error)) ...
-//     GamePlayLvData deal = drawOne.Entry(drawOne.DailyIndex()[slot]);
+//     std::optional<GamePlayLvData> deal = drawOne.Entry(drawOne.DailyIndex()[slot]);
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,20 +21,25 @@ public:
     // Takes compact bytes, or the JSON form (read whole, then packed); false
     // with *error, catalogue untouched, when they are malformed.
     static bool Parse(std::string bytes, CompactCatalogue& catalogue, std::string* error = nullptr);
+    // Reads the whole file once to check and index it; a compact file is then
+    // read again entry by entry, a JSON one is held packed.
     static bool ReadFile(const std::string& path, CompactCatalogue& catalogue, std::string* error = nullptr);
     // Packs records; false when a value does not fit the compact form.
     static bool Pack(const GamePlayLvDatas& records, CompactCatalogue& catalogue, std::string* error = nullptr);
 
-    size_t size() const { return offsets_.size(); }
-    bool empty() const { return offsets_.empty(); }
-    // Entry i's win rate and the entry decoded (i < size()).
+    size_t size() const { return winRates_.size(); }
+    bool empty() const { return winRates_.empty(); }
+    // Entry i's win rate (i < size()).
     int WinRate(size_t i) const { return winRates_[i]; }
-    GamePlayLvData Entry(size_t i) const;
+    // Entry i decoded; nothing (with *error) when i is out of range or the
+    // file no longer holds it.
+    std::optional<GamePlayLvData> Entry(size_t i, std::string* error = nullptr) const;
     const std::vector<int>& DailyIndex() const { return dailyIndex_; }
 
 private:
-    std::string bytes_;
-    std::vector<std::uint32_t> offsets_;
+    std::string path_;                    // the compact file, when the bytes are not held
+    std::string bytes_;                   // the compact bytes, when there is no file
+    std::vector<std::uint32_t> offsets_;  // where each entry starts, then where the last one ends
     std::vector<std::int8_t> winRates_;
     std::vector<int> dailyIndex_;
 };

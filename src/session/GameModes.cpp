@@ -19,13 +19,18 @@ std::optional<DeskData> GameModes::DealOf(int catalogue, int index) {
                    std::to_string(deals.size()) + " deals)");
         return std::nullopt;
     }
-    const GamePlayLvData entry = deals.Entry(static_cast<size_t>(index));
-    if (!GamePlayTool::IsValidDeskCode(entry.DeskCode)) {
-        Log::Error("Deal " + entry.ID + " has no valid deal code");
+    std::string error;
+    const std::optional<GamePlayLvData> entry = deals.Entry(static_cast<size_t>(index), &error);
+    if (!entry) {
+        Log::Error("Deal " + std::to_string(index) + " cannot be read: " + error);
         return std::nullopt;
     }
-    Log::Debug(entry.ID);
-    return GamePlayTool::MakeDeskData(entry.DeskCode);
+    if (!GamePlayTool::IsValidDeskCode(entry->DeskCode)) {
+        Log::Error("Deal " + entry->ID + " has no valid deal code");
+        return std::nullopt;
+    }
+    Log::Debug(entry->ID);
+    return GamePlayTool::MakeDeskData(entry->DeskCode);
 }
 
 void GameModes::Deal(bool isReplay) {

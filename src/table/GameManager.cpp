@@ -183,14 +183,17 @@ void GameManager::AutoPlay() {
     game.deskDatahistory.clear();
     const size_t catalogue = static_cast<size_t>(game.currentDesk);
     const size_t deal = static_cast<size_t>(game.currentDeskIndex);
-    if (catalogue >= _gamePlayLvDatas.size() || deal >= _gamePlayLvDatas[catalogue].size()) {
+    std::string error = "no such catalogue";
+    const std::optional<GamePlayLvData> line =
+        catalogue < _gamePlayLvDatas.size() ? _gamePlayLvDatas[catalogue].Entry(deal, &error) : std::nullopt;
+    if (!line) {
         Log::Error("No deal " + std::to_string(game.currentDeskIndex) + " in catalogue " +
-                   std::to_string(game.currentDesk) + " to demonstrate");
+                   std::to_string(game.currentDesk) + " to demonstrate: " + error);
         return;
     }
     autoPlayer->isPaused = false;
     autoPlayer->Replayspeed = AutoPlayer::NormalSpeed;
-    autoPlayer->Replay(_gamePlayLvDatas[catalogue].Entry(deal));
+    autoPlayer->Replay(*line);
     if (StockBtImage) StockBtImage->SetSprite(CurrentCardBack);
     if (UIManagerScript) {
         UIManagerScript->UpdateStep();

@@ -63,7 +63,7 @@ struct LongestLine {
 LongestLine LongestPileLine(const CompactCatalogue& catalogue) {
     LongestLine best;
     for (size_t i = 0; i < std::min<size_t>(catalogue.size(), 2000); ++i) {
-        GamePlayLvData deal = catalogue.Entry(i);
+        GamePlayLvData deal = catalogue.Entry(i).value();
         DeskData desk = GamePlayTool::MakeDeskData(deal.DeskCode);
         size_t longest = 0;
         for (const MoveData& move : deal.WinMove) {

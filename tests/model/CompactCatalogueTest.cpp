@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include "engine/core/JsonRecord.h"
 #include "model/CatalogueFile.h"
 
@@ -13,7 +18,7 @@ std::string ShippedPath(const char* name) { return std::string(MODEL_TEST_DATA_D
 // Every entry decoded one by one, as the game reads them.
 GamePlayLvDatas Unpacked(const CompactCatalogue& catalogue) {
     GamePlayLvDatas records;
-    for (size_t i = 0; i < catalogue.size(); ++i) records.data.push_back(catalogue.Entry(i));
+    for (size_t i = 0; i < catalogue.size(); ++i) records.data.push_back(catalogue.Entry(i).value());
     records.DailyIndex = catalogue.DailyIndex();
     return records;
 }
@@ -79,4 +84,29 @@ TEST(CompactCatalogue, DamagedBytesAreRefusedWithAReasonAndLeaveTheCatalogueAsIt
     }
     EXPECT_FALSE(CompactCatalogue::ReadFile("/nonexistent/draw1.catalogue", catalogue, &error));
     EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+}
+
+// The game reads an entry from the catalogue's file when it deals: a file
+// that changed since it was indexed gives a reason, never a wrong deal or a crash.
+TEST(CompactCatalogue, AFileCutShortAfterIndexingReportsTheEntriesItLost) {
+    const auto folder = std::filesystem::temp_directory_path() / ("compact-catalogue-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string compactPath = (folder / "draw1.catalogue").string(), jsonPath = (folder / "draw3.json").string();
+    std::string error;
+    ASSERT_TRUE(CatalogueFile::WriteFile(compactPath, Small(), &error)) << error;
+    std::ofstream(jsonPath) << ToJsonLine(Small());
+    CompactCatalogue compact, json;
+    ASSERT_TRUE(CompactCatalogue::ReadFile(compactPath, compact, &error)) << error;
+    ASSERT_TRUE(CompactCatalogue::ReadFile(jsonPath, json, &error)) << error;
+    std::filesystem::resize_file(compactPath, 20);
+    std::filesystem::remove(jsonPath);
+
+    EXPECT_FALSE(compact.Entry(0, &error));
+    EXPECT_NE(error.find("no longer holds entry 0"), std::string::npos) << error;
+    EXPECT_FALSE(compact.Entry(2, &error)) << "out of range";
+    EXPECT_NE(error.find("no entry 2"), std::string::npos) << error;
+    EXPECT_EQ(compact.WinRate(1), -5) << "win rates and the daily index stay in memory";
+    EXPECT_EQ(compact.DailyIndex(), Small().DailyIndex);
+    EXPECT_EQ(ToJsonLine(Unpacked(json)), ToJsonLine(Small())) << "a JSON catalogue is held packed";
+    std::filesystem::remove_all(folder);
 }
