@@ -27,10 +27,6 @@ size_t Append(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, double timeoutSeconds) {
-    return std::shared_ptr<WebRequest>(new WebRequest(url, timeoutSeconds));
-}
-
 WebRequest::WebRequest(std::string url, double timeoutSeconds) : url_(std::move(url)) {
     GlobalInit();
     transfer_ = std::make_unique<Transfer>();
@@ -40,12 +36,6 @@ WebRequest::WebRequest(std::string url, double timeoutSeconds) : url_(std::move(
 WebRequest::~WebRequest() {
     Abort();
     if (worker_.joinable()) worker_.join();
-}
-
-float WebRequest::progress() const {
-    const auto expected = expected_.load(std::memory_order_relaxed);
-    if (isDone()) return 1.0f;
-    return expected == 0 ? 0.0f : float(downloadedBytes()) / float(expected);
 }
 
 void WebRequest::Abort() {

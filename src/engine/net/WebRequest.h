@@ -24,7 +24,9 @@
 class WebRequest {
 public:
     // timeoutSeconds <= 0 means no time limit beyond the server's.
-    static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = 0);
+    static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = 0) {
+        return std::shared_ptr<WebRequest>(new WebRequest(url, timeoutSeconds));
+    }
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -32,7 +34,11 @@ public:
     const std::string& url() const { return url_; }
     bool isDone() const { return done_.load(std::memory_order_acquire); }
     // Fraction of the body received, 0 while the size is unknown.
-    float progress() const;
+    float progress() const {
+        const auto expected = expected_.load(std::memory_order_relaxed);
+        if (isDone()) return 1.0f;
+        return expected == 0 ? 0.0f : float(downloadedBytes()) / float(expected);
+    }
     std::uint64_t downloadedBytes() const { return downloaded_.load(std::memory_order_relaxed); }
 
     // Final once isDone().

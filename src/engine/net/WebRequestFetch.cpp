@@ -20,22 +20,12 @@ WebRequest* Owner(emscripten_fetch_t* fetch) { return static_cast<WebRequest*>(f
 
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, double timeoutSeconds) {
-    return std::shared_ptr<WebRequest>(new WebRequest(url, timeoutSeconds));
-}
-
 WebRequest::WebRequest(std::string url, double timeoutSeconds) : url_(std::move(url)) {
     transfer_ = std::make_unique<Transfer>();
     Run(timeoutSeconds);
 }
 
 WebRequest::~WebRequest() { Abort(); }
-
-float WebRequest::progress() const {
-    const auto expected = expected_.load(std::memory_order_relaxed);
-    if (isDone()) return 1.0f;
-    return expected == 0 ? 0.0f : float(downloadedBytes()) / float(expected);
-}
 
 // Closing a fetch in flight makes emscripten report it through onerror at
 // once, while this request still exists; that call ends it as "Aborted".
