@@ -26,8 +26,10 @@ Json ScreenRect(const SceneObject& object, float pixelScale) {
     float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (Vector2 corner : {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, half, Vector2{-half.x, half.y}}) {
         const Vector2 p = Camera::WorldToScreenPoint(t.TransformPoint({corner.x, corner.y, 0}));
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
     }
     auto round = [pixelScale](float v) { return std::round(v / pixelScale * 100) / 100; };
     return Json::array({round(left), round(top), round(right - left), round(bottom - top)});
