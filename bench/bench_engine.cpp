@@ -124,7 +124,7 @@ void RunFrames(benchmark::State& state, Engine& engine) {
 
 void BM_FrameAccelerated(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SdlPlatform platform({"bench", 1080, 1920});
+    SdlPlatform platform({"bench", 1080, 1920, SdlPlatform::Renderer::Accelerated});
     if (!platform.Ok()) {
         state.SkipWithError("no video driver");
         return;

@@ -108,7 +108,7 @@ void BM_TableFrameHeadless(benchmark::State& state) {
 
 // Runs frames on the accelerated renderer, or skips when there is none.
 void OnAccelerated(benchmark::State& state, void (*run)(benchmark::State&, Platform&)) {
-    SdlPlatform platform({"bench", 1080, 1920});
+    SdlPlatform platform({"bench", 1080, 1920, SdlPlatform::Renderer::Accelerated});
     if (!platform.Ok()) {
         state.SkipWithError("no SDL renderer (set SDL_VIDEODRIVER=offscreen)");
         return;

@@ -16,11 +16,18 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 // The window platform, run by ctest on the offscreen video driver (no
 // display needed; under xvfb-run with SDL_VIDEODRIVER=x11 it opens a real
-// window): it draws the scene with the accelerated renderer, and the frame read back
-// shows the same colours as the software screenshot would.
-TEST(SdlPlatform, DrawsTheSceneInTheWindowAndSavesTheFrame) {
-    SdlPlatform platform({"test", 108, 192});
+// window): it draws the scene with the accelerated renderer or SDL's software
+// one, and the frame read back shows the same colours as the software
+// screenshot would.
+class SdlPlatformRenderers : public ::testing::TestWithParam<SdlPlatform::Renderer> {};
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlPlatformRenderers,
+                         ::testing::Values(SdlPlatform::Renderer::Accelerated, SdlPlatform::Renderer::Software));
+
+TEST_P(SdlPlatformRenderers, DrawsTheSceneInTheWindowAndSavesTheFrame) {
+    SdlPlatform platform({"test", 108, 192, GetParam()});
     if (!platform.Ok()) GTEST_SKIP() << "no video driver here";
+    if (GetParam() == SdlPlatform::Renderer::Software) EXPECT_EQ(platform.RendererName(), "software");
     Engine engine(platform);
     SceneObject::Create("camera")->AddComponent<Camera>()->SetBackground({0, 0, 1, 1});
     SceneObject* canvas = SceneObject::Create("canvas");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -36,6 +37,38 @@ KeyCode Key(SDL_Keycode key) {
 
 // --- 1. Window ---------------------------------------------------------------------
 
+namespace {
+// On a desktop without a graphics device, OpenGL is Mesa's software
+// rasteriser: for our 2D drawing it is slower than SDL's own software
+// renderer, starts 0.4 s later and maps about 60 MB more. Phones, browsers
+// and desktops with a GPU draw on the GPU.
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, SdlPlatform::Renderer choice) {
+    const bool chosenOutside = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    const bool software = choice == SdlPlatform::Renderer::Software ||
+                          (choice == SdlPlatform::Renderer::Automatic && !chosenOutside && !HasGraphicsDevice());
+    if (software) {
+        // Straight to the window's pixels, without OpenGL in between.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    return renderer;
+}
+}  // namespace
+
 SdlPlatform::SdlPlatform(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Cannot start video: ") + SDL_GetError());
@@ -47,9 +80,7 @@ SdlPlatform::SdlPlatform(const Options& options) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    renderer_ = CreateRenderer(window_, options.renderer);
     if (!renderer_) {
         Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
         return;

@@ -1,5 +1,6 @@
 #pragma once
-// The platform with a real window: SDL2 video with the accelerated renderer,
+// The platform with a real window: SDL2 video with the accelerated renderer
+// (SDL's software renderer where the only OpenGL is a software one),
 // the mouse (touches arrive as the mouse on phones), Escape and the Android
 // back key, text input, and app background/foreground events (minimising the
 // window counts as going to the background). Pointer positions are in the
@@ -34,10 +35,14 @@ class SdlRenderDevice;
 
 class SdlPlatform : public Platform {
 public:
+    // Automatic: the GPU's renderer, or SDL's software renderer on a desktop
+    // without a graphics device (unless SDL_RENDER_DRIVER chooses).
+    enum class Renderer { Automatic, Accelerated, Software };
     struct Options {
         std::string title = "Solitaire";
         int width = 540;
         int height = 960;
+        Renderer renderer = Renderer::Automatic;
     };
 
     explicit SdlPlatform(const Options& options);
