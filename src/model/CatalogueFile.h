@@ -13,8 +13,9 @@
 //
 // Every card field of the rules fits a signed byte, so a record loads back
 // exactly. The reader also takes the one-line JSON form of GamePlayLvDatas,
-// so a catalogue can be written either way. The game keeps the compact form
-// in memory (CompactCatalogue.h); the tools read catalogues whole.
+// so a catalogue can be written either way. The game indexes the compact
+// form and decodes one entry at a time (CompactCatalogue.h); the tools read
+// catalogues whole.
 
 #include <string>
 #include <string_view>
