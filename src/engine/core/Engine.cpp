@@ -171,11 +171,11 @@ void Engine::RunUpdates(bool late) {
 
 // The layout groups are found again only when components came or went.
 void Engine::RunLayout() {
-    if (layoutGroupsVersion_ != registryVersion_) {
+    if (layoutGroupsVersion_ != componentsVersion_) {
         layoutGroups_.clear();
         for (Component* component : registry_)
             if (auto* group = dynamic_cast<LayoutGroup*>(component)) layoutGroups_.emplace_back(group);
-        layoutGroupsVersion_ = registryVersion_;
+        layoutGroupsVersion_ = componentsVersion_;
     }
     for (size_t i = 0; i < layoutGroups_.size(); ++i) {
         LayoutGroup* group = layoutGroups_[i].Get();
@@ -240,7 +240,7 @@ void Engine::ProcessSceneLoads() {
 void Engine::Register(Component* component) {
     component->registryIndex_ = registry_.size();
     registry_.push_back(component);
-    ++registryVersion_;
+    ++componentsVersion_;
 }
 
 void Engine::SyncComponent(Component* component) {
@@ -254,6 +254,7 @@ void Engine::SyncComponent(Component* component) {
     const bool want = active && component->enabled_ && component->awoken_ && !component->destroyed_;
     if (want && !component->enableCalled_) {
         component->enableCalled_ = true;
+        ++componentsVersion_;
         component->OnEnable();
         if (!component->started_ && !component->startQueued_) {
             component->startQueued_ = true;
@@ -261,6 +262,7 @@ void Engine::SyncComponent(Component* component) {
         }
     } else if (!want && component->enableCalled_) {
         component->enableCalled_ = false;
+        ++componentsVersion_;
         component->OnDisable();
         if (!active) routines_.StopAll(component);
     }
@@ -305,7 +307,7 @@ void Engine::TearDown(Component* component) {
     routines_.StopAll(component);
     registry_[component->registryIndex_] = nullptr;
     registryHoles_ = true;
-    ++registryVersion_;
+    ++componentsVersion_;
     component->life_.End();
 }
 

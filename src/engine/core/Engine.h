@@ -107,9 +107,10 @@ public:
     std::vector<Scene*> LoadedScenes() const;
 
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) const;
-    // The first active component of type T, searched for at most once a frame:
-    // for what many components ask every frame (the main camera).
-    template <class T> T* FindFirstOncePerFrame();
+    // The first active component of type T, searched for again only once
+    // components came, went, were enabled or disabled: for what many
+    // components ask every frame (the main camera).
+    template <class T> T* FindFirstActive();
 
     // --- 3. Object lifecycle -------------------------------------------------------
     void Register(Component* component);
@@ -158,15 +159,16 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
 
-    struct FrameLookup {
-        std::uint64_t frame = 0;
+    struct ActiveLookup {
+        std::uint64_t version = 0;
         bool searched = false;
         Handle<Component> found;
     };
-    std::map<std::type_index, FrameLookup> frameLookups_;
+    std::map<std::type_index, ActiveLookup> activeLookups_;
     std::vector<Component*> registry_;
     bool registryHoles_ = false;
-    std::uint64_t registryVersion_ = 0;
+    // Counts components coming, going, being enabled and disabled.
+    std::uint64_t componentsVersion_ = 0;
     std::vector<Handle<LayoutGroup>> layoutGroups_;
     std::uint64_t layoutGroupsVersion_ = ~std::uint64_t{0};
     std::vector<Handle<Component>> startQueue_;
@@ -190,11 +192,11 @@ template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactiv
     return found;
 }
 
-template <class T> T* Engine::FindFirstOncePerFrame() {
-    FrameLookup& lookup = frameLookups_[std::type_index(typeid(T))];
-    if (!lookup.searched || lookup.frame != clock_.frameCount) {
+template <class T> T* Engine::FindFirstActive() {
+    ActiveLookup& lookup = activeLookups_[std::type_index(typeid(T))];
+    if (!lookup.searched || lookup.version != componentsVersion_) {
         const std::vector<T*> found = FindObjectsOfType<T>(false);
-        lookup = {clock_.frameCount, true, found.empty() ? Handle<Component>() : Handle<Component>(found.front())};
+        lookup = {componentsVersion_, true, found.empty() ? Handle<Component>() : Handle<Component>(found.front())};
     }
     return static_cast<T*>(lookup.found.Get());
 }

@@ -21,7 +21,7 @@ CameraView Camera::Main() {
     Engine* engine = Engine::Current();
     if (!engine) return view;
     view.screenSize = engine->GetPlatform().ScreenSize();
-    if (Camera* camera = engine->FindFirstOncePerFrame<Camera>()) {
+    if (Camera* camera = engine->FindFirstActive<Camera>()) {
         const Vector3 position = camera->GetTransform().Position();
         view.center = {position.x, position.y};
         view.orthographicSize = camera->orthographicSize_;

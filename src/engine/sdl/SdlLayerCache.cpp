@@ -3,6 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlRenderDevice.h"
 
+// The window's own pixel format where there is one, so that the software
+// renderer copies the picture to the window without converting each pixel.
+Uint32 SdlLayerCache::PictureFormat() const {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+    return format == SDL_PIXELFORMAT_UNKNOWN ? SDL_PIXELFORMAT_RGBA32 : format;
+}
+
 bool SdlLayerCache::Holds(const DrawList& frame) const {
     return !layer_.commands.empty() && frame.CommonPrefix(layer_) == layer_.commands.size();
 }
@@ -11,7 +19,7 @@ bool SdlLayerCache::Holds(const DrawList& frame) const {
 bool SdlLayerCache::Capture(const DrawList& frame, size_t count, SdlRenderDevice& device) {
     const int width = static_cast<int>(frame.outputSize.x), height = static_cast<int>(frame.outputSize.y);
     if (!picture_ || width != width_ || height != height_) {
-        picture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        picture_.reset(SDL_CreateTexture(renderer_, PictureFormat(), SDL_TEXTUREACCESS_TARGET, width, height));
         width_ = width;
         height_ = height;
         if (!picture_) {

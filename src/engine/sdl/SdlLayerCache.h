@@ -29,6 +29,7 @@ public:
     size_t LayerCommands() const { return layer_.commands.size(); }
 
 private:
+    Uint32 PictureFormat() const;
     bool Holds(const DrawList& frame) const;
     bool Capture(const DrawList& frame, size_t count, SdlRenderDevice& device);
 

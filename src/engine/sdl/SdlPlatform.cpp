@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -54,9 +55,11 @@ bool HasGraphicsDevice() {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, SdlPlatform::Renderer choice) {
-    const bool chosenOutside = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    const char* chosenOutside = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool automatic = choice == SdlPlatform::Renderer::Automatic;
     const bool software = choice == SdlPlatform::Renderer::Software ||
-                          (choice == SdlPlatform::Renderer::Automatic && !chosenOutside && !HasGraphicsDevice());
+                          (automatic && chosenOutside && std::string_view(chosenOutside) == "software") ||
+                          (automatic && !chosenOutside && !HasGraphicsDevice());
     if (software) {
         // Straight to the window's pixels, without OpenGL in between.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
