@@ -13,9 +13,10 @@ Xvfb, and measures:
 CPU figures are given per 10 s of wall clock, the X server's beside them. The
 medians are compared with the targets (ours against Aisleriot in the same run):
 idle CPU at most Aisleriot's plus 0.05 s, drag CPU at most twice, RSS and first
-paint at most equal. The machine's software OpenGL (llvmpipe) draws on the
-processor what a phone's GPU would draw, so --software adds our game on SDL's
-software renderer beside it.
+paint at most equal. Our game picks its renderer itself (on a desktop without a
+graphics device, SDL's software renderer); --renderer NAME adds it beside with
+SDL_RENDER_DRIVER=NAME, e.g. opengl for the machine's software OpenGL (llvmpipe),
+which draws on the processor what a phone's GPU would draw.
 
 Installs what it lacks (aisleriot, xvfb, xdotool, x11-apps; sudo when not root)
 and builds the release game when the default one is missing (make release).
@@ -231,10 +232,10 @@ class Contender:
     ours: bool
 
 
-def contenders(game, software):
+def contenders(game, renderers):
     ours = [Contender("ours", [game], {}, (0.076, 0.24), (0.4, 0.35), True)]
-    if software:
-        ours.append(dataclasses.replace(ours[0], name="ours, SDL software", env={"SDL_RENDER_DRIVER": "software"}))
+    ours += [dataclasses.replace(ours[0], name=f"ours, SDL_RENDER_DRIVER={name}", env={"SDL_RENDER_DRIVER": name})
+             for name in renderers]
     aisleriot = Contender("Aisleriot", [AISLERIOT], {}, (0.07, 0.51), (0.4, 0.25), False)
     return ours, aisleriot
 
@@ -476,8 +477,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--runs", type=int, default=6, help="runs of each program (default 6)")
     parser.add_argument("--game", default=DEFAULT_GAME, help="our game's executable")
-    parser.add_argument("--software", action="store_true",
-                        help="also run our game with SDL's software renderer")
+    parser.add_argument("--renderer", action="append", default=[], metavar="NAME",
+                        help="also run our game with SDL_RENDER_DRIVER=NAME (opengl, software); repeatable")
+    parser.add_argument("--software", action="append_const", dest="renderer", const="software",
+                        help="the same as --renderer software")
     parser.add_argument("--report-only", action="store_true", help="exit 0 even when a target fails")
     parser.add_argument("--shots", help="save each run's first frame and mid-drag frame as PNGs here")
     options = parser.parse_args()
@@ -487,7 +490,7 @@ def main():
     ensure_game(options.game)
     if options.shots:
         os.makedirs(options.shots, exist_ok=True)
-    ours, aisleriot = contenders(os.path.abspath(options.game), options.software)
+    ours, aisleriot = contenders(os.path.abspath(options.game), list(dict.fromkeys(options.renderer)))
     everyone = ours + [aisleriot]
     results = {c.name: [] for c in everyone}
     load_before = os.getloadavg()[0]
@@ -499,7 +502,7 @@ def main():
             for contender in order:
                 figures = measure_again_once(display, contender, scratch, run, options.shots)
                 results[contender.name].append(figures)
-                print(f"run {run + 1} {contender.name:<20} first paint {figures.first_paint:.3f} s  "
+                print(f"run {run + 1} {contender.name:<32} first paint {figures.first_paint:.3f} s  "
                       f"RSS {figures.rss:.0f} MiB  PSS {figures.pss:.0f} MiB  anonymous {figures.anonymous:.0f} MiB  idle {figures.idle_cpu:.3f} s  "
                       f"drag {figures.drag_cpu:.3f} s  X server {figures.idle_x:.3f} s, {figures.drag_x:.3f} s"
                       f"{'' if figures.lifted else '  (no card lifted)'}",
