@@ -73,9 +73,7 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     await page.goto(server.url);
     dump = await Dealing(page).catch(async (error) => {
       await page.screenshot(join(shotsDir, 'boot-failure.png'));
-      const marks = await page.evaluate("performance.getEntriesByType('mark').map((m) => `${m.name} at ${m.startTime.toFixed(0)} ms`)");
-      const text = await page.evaluate('document.body.innerText');
-      error.message += `\npage marks: ${marks.join(', ') || 'none'}; page text: "${text.trim()}"; screenshot ${shotsDir}/boot-failure.png`;
+      error.message += `; screenshot ${shotsDir}/boot-failure.png`;
       throw error;
     });
     assert.equal(dump.step, 0);

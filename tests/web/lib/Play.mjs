@@ -6,9 +6,15 @@ export const Dealt = (dump) =>
   dump?.desk?.Piles?.length === 7 && CardCount(dump) === 52 && dump.rects &&
   [...Array(52).keys()].every((id) => dump.rects[id]) && dump.rects.stock !== undefined;
 
-// Waits until the game has dealt and the table is at rest.
+// Waits until the game has dealt and the table is at rest. A page that never
+// deals is described by its timing marks and the text it shows.
 export async function Dealing(page, timeoutMs = 60000) {
-  await page.waitFor('the first deal', Dealt, { timeoutMs });
+  await page.waitFor('the first deal', Dealt, { timeoutMs }).catch(async (error) => {
+    const marks = await page.evaluate("performance.getEntriesByType('mark').map((m) => `${m.name} at ${m.startTime.toFixed(0)} ms`)");
+    const text = await page.evaluate('document.body.innerText');
+    error.message += `\npage marks: ${marks.join(', ') || 'none'}; page text: "${text.trim()}"`;
+    throw error;
+  });
   return page.settled();
 }
 
