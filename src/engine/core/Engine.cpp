@@ -169,7 +169,8 @@ void Engine::RunUpdates(bool late) {
     }
 }
 
-// The layout groups are found again only when components came or went.
+// The layout groups are listed again only when components came, went, were
+// enabled or disabled.
 void Engine::RunLayout() {
     if (layoutGroupsVersion_ != componentsVersion_) {
         layoutGroups_.clear();

@@ -15,11 +15,11 @@
 // Run() draws only when something needs it: after each frame it asks
 // NextFrameDue() and lets the platform sleep until then or until input
 // arrives. A frame is due at once while input waits, a tween runs, a routine
-// waits for a frame, a scene loads, a component asked with RequestFrame(), or in the few
-// frames after input or a change on the screen (Update-driven animation);
-// otherwise at the earliest timer: a routine's Seconds or RealSeconds, or a
-// WakeAt() asked for this frame. Game time after a sleep is the time that
-// really passed, so clocks and timers stay exact.
+// waits for a frame, a scene loads, a component asked with RequestFrame(),
+// or in the few frames after input or a change on the screen (animation
+// driven by updates); otherwise at the earliest timer: a routine's Seconds
+// or RealSeconds, or a WakeAt() asked for this frame. Game time after a sleep
+// is the time that really passed, so clocks and timers stay exact.
 //
 // Sections: 1. lifetime and loop  2. facilities  3. object lifecycle (used by
 // SceneObject, Component, Template and SceneManager)
