@@ -1,10 +1,11 @@
 // The page around the game (see web/README.md for the hooks it offers tests).
 //
-// It hands the canvas to the game's module, then, once main() has started:
-// fetches the data packages (boot: what the first deal needs; more: other
-// themes and the sounds), turns the tab's lifecycle into the game's pause and
-// resume, the browser's back button or gesture into the back key, and
-// registers the service worker that keeps the game for offline visits.
+// It hands the canvas to the game's module and fetches the data packages
+// (boot: what the first deal needs; more: other themes and the sounds) once
+// the game's own files are in. Once main() has started it unpacks them,
+// turns the tab's lifecycle into the game's pause and resume, the browser's
+// back button or gesture into the back key, and registers the service worker
+// that keeps the game for offline visits.
 'use strict';
 
 var Module = {
@@ -73,16 +74,56 @@ function catchBackButton(game) {
   });
 }
 
+// NAME.json (the package's table of files) and NAME.data, as [table, bytes].
+function fetchPackage(name) {
+  function get(url, read) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
+      return read(response);
+    });
+  }
+  return Promise.all([
+    get(name + '.json', function (response) { return response.json(); }),
+    get(name + '.data', function (response) { return response.arrayBuffer(); }),
+  ]);
+}
+
+// The packages download one after the other, starting as soon as the game's
+// own files have arrived, so they never slow the first frame and are under
+// way while the game compiles and starts.
+var packages = {};
+function prefetchPackages() {
+  packages.boot = fetchPackage('boot');
+  packages.more = packages.boot.then(function () { return fetchPackage('more'); });
+}
+
+(function startAfterGameFiles() {
+  var waiting = { 'solitaire.wasm': true, 'solitaire.data': true };
+  function arrived(entries) {
+    entries.forEach(function (entry) { delete waiting[entry.name.split('/').pop()]; });
+    if (Object.keys(waiting).length || packages.boot) return;
+    observer.disconnect();
+    prefetchPackages();
+  }
+  var observer = new PerformanceObserver(function (list) { arrived(list.getEntries()); });
+  observer.observe({ type: 'resource', buffered: true });
+})();
+
+function unpack(parts) { Module.solitaireUnpack(parts[0], parts[1]); }
+
 // A returning player may have chosen any theme: boot waits for both packages then.
 function loadPackages(game) {
   var returning = Module.solitaireReturning;
-  Module.solitaireLoadPackage('boot')
-    .then(function () {
+  if (!packages.boot) prefetchPackages();
+  packages.boot
+    .then(function (parts) {
+      unpack(parts);
       performance.mark('solitaire-boot-data');
       if (!returning) Module._solitaire_resources_ready(game);
-      return Module.solitaireLoadPackage('more');
+      return packages.more;
     })
-    .then(function () {
+    .then(function (parts) {
+      unpack(parts);
       performance.mark('solitaire-all-data');
       if (returning) Module._solitaire_resources_ready(game);
       Module._solitaire_sounds_ready(game);

@@ -1,5 +1,5 @@
-// Runs inside the game's module before main(): the player's files and the
-// data packages fetched after the first frame.
+// Runs inside the game's module before main(): the player's files, and the
+// unpacking of the data packages the page fetches.
 //
 // The data folder (HOME is /home/web_user, so the game's own default path)
 // is an IDBFS mount: its files are read back from IndexedDB before main()
@@ -94,24 +94,12 @@ Module.preRun.push(function () {
   };
 })();
 
-// Fetches NAME.json (file_packager's table of files: filename, start, end)
-// and NAME.data, and writes the files into the file system. Resolves when
-// they are all there; rejects with the failing address.
-Module.solitaireLoadPackage = function (name) {
-  function get(url, read) {
-    return fetch(url).then(function (response) {
-      if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
-      return read(response);
-    });
-  }
-  return Promise.all([
-    get(name + '.json', function (r) { return r.json(); }),
-    get(name + '.data', function (r) { return r.arrayBuffer(); }),
-  ]).then(function (parts) {
-    var bytes = new Uint8Array(parts[1]);
-    parts[0].files.forEach(function (file) {
-      FS.mkdirTree(file.filename.substring(0, file.filename.lastIndexOf('/')));
-      FS.writeFile(file.filename, bytes.subarray(file.start, file.end));
-    });
+// Writes a data package into the file system: table is file_packager's list
+// of files (filename, start, end) and bytes the package's data.
+Module.solitaireUnpack = function (table, bytes) {
+  var data = new Uint8Array(bytes);
+  table.files.forEach(function (file) {
+    FS.mkdirTree(file.filename.substring(0, file.filename.lastIndexOf('/')));
+    FS.writeFile(file.filename, data.subarray(file.start, file.end));
   });
 };

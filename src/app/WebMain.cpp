@@ -87,6 +87,9 @@ struct WebGame {
     bool firstFrameMarked = false;
     bool firstDealMarked = false;
     GameProgress saved;
+    // Real seconds at which the next frame is due, asked once after each frame
+    // (asking again later would move a game-time wait along with the clock).
+    double due = 0;
     bool sleeping = false;
     long wakeTimer = 0;  // the timer restarting the loop, 0 for none
     std::string dump;  // the last solitaire_dump answer, kept until the next
@@ -144,22 +147,26 @@ void Wake(WebGame& game) {
     emscripten_resume_main_loop();
 }
 
+// A frame at the next animation frame, whatever was due.
+void RunSoon(WebGame& game) {
+    game.due = 0;
+    Wake(game);
+}
+
 // Stops the animation frames until the frame due (infinity: until input).
-void Sleep(WebGame& game, double due) {
+void Sleep(WebGame& game) {
     game.sleeping = true;
     emscripten_pause_main_loop();
-    if (std::isinf(due)) return;
-    const double milliseconds = (due - game.platform.RealSeconds()) * 1000;
+    if (std::isinf(game.due)) return;
+    const double milliseconds = (game.due - game.platform.RealSeconds()) * 1000;
     game.wakeTimer = emscripten_set_timeout([](void* g) { Wake(*static_cast<WebGame*>(g)); }, milliseconds, &game);
 }
 
 void Frame(void* argument) {
     WebGame& game = *static_cast<WebGame*>(argument);
-    if (!game.platform.HasPendingEvents()) {
-        const double due = game.engine.NextFrameDue();
-        if (due > game.platform.RealSeconds()) return Sleep(game, due);
-    }
+    if (!game.platform.HasPendingEvents() && game.due > game.platform.RealSeconds()) return Sleep(game);
     game.engine.RunFrame();
+    game.due = game.engine.NextFrameDue();
     if (!game.audio) OpenAudio(game);
     MarkProgress(game);
     SaveWhenChanged(game);
@@ -177,9 +184,7 @@ EMSCRIPTEN_KEEPALIVE void solitaire_wake(WebGame* game) { Wake(*game); }
 
 EMSCRIPTEN_KEEPALIVE void solitaire_pause(WebGame* game, int hidden) {
     game->engine.SendApplicationPause(hidden != 0);
-    if (hidden) return;
-    game->engine.RequestFrame();
-    Wake(*game);
+    if (!hidden) RunSoon(*game);
 }
 
 EMSCRIPTEN_KEEPALIVE void solitaire_back(WebGame* game) {
@@ -189,8 +194,7 @@ EMSCRIPTEN_KEEPALIVE void solitaire_back(WebGame* game) {
 
 EMSCRIPTEN_KEEPALIVE void solitaire_resources_ready(WebGame* game) {
     game->resourcesReady = true;
-    game->engine.RequestFrame();
-    Wake(*game);
+    RunSoon(*game);
 }
 
 // Empty until the first deal is on the table: the dump reaches the table and
