@@ -78,6 +78,14 @@ TEST_F(IdleLoopTest, ARoutineTimerSleepsUntilItIsDueAndGameTimeKeepsUp) {
     EXPECT_GE(platform.sleeps, 1);
 }
 
+TEST_F(IdleLoopTest, TheDueTimeOfAGameTimeWaitStaysPutHoweverLateItIsAsked) {
+    auto wait = []() -> Routine { co_await Seconds(5); };
+    host->StartRoutine(wait());
+    const double due = engine.NextFrameDue();
+    platform.WaitForFrame(platform.RealSeconds() + 2, 0);  // a page asking again later, frames still asleep
+    EXPECT_DOUBLE_EQ(engine.NextFrameDue(), due);
+}
+
 TEST_F(IdleLoopTest, RealSecondsAndWakeAtAreMetOnTime) {
     double resumedAt = -1;
     auto wait = [](double* at) -> Routine {

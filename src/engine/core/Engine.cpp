@@ -117,9 +117,9 @@ const char* Engine::AwakeReason() const {
 double Engine::NextFrameDue() const {
     if (AwakeReason()) return -Never;
     const WaitWake routines = routines_.NextWake();
-    // Game time runs with real time across a sleep.
-    const double now = platform_.RealSeconds();
-    const double gameDue = routines.gameTime == Never ? Never : now + (routines.gameTime - clock_.time);
+    // Game time runs on with real time from the last frame's start across a
+    // sleep, so the answer does not move however late it is asked.
+    const double gameDue = routines.gameTime == Never ? Never : clock_.realTime + (routines.gameTime - clock_.time);
     return std::min({wakeAt_, routines.realTime, gameDue});
 }
 
