@@ -30,7 +30,7 @@ var leaving = false;
 
 function exposeHooks(game) {
   window.solitaire_dump = function () {
-    return Module.UTF8ToString(Module._solitaire_dump(game, window.devicePixelRatio || 1)) || null;
+    return Module.UTF8ToString(Module._solitaire_dump(game, window.devicePixelRatio || 1));
   };
   window.solitaire_back = function () { Module._solitaire_back(game); };
   window.solitaire_pause = function (hidden) { Module._solitaire_pause(game, hidden ? 1 : 0); };

@@ -7,32 +7,29 @@
 // (solitaire_wake).
 //
 // The page (web/page.js) calls the exported functions below with the game's
-// address, which main() hands it as Module.solitaireGame:
+// address, which main() hands it through Module.solitaireStarted:
 //   solitaire_wake(game)             input arrived: frames run again
 //   solitaire_pause(game, hidden)    the tab was hidden (or the page left) / shown again
 //   solitaire_back(game)             the browser's back button or gesture
 //   solitaire_resources_ready(game)  what the first deal needs is unpacked into /resources
 //   solitaire_sounds_ready(game)     the sounds are unpacked too
-//   solitaire_dump(game, ratio)      the game's JSON line (GameDump), rectangles in CSS pixels;
-//                                    empty until the first deal is on the table
+//   solitaire_dump(game, ratio)      the game's JSON line (GameDump), rectangles in CSS pixels
 // Files the game replaces reach the browser's IndexedDB at once (web/pre.js).
 // A browser may kill a hidden or crashed tab without a word, so the page saves
-// the game whenever a move, an undo or a new deal changed it, not only on pause.
+// the game whenever it changed (SaveOnChange), not only on pause.
 
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <tuple>
-#include <vector>
 
 #include "app/GameDump.h"
 #include "app/GameOptions.h"
 #include "app/GameScenes.h"
+#include "app/SaveOnChange.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
@@ -47,33 +44,6 @@ namespace {
 constexpr const char* Canvas = "#canvas";
 constexpr const char* ResourcesFolder = "/resources";
 
-// Every card's place and face, folded into one number (FNV-1a): a move counts
-// before its cards land, so the desk is watched as well as the counters.
-std::uint64_t DeskFingerprint(const DeskData& desk) {
-    std::uint64_t hash = 14695981039346656037ull;
-    auto fold = [&hash](int value) { hash = (hash ^ static_cast<std::uint32_t>(value)) * 1099511628211ull; };
-    auto foldCards = [&fold](const std::vector<CardRef>& cards) {
-        fold(-1);
-        for (const CardRef& card : cards)
-            if (card) fold(card->ID * 8 + static_cast<int>(card->status));
-    };
-    for (const PileRef& pile : desk.Piles)
-        if (pile) foldCards(pile->_list);
-    for (const PileRef& foundation : desk.Foundations)
-        if (foundation) foldCards(foundation->_list);
-    foldCards(desk.Waste);
-    foldCards(desk.Stock);
-    return hash;
-}
-
-// What a save would change: the desk, the moves counted, the undo history, the deal.
-using GameProgress = std::tuple<std::uint64_t, int, size_t, int, int, int, bool>;
-
-GameProgress ProgressOf(const CurrentGameState& game) {
-    return {DeskFingerprint(game.deskData), game.Step, game.deskDatahistory.size(), game.currentDesk,
-            game.currentDeskIndex, static_cast<int>(game.ModeStates), game.isDone};
-}
-
 // Everything the frames use, for the life of the page. The sound device
 // outlives the engine, whose sources stop on it as the scenes close; it opens
 // after the first picture (opening may block), and clips made before play on it.
@@ -86,7 +56,7 @@ struct WebGame {
     bool resourcesReady = false;
     bool firstFrameMarked = false;
     bool firstDealMarked = false;
-    GameProgress saved;
+    SaveOnChange saves;
     // Real seconds at which the next frame is due, asked once after each frame
     // (asking again later would move a game-time wait along with the clock).
     double due = 0;
@@ -132,11 +102,7 @@ void OpenAudio(WebGame& game) {
 
 void SaveWhenChanged(WebGame& game) {
     GameStates* states = game.firstDealMarked ? GameStates::Instance() : nullptr;
-    if (!states) return;
-    const GameProgress now = ProgressOf(states->currentGameState);
-    if (now == game.saved) return;
-    game.saved = now;
-    states->OnQuitGame();
+    if (states && game.saves.Changed(states->currentGameState)) states->OnQuitGame();
 }
 
 void Wake(WebGame& game) {
@@ -197,11 +163,8 @@ EMSCRIPTEN_KEEPALIVE void solitaire_resources_ready(WebGame* game) {
     RunSoon(*game);
 }
 
-// Empty until the first deal is on the table: the dump reaches the table and
-// screens through their singletons, and asking before they exist would make
-// empty stand-ins that the game would then use.
 EMSCRIPTEN_KEEPALIVE const char* solitaire_dump(WebGame* game, double devicePixelRatio) {
-    game->dump = game->firstDealMarked ? GameDump(game->engine, static_cast<float>(devicePixelRatio)) : "";
+    game->dump = GameDump(game->engine, static_cast<float>(devicePixelRatio));
     return game->dump.c_str();
 }
 
