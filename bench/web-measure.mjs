@@ -91,6 +91,17 @@ const FirstFrameProbe = `new Promise((done) => {
 // The game's own timing marks (performance.mark), by name.
 const GameMarks = `Object.fromEntries(performance.getEntriesByType('mark').map((m) => [m.name, m.startTime]))`;
 
+// Waits (at most a minute) until for 2 s the page has had no request open and
+// the server has sent nothing, the service worker's own copying included.
+async function NetworkQuiet(server, wire) {
+  let sent = -1;
+  for (let quiet = 0, step = 0; quiet < 10 && step < 300; step++) {
+    await sleep(200);
+    quiet = wire.inFlight || server.bytesSent !== sent ? 0 : quiet + 1;
+    sent = server.bytesSent;
+  }
+}
+
 async function Loading(server, network) {
   const served = server.bytesSent;
   const browser = await Browser.Launch();
@@ -102,9 +113,9 @@ async function Loading(server, network) {
     await page.goto(server.url, 120000);
     const playableMs = await page.evaluate(PlayableProbe);
     const firstFrameMs = await page.evaluate(FirstFrameProbe);
-    const marks = await page.evaluate(GameMarks);
     const origin = await page.evaluate('performance.timeOrigin');
-    for (let quiet = 0; quiet < 10; quiet = wire.inFlight ? 0 : quiet + 1) await sleep(200);
+    await NetworkQuiet(server, wire);
+    const marks = await page.evaluate(GameMarks);
     return { firstFrameMs, playableMs, marks, bytesFirst: wire.before(origin + firstFrameMs), bytesTotal: wire.total,
       bytesServed: server.bytesSent - served };
   } finally {

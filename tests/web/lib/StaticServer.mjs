@@ -2,7 +2,7 @@
 // ordinary static host: content types the browser insists on (wasm must be
 // application/wasm to compile while streaming), gzip for compressible files
 // when the browser accepts it (the build's .gz copies where it wrote them),
-// and revalidation on every visit. stop() closes
+// and revalidation on every visit (an ETag, answered 304 when unchanged). stop() closes
 // every open connection too, so the page truly loses its network.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
@@ -84,7 +84,13 @@ export class StaticServer {
       return;
     }
     const ext = extname(path);
-    const headers = { 'Content-Type': Types[ext] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+    const headers = { 'Content-Type': Types[ext] ?? 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag };
+    // A revalidation of an unchanged file costs no body, as on any static host.
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
     let body;
     if (this.gzip && Compressible.has(ext) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
       body = await this.#compressed(path, info.mtimeMs);
