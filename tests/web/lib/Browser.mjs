@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { Cdp } from './Cdp.mjs';
 
 // The browser named by $CHROMIUM, else the first of Debian's names on PATH.
-export function FindChromium() {
+function FindChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
     try {

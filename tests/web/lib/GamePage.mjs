@@ -45,7 +45,6 @@ export class GamePage {
       screenWidth: width, screenHeight: height,
       screenOrientation: landscape ? { type: 'landscapePrimary', angle: 90 } : { type: 'portraitPrimary', angle: 0 },
     });
-    this.screen = { width, height, deviceScaleFactor };
   }
 
   async goto(url, timeoutMs = 30000) {

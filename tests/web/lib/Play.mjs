@@ -2,7 +2,7 @@
 import { CardCount, Centre, Find, LandingCard, LegalMoves, Piles, Stock, TouchPoint, Waste } from './Desk.mjs';
 
 // The desk is dealt when all 52 cards lie somewhere and each has its rectangle.
-export const Dealt = (dump) =>
+const Dealt = (dump) =>
   dump?.desk?.Piles?.length === 7 && CardCount(dump) === 52 && dump.rects &&
   [...Array(52).keys()].every((id) => dump.rects[id]) && dump.rects.stock !== undefined;
 
