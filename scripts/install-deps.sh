@@ -36,11 +36,12 @@ fi
 apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 need_update=0
 
-# --- The web build: emscripten, and Debian's source packages of the libraries
-# it compiles for wasm (scripts/build-wasm-libs.sh fetches them with
-# `apt-get source`, which needs dpkg-dev and a deb-src entry). The entry
+# --- The web build: emscripten, fonttools (pyftsubset cuts the page's fonts),
+# and Debian's source packages of the libraries it compiles for wasm
+# (scripts/build-wasm-libs.sh fetches them with `apt-get source`, which needs
+# dpkg-dev and a deb-src entry). The entry
 # mirrors the system's own deb entry, so sources come from the same mirror.
-for p in emscripten dpkg-dev; do
+for p in emscripten dpkg-dev fonttools; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
