@@ -1,4 +1,4 @@
-// A frame drawn over the layer picture of its still part shows exactly what
+// A frame drawn over the layer picture of its still parts shows exactly what
 // the same frame drawn whole shows, and the layer follows the frames.
 
 #include <cstring>
@@ -33,7 +33,8 @@ struct Screen {
     SdlLayerCache layers;
 };
 
-// A table of overlapping half-transparent cards with one card dragged last.
+// A table of overlapping half-transparent cards with one card dragged over
+// it, then a footer drawn over everything.
 DrawList Table(const std::shared_ptr<Texture>& card, Vector2 dragged) {
     FrameRecorder recorder({Width, Height});
     recorder.BeginFrame({0.1f, 0.4f, 0.2f, 1});
@@ -43,6 +44,7 @@ DrawList Table(const std::shared_ptr<Texture>& card, Vector2 dragged) {
     }
     recorder.DrawSolid({{60, 150}, 120, 20, 0, false}, {0, 0, 0, 0.5f});
     recorder.DrawTexture(*card, 0, 0, card->Width(), card->Height(), {dragged, 30, 40, 0, false}, {1, 0.5f, 0.5f, 1});
+    recorder.DrawSolid({{60, 155}, 120, 10, 0, false}, {0.2f, 0.2f, 0.2f, 0.8f});
     return recorder.Take();
 }
 
@@ -57,7 +59,21 @@ TEST(LayerCache, ADragOverAStillTableDrawsFromTheLayerWhatTheWholeFrameShows) {
         last = frame;
         EXPECT_EQ(cached.Pixels(), whole.Pixels()) << "step " << step;
     }
-    EXPECT_EQ(cached.layers.LayerCommands(), 13u);
+    EXPECT_EQ(cached.layers.LayerCommands(), 14u);  // the table and the footer
+}
+
+TEST(LayerCache, ACardDraggedOverTheFooterIsDrawnUnderItAsInTheWholeFrame) {
+    const auto card = Texture::Solid(6, 8, 250, 250, 240, 200);
+    Screen cached, whole;
+    DrawList last;
+    for (int step = 0; step < 4; ++step) {
+        const DrawList frame = Table(card, {50.0f + 5 * step, 135.0f + 5 * step});
+        cached.layers.Draw(frame, last, cached.device);
+        frame.Replay(whole.device);
+        last = frame;
+        EXPECT_EQ(cached.Pixels(), whole.Pixels()) << "step " << step;
+    }
+    EXPECT_EQ(cached.layers.LayerCommands(), 13u);  // the table only
 }
 
 TEST(LayerCache, AChangeInsideTheLayerDrawsTheFrameWholeAgain) {
@@ -66,7 +82,7 @@ TEST(LayerCache, AChangeInsideTheLayerDrawsTheFrameWholeAgain) {
     const DrawList first = Table(card, {20, 60});
     DrawList moved = Table(card, {30, 70});
     cached.layers.Draw(moved, first, cached.device);
-    ASSERT_EQ(cached.layers.LayerCommands(), 13u);
+    ASSERT_EQ(cached.layers.LayerCommands(), 14u);
     // The table itself changes colour: the layer no longer fits this frame.
     DrawList recoloured = Table(card, {40, 80});
     recoloured.commands[3].color = {0.2f, 0.2f, 1, 1};

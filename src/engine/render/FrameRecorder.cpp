@@ -58,6 +58,15 @@ size_t DrawList::CommonPrefix(const DrawList& other) const {
     return same;
 }
 
+size_t DrawList::CommonSuffix(const DrawList& other, size_t most) const {
+    if (!(clear == other.clear) || !(outputSize == other.outputSize)) return 0;
+    most = std::min({most, commands.size(), other.commands.size()});
+    size_t same = 0;
+    while (same < most && commands[commands.size() - 1 - same] == other.commands[other.commands.size() - 1 - same])
+        ++same;
+    return same;
+}
+
 void FrameRecorder::BeginFrame(Color clear) {
     list_.clear = clear;
     list_.commands.clear();

@@ -39,6 +39,8 @@ public:
     void Draw(RenderDevice& device, size_t from, size_t to) const;
     // How many leading commands other draws the same way on the same screen.
     size_t CommonPrefix(const DrawList& other) const;
+    // How many trailing commands other draws the same way (at most most).
+    size_t CommonSuffix(const DrawList& other, size_t most) const;
 };
 
 class FrameRecorder : public RenderDevice {
