@@ -2,9 +2,10 @@
 // A platform on a clock the test controls, for the loop that sleeps: waiting
 // for a frame moves the clock on instead of sleeping (to the paced start of
 // the next frame, or to the due time when the loop may sleep), unless
-// injected input is pending; frames run back to back last 1/60 s. Frames are timed by the real platforms'
-// FrameTimer and drawing is recorded as the window does, so a change on the
-// screen counts. A wait that could only end with input ends the run (Stuck).
+// injected input is pending; frames run back to back last 1/60 s. Frames
+// are timed by the real platforms' FrameTimer and drawing is recorded as the
+// window does, so a change on the screen counts. A wait that could only end
+// with input ends the run (Stuck).
 
 #include <algorithm>
 #include <limits>
@@ -37,7 +38,6 @@ public:
             stuck = true;
             return;
         }
-        timer_.MarkSlept();
         now_ = due;
         ++sleeps;
     }

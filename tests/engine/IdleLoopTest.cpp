@@ -2,6 +2,8 @@
 // otherwise, waking for input, animation, timers and changes on the screen;
 // game time stays exact across its sleeps.
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "FakeClockPlatform.h"
@@ -11,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -52,6 +55,29 @@ TEST_F(IdleLoopTest, InputWakesTheLoopForAFewFramesOnly) {
     EXPECT_TRUE(platform.stuck);
     EXPECT_GE(frames, 2);
     EXPECT_LE(frames, 4);
+}
+
+TEST_F(IdleLoopTest, InputThatEndsASleepComesAFrameAfterTheSleptTimeWithAnOrdinaryFrameTime) {
+    class PressWatcher : public Component {
+    public:
+        void Update() override {
+            deltas.push_back(Time::DeltaTime());
+            if (Input::GetMouseButtonDown(0)) pressedIn = deltas.size();
+        }
+        std::vector<float> deltas;
+        size_t pressedIn = 0;
+    };
+    PressWatcher* watcher = canvas->AddComponent<PressWatcher>();
+    platform.StepUntil(engine, 2);
+    const size_t before = watcher->deltas.size();
+    platform.WaitForFrame(platform.RealSeconds() + 2, 60);  // the player thinks for 2 s, then touches
+    platform.InjectPointerDown({10, 10});
+    engine.RunFrame();
+    engine.RunFrame();
+    ASSERT_EQ(watcher->deltas.size(), before + 2);
+    EXPECT_NEAR(watcher->deltas[before], 2, 0.02);  // all the time that passed, without the touch
+    EXPECT_EQ(watcher->pressedIn, before + 2);
+    EXPECT_LT(watcher->deltas[before + 1], 0.02f);
 }
 
 TEST_F(IdleLoopTest, ATweenRunsEveryFrameToItsEndThenTheLoopSleeps) {

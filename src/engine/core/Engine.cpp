@@ -18,6 +18,9 @@ Engine* current = nullptr;
 
 // Frames run after input or a change on the screen, for what reacts a frame late.
 constexpr int LingerFrames = 2;
+constexpr float MaximumFrameTime = 1.0f / 3.0f;
+// A frame after a sleep this long takes no input (see RunFrame).
+constexpr float QuietFrameAfter = 0.05f;
 constexpr double Never = WaitWake::Never;
 
 // Pre-order list of object and its descendants.
@@ -54,7 +57,14 @@ Engine* Engine::Current() { return current; }
 void Engine::SetAudio(AudioDevice* device) { audio_ = device ? device : silent_.get(); }
 
 void Engine::RunFrame() {
-    const float delta = platform_.BeginFrame();
+    // Frames that follow one another get at most 1/3 s, so that a hitch does
+    // not make animations jump. After the loop could sleep, a frame gets all
+    // the time that passed (game time, the play clock and timers stay exact)
+    // and takes no input: input comes a frame later, so that what it starts
+    // sees ordinary frame times, not the time the player thought.
+    const float elapsed = platform_.BeginFrame();
+    const bool quiet = couldSleep_ && elapsed > QuietFrameAfter;
+    const float delta = couldSleep_ ? elapsed : std::min(elapsed, MaximumFrameTime);
     clock_.deltaTime = delta;
     clock_.unscaledDeltaTime = delta;
     clock_.time += delta;
@@ -68,8 +78,8 @@ void Engine::RunFrame() {
 
     ProcessSceneLoads();
     input_->BeginFrame();
-    const bool events = platform_.HasPendingEvents();
-    platform_.PollEvents(*this);
+    const bool events = !quiet && platform_.HasPendingEvents();
+    if (!quiet) platform_.PollEvents(*this);
     input_->Dispatch();
     RunStarts();
     RunUpdates(false);
@@ -81,6 +91,7 @@ void Engine::RunFrame() {
     if (events || changed) lingerFrames_ = LingerFrames;
     routines_.ResumeEndOfFrame();
     ProcessDestroys();
+    couldSleep_ = AwakeReason() == nullptr;
 }
 
 void Engine::RunFrames(int count) {

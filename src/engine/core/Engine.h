@@ -19,7 +19,8 @@
 // or in the few frames after input or a change on the screen (animation
 // driven by updates); otherwise at the earliest timer: a routine's Seconds
 // or RealSeconds, or a WakeAt() asked for this frame. Game time after a sleep
-// is the time that really passed, so clocks and timers stay exact.
+// is the time that really passed, so clocks and timers stay exact; input
+// that ended a sleep is taken a frame later (see RunFrame).
 //
 // Sections: 1. lifetime and loop  2. facilities  3. object lifecycle (used by
 // SceneObject, Component, Template and SceneManager)
@@ -143,6 +144,7 @@ private:
     bool frameRequested_ = false;
     double wakeAt_ = 0;
     int lingerFrames_ = 0;
+    bool couldSleep_ = false;
     bool quitSent_ = false;
 
     // Declared before the scenes so that they outlive every component.

@@ -1,13 +1,11 @@
 #include "engine/core/FrameTimer.h"
 
 #include <algorithm>
-#include <utility>
 
 float FrameTimer::Begin(double now) {
     const double elapsed = std::max(0.0, now - last_);
     last_ = now;
-    const bool slept = std::exchange(slept_, false);
-    return static_cast<float>(slept ? elapsed : std::min(elapsed, MaximumFrameTime));
+    return static_cast<float>(elapsed);
 }
 
 double FrameTimer::PacedStart(int targetFrameRate) const {

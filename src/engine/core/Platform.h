@@ -13,7 +13,7 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Game time of the frame about to run, in seconds.
+    // Seconds since the last frame began (for a fixed-step platform, the step).
     virtual float BeginFrame() = 0;
     // Seconds since the platform started.
     virtual double RealSeconds() const = 0;

@@ -120,7 +120,6 @@ void SdlPlatform::WaitForFrame(double due, int targetFrameRate) {
         SDL_Delay(Milliseconds(early));
     const double idle = due - RealSeconds();
     if (idle <= 0) return;
-    timer_.MarkSlept();
     if (idle == std::numeric_limits<double>::infinity())
         SDL_WaitEvent(nullptr);
     else

@@ -9,8 +9,7 @@
 //
 // Frames are paced to the target frame rate without spinning (and with vsync
 // where the renderer offers it); between frames the platform sleeps in SDL's
-// event wait until input or the next due frame. Frame times come from a
-// FrameTimer (exact across sleeps). A frame is drawn and presented only when
+// event wait until input or the next due frame. A frame is drawn and presented only when
 // what it shows differs from the last frame presented, or when the window
 // needs it again (exposed, resized, a screenshot asked for), and then the
 // still part of the screen comes from a layer picture (SdlLayerCache).
