@@ -48,32 +48,29 @@ DrawList Table(const std::shared_ptr<Texture>& card, Vector2 dragged) {
     return recorder.Take();
 }
 
-TEST(LayerCache, ADragOverAStillTableDrawsFromTheLayerWhatTheWholeFrameShows) {
+// Drags the card four steps from start, each frame drawn through the layer
+// and whole; every frame must show the same pixels. Returns the commands the
+// layer holds at the end.
+size_t DragComparingFrames(Vector2 start, Vector2 step) {
     const auto card = Texture::Solid(6, 8, 250, 250, 240, 200);
     Screen cached, whole;
     DrawList last;
-    for (int step = 0; step < 4; ++step) {
-        const DrawList frame = Table(card, {20.0f + 15 * step, 60.0f + 10 * step});
+    for (int i = 0; i < 4; ++i) {
+        const DrawList frame = Table(card, {start.x + step.x * i, start.y + step.y * i});
         cached.layers.Draw(frame, last, cached.device);
         frame.Replay(whole.device);
         last = frame;
-        EXPECT_EQ(cached.Pixels(), whole.Pixels()) << "step " << step;
+        EXPECT_EQ(cached.Pixels(), whole.Pixels()) << "step " << i;
     }
-    EXPECT_EQ(cached.layers.LayerCommands(), 14u);  // the table and the footer
+    return cached.layers.LayerCommands();
+}
+
+TEST(LayerCache, ADragOverAStillTableDrawsFromTheLayerWhatTheWholeFrameShows) {
+    EXPECT_EQ(DragComparingFrames({20, 60}, {15, 10}), 14u);  // the table and the footer
 }
 
 TEST(LayerCache, ACardDraggedOverTheFooterIsDrawnUnderItAsInTheWholeFrame) {
-    const auto card = Texture::Solid(6, 8, 250, 250, 240, 200);
-    Screen cached, whole;
-    DrawList last;
-    for (int step = 0; step < 4; ++step) {
-        const DrawList frame = Table(card, {50.0f + 5 * step, 135.0f + 5 * step});
-        cached.layers.Draw(frame, last, cached.device);
-        frame.Replay(whole.device);
-        last = frame;
-        EXPECT_EQ(cached.Pixels(), whole.Pixels()) << "step " << step;
-    }
-    EXPECT_EQ(cached.layers.LayerCommands(), 13u);  // the table only
+    EXPECT_EQ(DragComparingFrames({50, 135}, {5, 5}), 13u);  // the table only
 }
 
 TEST(LayerCache, AChangeInsideTheLayerDrawsTheFrameWholeAgain) {
