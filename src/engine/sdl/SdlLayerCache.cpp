@@ -94,10 +94,9 @@ void SdlLayerCache::Draw(const DrawList& frame, const DrawList& last, SdlRenderD
     if (!Holds(frame) || head + tail >= LayerCommands() + MinimumCommands) {
         prefix_.commands.clear();
         suffix_.commands.clear();
-        if (tail > 0 && MiddleMeets(frame, head, frame.commands.size() - tail, BoundsOf({frame.commands.end() -
-                                                                                         static_cast<std::ptrdiff_t>(tail),
-                                                                                     frame.commands.end()})))
-            tail = 0;
+        const auto tailBegin = frame.commands.end() - static_cast<std::ptrdiff_t>(tail);
+        const std::vector<Box> tailBoxes = BoundsOf({tailBegin, frame.commands.end()});
+        if (MiddleMeets(frame, head, frame.commands.size() - tail, tailBoxes)) tail = 0;
         if (head + tail >= MinimumCommands && !Capture(frame, head, tail, device)) {
             prefix_.commands.clear();
             suffix_.commands.clear();
