@@ -195,7 +195,6 @@ bool SdlPlatform::Present(Engine& engine) {
     if (!screenshotPath_.empty()) SaveFrame();
     SDL_RenderPresent(renderer_);
     shown_.MarkShown();
-    ++presented_;
     return true;
 }
 

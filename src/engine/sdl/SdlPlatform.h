@@ -9,10 +9,11 @@
 //
 // Frames are paced to the target frame rate without spinning (and with vsync
 // where the renderer offers it); between frames the platform sleeps in SDL's
-// event wait until input or the next due frame. A frame is drawn and presented only when
-// what it shows differs from the last frame presented, or when the window
-// needs it again (exposed, resized, a screenshot asked for), and then the
-// still part of the screen comes from a layer picture (SdlLayerCache).
+// event wait until input or the next due frame. A frame is drawn and
+// presented only when what it shows differs from the last frame presented,
+// or when the window needs it again (exposed, resized, a screenshot asked
+// for), and then the still part of the screen comes from a layer picture
+// (SdlLayerCache).
 //
 //     SdlPlatform platform({"Solitaire", 540, 960});
 //     if (!platform.Ok()) return 1;
@@ -64,9 +65,6 @@ public:
     // Name of the SDL renderer in use ("opengl", "software", ...).
     std::string RendererName() const;
 
-    // Frames presented so far (frames whose drawing was unchanged are not).
-    unsigned long long PresentedFrames() const { return presented_; }
-
 private:
     void SaveFrame();
     Vector2 ToPixels(int x, int y) const;
@@ -79,6 +77,5 @@ private:
     unsigned long long start_ = 0;
     FrameTimer timer_{0};
     ShownFrame shown_;
-    unsigned long long presented_ = 0;
     std::string screenshotPath_;
 };
