@@ -35,9 +35,12 @@ function OffScreen(dump, { width, height }) {
 }
 
 // The horizontal extent of the table: every card and the stock.
-function TableSpan(dump) {
-  const rects = Object.values(dump.rects);
-  return { left: Math.min(...rects.map(([x]) => x)), right: Math.max(...rects.map(([x, , w]) => x + w)) };
+// The widest card as a share of the screen's width. A table as wide as the
+// width allows makes cards about 13% of it (seven piles and their gaps); the
+// shrunk, centred table it replaces made them 8%. Unlike the span of the
+// cards, this holds whichever piles the game in progress has emptied.
+function CardWidthShare(dump, screen) {
+  return Math.max(...Object.values(dump.rects).map(([, , w]) => w)) / screen.width;
 }
 
 const Snapshot = (dump) => JSON.stringify({ desk: dump.desk, step: dump.step });
@@ -158,8 +161,8 @@ describe('the web build in a phone browser', { timeout: RunLimitMs }, () => {
     dump = await page.waitFor('every card inside the tablet screen', (d) => OffScreen(d, Tablet).length === 0,
       { timeoutMs: 10000 });
     dump = await page.settled();
-    const { left, right } = TableSpan(dump);
-    assert.ok(right - left >= 0.9 * Tablet.width, `the table spans ${left}..${right} of ${Tablet.width} CSS pixels`);
+    const share = CardWidthShare(dump, Tablet);
+    assert.ok(share >= 0.12, `cards are ${(share * 100).toFixed(1)}% of the tablet's width`);
     await page.screenshot(join(shotsDir, 'tablet-820x1180.png'));
     await page.setScreen(Phone);
   });
