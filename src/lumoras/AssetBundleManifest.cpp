@@ -6,35 +6,49 @@
 #include <nlohmann/json.hpp>
 
 namespace {
+using Json = nlohmann::ordered_json;
+
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 }  // namespace
 
+// Every field is checked for its type before it is read, so that no text,
+// however damaged, makes the JSON library throw: a wrong type is no manifest.
 std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(const std::string& text) {
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("bundles") || !json["bundles"].is_array())
-        return nullptr;
+    const auto json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return nullptr;
+    const auto bundles = json.find("bundles");
+    if (bundles == json.end() || !bundles->is_array()) return nullptr;
     auto manifest = std::make_shared<AssetBundleManifest>();
-    for (const auto& item : json["bundles"]) {
-        if (!item.is_object() || !item.value("name", nlohmann::ordered_json()).is_string()) return nullptr;
-        const auto hash = LM_Hash128::Parse(item.value("hash", std::string()));
+    for (const auto& item : *bundles) {
+        if (!item.is_object()) return nullptr;
+        const auto name = item.find("name");
+        const auto hashText = item.find("hash");
+        if (name == item.end() || !name->is_string() || hashText == item.end() || !hashText->is_string())
+            return nullptr;
+        const auto hash = LM_Hash128::Parse(hashText->get<std::string>());
         if (!hash) return nullptr;
         std::vector<std::string> dependencies;
-        for (const auto& dependency : item.value("dependencies", nlohmann::ordered_json::array()))
-            if (dependency.is_string()) dependencies.push_back(dependency.get<std::string>());
-        manifest->Add(item["name"].get<std::string>(), *hash, dependencies);
+        if (const auto listed = item.find("dependencies"); listed != item.end()) {
+            if (!listed->is_array()) return nullptr;
+            for (const auto& dependency : *listed) {
+                if (!dependency.is_string()) return nullptr;
+                dependencies.push_back(dependency.get<std::string>());
+            }
+        }
+        manifest->Add(name->get<std::string>(), *hash, dependencies);
     }
     return manifest;
 }
 
 std::string AssetBundleManifest::ToJson() const {
-    nlohmann::ordered_json bundles = nlohmann::ordered_json::array();
+    Json bundles = Json::array();
     for (const Entry& entry : entries_)
         bundles.push_back(
             {{"name", entry.name}, {"hash", entry.hash.ToString()}, {"dependencies", entry.dependencies}});
-    return nlohmann::ordered_json{{"bundles", bundles}}.dump();
+    return Json{{"bundles", bundles}}.dump();
 }
 
 void AssetBundleManifest::Add(const std::string& name, const LM_Hash128& hash, std::vector<std::string> dependencies) {

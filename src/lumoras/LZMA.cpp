@@ -2,10 +2,10 @@
 
 #include <lzma.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -74,11 +74,42 @@ bool WriteReplacing(const std::string& path, const std::vector<std::uint8_t>& by
     return !err;
 }
 
+bool Refuse(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return false;
+}
+
+// The raw decoder for the header's properties, bounded as the class comment says.
+bool StartDecoder(Stream& stream, const std::vector<std::uint8_t>& input, std::string* error) {
+    lzma_filter filter{LZMA_FILTER_LZMA1, nullptr};
+    if (lzma_properties_decode(&filter, nullptr, input.data(), PropsSize) != LZMA_OK)
+        return Refuse(error, "the LZMA header's coder properties are invalid");
+    std::unique_ptr<lzma_options_lzma, void (*)(void*)> options(static_cast<lzma_options_lzma*>(filter.options),
+                                                                std::free);
+    const std::uint32_t length = GetLE32(input.data() + PropsSize);
+    if (length > LZMA::MaxOutputBytes)
+        return Refuse(error, "the LZMA header claims " + std::to_string(length) + " bytes, more than the " +
+                                 std::to_string(LZMA::MaxOutputBytes) + " a file may hold");
+    if (options->dict_size > LZMA::MaxDictionaryBytes)
+        return Refuse(error, "the LZMA header asks for a dictionary of " + std::to_string(options->dict_size) +
+                                 " bytes, more than the " + std::to_string(LZMA::MaxDictionaryBytes) + " allowed");
+    options->dict_size = std::clamp(options->dict_size, std::uint32_t(LZMA_DICT_SIZE_MIN),
+                                    std::max(length, std::uint32_t(LZMA_DICT_SIZE_MIN)));
+    options->ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
+    options->ext_size_low = length;
+    options->ext_size_high = 0;
+    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, options.get()}, {LZMA_VLI_UNKNOWN, nullptr}};
+    if (lzma_raw_decoder_memusage(filters) > LZMA::MaxDecoderBytes)
+        return Refuse(error, "the LZMA decoder would need more than " + std::to_string(LZMA::MaxDecoderBytes) +
+                                 " bytes of memory");
+    if (lzma_raw_decoder(&stream.s, filters) != LZMA_OK) return Refuse(error, "the LZMA decoder could not start");
+    return true;
+}
 }  // namespace
 
 bool LZMA::CompressMemory(const std::vector<std::uint8_t>& input, std::vector<std::uint8_t>& output) {
     output.clear();
-    if (input.size() > std::size_t(std::numeric_limits<std::int32_t>::max())) return false;
+    if (input.size() > MaxOutputBytes) return false;
     lzma_options_lzma options;
     if (lzma_lzma_preset(&options, DefaultPreset)) return false;
     options.ext_flags = 0;
@@ -96,25 +127,15 @@ bool LZMA::CompressMemory(const std::vector<std::uint8_t>& input, std::vector<st
     return false;
 }
 
-bool LZMA::DecompressMemory(const std::vector<std::uint8_t>& input, std::vector<std::uint8_t>& output) {
+bool LZMA::DecompressMemory(const std::vector<std::uint8_t>& input, std::vector<std::uint8_t>& output,
+                            std::string* error) {
     output.clear();
-    if (input.size() < HeaderSize) return false;
-    lzma_filter filter{LZMA_FILTER_LZMA1, nullptr};
-    if (lzma_properties_decode(&filter, nullptr, input.data(), PropsSize) != LZMA_OK) return false;
-    std::unique_ptr<lzma_options_lzma, void (*)(void*)> options(static_cast<lzma_options_lzma*>(filter.options),
-                                                                std::free);
-    const std::uint32_t length = GetLE32(input.data() + PropsSize);
-    if (length > std::uint32_t(std::numeric_limits<std::int32_t>::max())) return false;
-    options->ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
-    options->ext_size_low = length;
-    options->ext_size_high = 0;
-    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, options.get()}, {LZMA_VLI_UNKNOWN, nullptr}};
+    if (input.size() < HeaderSize) return Refuse(error, "shorter than the 9-byte LZMA header");
     Stream stream;
-    if (lzma_raw_decoder(&stream.s, filters) != LZMA_OK) return false;
-    output.reserve(length);
-    if (Code(stream, input, HeaderSize, output, length)) return true;
+    if (!StartDecoder(stream, input, error)) return false;
+    if (Code(stream, input, HeaderSize, output, GetLE32(input.data() + PropsSize))) return true;
     output.clear();
-    return false;
+    return Refuse(error, "the LZMA data is damaged or does not match the header's length");
 }
 
 bool LZMA::CompressFile(const std::string& inFile, const std::string& outFile) {
@@ -123,10 +144,15 @@ bool LZMA::CompressFile(const std::string& inFile, const std::string& outFile) {
     return ReadAll(inFile, input) && CompressMemory(input, output) && WriteReplacing(outFile, output);
 }
 
-bool LZMA::DecompressFile(const std::string& inFile, const std::string& outFile) {
+bool LZMA::DecompressFile(const std::string& inFile, const std::string& outFile, std::string* error) {
     std::vector<std::uint8_t> input;
     std::vector<std::uint8_t> output;
-    if (ReadAll(inFile, input) && DecompressMemory(input, output) && WriteReplacing(outFile, output)) return true;
+    bool done = false;
+    if (!ReadAll(inFile, input))
+        Refuse(error, "cannot read " + inFile);
+    else if (DecompressMemory(input, output, error))
+        done = WriteReplacing(outFile, output) || Refuse(error, "cannot write " + outFile);
+    if (done) return true;
     std::error_code ignored;
     std::filesystem::remove(outFile, ignored);
     return false;

@@ -273,7 +273,8 @@ bool Lumoras::DeCompress(const std::string& src, const std::string& output) {
     if (Time::FrameCount() != decompressFrame_) BeginFrame();
     if (!canDecompress) return false;
     canDecompress = false;
-    LZMA::DecompressFile(src, output);
+    std::string error;
+    if (!LZMA::DecompressFile(src, output, &error)) Log::Warning("Decompress " + src + ": " + error);
     return true;
 }
 

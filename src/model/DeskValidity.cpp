@@ -2,10 +2,9 @@
 
 #include <vector>
 
-std::string DeskFault(const DeskData& desk) {
+std::string CardsFault(const DeskData& desk) {
     if (!desk.HasShape()) return "the desk does not have 7 piles and 4 foundations";
     std::vector<bool> seen(52, false);
-    int count = 0;
     for (int code = Location::FirstPile; code <= Location::Stock; ++code) {
         for (const auto& card : *desk.ListAt(code)) {
             if (card->ID < 0 || card->ID > 51) return "card ID " + std::to_string(card->ID) + " is not a card";
@@ -13,11 +12,16 @@ std::string DeskFault(const DeskData& desk) {
             int status = static_cast<int>(card->status);
             if (status < 0 || status > 5) return "card " + std::to_string(card->ID) + " has an unknown status";
             seen[static_cast<size_t>(card->ID)] = true;
-            ++count;
         }
     }
-    if (count != 52) return "the desk holds " + std::to_string(count) + " cards, not 52";
     return "";
+}
+
+std::string DeskFault(const DeskData& desk) {
+    std::string fault = CardsFault(desk);
+    if (fault.empty() && desk.CardCount() != 52)
+        fault = "the desk holds " + std::to_string(desk.CardCount()) + " cards, not 52";
+    return fault;
 }
 
 void RenumberDesk(DeskData& desk) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/JsonRecord.h"
+#include "model/DeskValidity.h"
 #include "model/GamePlayTool.h"
 #include "model/HintSearch.h"
 
@@ -37,7 +38,11 @@ DeskData Desk(const Json& request) {
     if (!value.is_object()) throw RequestError("field \"desk\" must be a desk object");
     DeskData desk;
     FromJson(value, desk);
-    if (!desk.HasShape()) throw RequestError("desk must have 7 piles and 4 foundations");
+    // The same check a saved game gets, then each card's place taken from
+    // where it lies: the move search does arithmetic on those indices.
+    std::string fault = CardsFault(desk);
+    if (!fault.empty()) throw RequestError("field \"desk\" is not a desk: " + fault);
+    RenumberDesk(desk);
     return desk;
 }
 
@@ -59,6 +64,13 @@ CardData PlacedCard(const Json& request, const char* key, const DeskData& desk) 
 }
 
 Json Moves(const std::vector<MoveData>& moves) { return Json{{"moves", ToJson(moves)}}; }
+
+// One answer line. The parser quotes the bytes where it stopped, which may be
+// a cut or invalid UTF-8 sequence; those are replaced by U+FFFD so that every
+// answer is valid JSON text and writing it never throws.
+std::string Line(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string ErrorLine(const std::string& what) { return Line(Json{{"error", what}}); }
 
 // --- 2. The operations ------------------------------------------------------------
 
@@ -141,7 +153,7 @@ std::string RulesConsole::Answer(const std::string& line, bool& failed) {
     failed = true;
     Json request;
     std::string parseError;
-    if (!ParseJson(line, request, &parseError)) return Json{{"error", "not JSON: " + parseError}}.dump();
+    if (!ParseJson(line, request, &parseError)) return ErrorLine("not JSON: " + parseError);
     try {
         if (!request.is_object()) throw RequestError("a request must be a JSON object");
         const Json& op = Field(request, "op");
@@ -150,11 +162,11 @@ std::string RulesConsole::Answer(const std::string& line, bool& failed) {
         if (it == Operations().end()) throw RequestError("unknown op \"" + op.get<std::string>() + "\"");
         Json answer = it->second(request);
         failed = false;
-        return answer.dump();
+        return Line(answer);
     } catch (const RequestError& e) {
-        return Json{{"error", e.what()}}.dump();
+        return ErrorLine(e.what());
     } catch (const std::exception& e) {
-        return Json{{"error", std::string("bad request: ") + e.what()}}.dump();
+        return ErrorLine(std::string("bad request: ") + e.what());
     }
 }
 

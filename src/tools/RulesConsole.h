@@ -4,8 +4,11 @@
 //
 //   {"op":"findAllMove","desk":DESK}  ->  {"moves":[MOVE,...]}
 //
-// A line that is not JSON, lacks a field or names a card position the desk
-// does not have is answered {"error":"..."} and the console goes on.
+// A line that is not JSON, lacks a field, holds a desk whose cards are not
+// cards (an ID outside 0..51, a card twice, an unknown status) or names a card
+// position the desk does not have is answered {"error":"..."} and the console
+// goes on. A desk's LocationCode and index fields are taken from where each
+// card lies.
 
 #include <iosfwd>
 #include <string>

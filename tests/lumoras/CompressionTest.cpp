@@ -83,6 +83,38 @@ TEST(LZMA, CorruptOrTruncatedDataFailsAndLeavesNoOutputFile) {
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 
+// A header is outside data: a 9-byte file must not make the decoder allocate
+// what it claims. The header's dictionary (bytes 1..4) and length (5..8).
+TEST(LZMA, HeaderClaimsBeyondTheLimitsAreRefusedWithAClearError) {
+    struct Case {
+        Bytes file;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{0x5d, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f}, "claims 2147483647 bytes"},
+        {{0x5d, 0xff, 0xff, 0xff, 0xff, 10, 0, 0, 0}, "dictionary of 4294967295 bytes"},
+        {{0x5d, 0, 0, 0x80, 0, 0, 0, 0, 0x04}, "damaged"},  // 64 MiB is allowed; no data follows
+        {{0xff, 0, 0, 0x80, 0, 10, 0, 0, 0}, "coder properties"},
+        {{0x5d, 0, 0}, "shorter than"},
+    };
+    for (const Case& c : cases) {
+        Bytes out{1};
+        std::string error;
+        EXPECT_FALSE(LZMA::DecompressMemory(c.file, out, &error));
+        EXPECT_TRUE(out.empty());
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+TEST(LZMA, ALargerDictionaryThanTheOutputStillDecodes) {
+    Bytes packed, unpacked;
+    ASSERT_TRUE(LZMA::CompressMemory(Pattern(5000), packed));
+    const std::uint32_t dictionary = LZMA::MaxDictionaryBytes;
+    for (int i = 0; i < 4; ++i) packed[1 + i] = std::uint8_t(dictionary >> (8 * i));
+    ASSERT_TRUE(LZMA::DecompressMemory(packed, unpacked));
+    EXPECT_EQ(unpacked, Pattern(5000));
+}
+
 TEST_F(LumorasFrames, DeCompressRunsOncePerFrame) {
     TempFolder dir;
     WriteFile(dir.Path() + "/a", Pattern(100));

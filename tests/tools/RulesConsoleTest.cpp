@@ -108,3 +108,53 @@ TEST(RulesConsole, AnswersEveryLineAndExitsOneAfterAnyError) {
     std::ostringstream out2;
     EXPECT_EQ(RulesConsole().Run(clean, out2), 0);
 }
+
+// The parser quotes the bytes where it stopped; an invalid or cut UTF-8
+// sequence there must still give a JSON answer, and the lines after it too.
+TEST(RulesConsole, LinesThatAreNotUtf8OrCutInASequenceGetAValidErrorAnswer) {
+    const std::string lines[] = {"\xff", "\xc3\xa9", "{\"op\":\xe2\x82", "{\"op\":\"\xff\"}", "[\xf0\x9f\x82\xa1"};
+    const std::string good = R"({"op":"CheckisDone","desk":)" + DeskText(DeskFrom({})) + "}";
+    for (const std::string& line : lines) {
+        std::istringstream in(line + "\n" + good + "\n");
+        std::ostringstream out;
+        EXPECT_EQ(RulesConsole().Run(in, out), 1);
+        std::istringstream answers(out.str());
+        std::string error, next;
+        ASSERT_TRUE(std::getline(answers, error) && std::getline(answers, next)) << out.str();
+        Json answer;
+        ASSERT_TRUE(ParseJson(error, answer)) << error;  // strict: rejects invalid UTF-8
+        EXPECT_TRUE(answer.contains("error"));
+        EXPECT_EQ(next, R"({"result":false})");
+    }
+}
+
+// A desk's cards are checked for their values, and their places come from
+// where they lie: a king on pile 0 that claims index 2147483647 gets a queen
+// moved to index 1 (not a wrapped index); impossible cards are refused.
+TEST(RulesConsole, DeskCardsAreCheckedForTheirValues) {
+    Json desk = ToJson(DeskFrom({"48", "47"}));
+    desk["Piles"][0]["_list"][0]["index"] = 2147483647;
+    desk["Piles"][0]["_list"][0]["LocationCode"] = -5;
+    Json moves = Ask(R"({"op":"findAllMove","desk":)" + desk.dump() + "}")["moves"];
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0]["from"]["ID"], 47);
+    EXPECT_EQ(moves[0]["to"]["LocationCode"], 0);
+    EXPECT_EQ(moves[0]["to"]["index"], 1);
+
+    struct Case {
+        const char* field;
+        int value;
+        const char* error;
+    };
+    const Case cases[] = {{"ID", 52, "card ID 52 is not a card"},
+                          {"ID", -1, "card ID -1 is not a card"},
+                          {"ID", 47, "card 47 lies twice"},
+                          {"status", 6, "unknown status"}};
+    for (const Case& c : cases) {
+        Json bad = ToJson(DeskFrom({"48", "47"}));
+        bad["Piles"][0]["_list"][0][c.field] = c.value;
+        Json answer = Ask(R"({"op":"findAllMove","desk":)" + bad.dump() + "}");
+        ASSERT_TRUE(answer.contains("error")) << c.error;
+        EXPECT_NE(answer["error"].get<std::string>().find(c.error), std::string::npos) << answer.dump();
+    }
+}
