@@ -69,6 +69,7 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
         dump["isWin"] = game.isWin;
         dump["isDone"] = game.isDone;
         dump["doneInit"] = states->DoneInit;
+        dump["difficulty"] = states->CurrentDifficulty();
     }
     dump["timeText"] = TextOf(ui.TimeText);
     dump["stepText"] = TextOf(ui.StepText);

@@ -309,8 +309,11 @@ struct Parts {
         ui->statusIcon = Picture(art, row, "statusIcon", "icon_check", {-372, 0}, 56, {1, 1, 1, 1});
         ui->SelectedDateText = Label(row, "SelectedDateText", "", {-130, 0}, {400, 70}, 46, {1, 1, 1, 1}, true,
                                      TextAlignment::Left);
+        // At the right, the day's state over its deal's difficulty.
         ui->DayStatusText =
-            Label(row, "DayStatusText", "", {220, 0}, {360, 60}, 38, {1, 1, 1, 1}, false, TextAlignment::Right);
+            Label(row, "DayStatusText", "", {220, 20}, {360, 50}, 38, {1, 1, 1, 1}, false, TextAlignment::Right);
+        ui->DifficultyText = Label(row, "DifficultyText", "", {220, -26}, {360, 44}, 32, {1, 1, 1, 0.7f}, false,
+                                   TextAlignment::Right);
     }
 
     void Calendar() {

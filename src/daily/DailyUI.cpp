@@ -153,6 +153,10 @@ void DailyUI::UpdateInfo(DatePicker* grid, bool isLastMonth) {
     updateStarSlider(isLastMonth);
     if (SelectedDateText) SelectedDateText->SetText(grid->SelectedDateText);
     updateStatus(DailyCalendar::IsDone(Statuses(), grid->m_SelectedDate));
+    if (DifficultyText) {
+        const bool drawOne = !links.draw1Pick || links.draw1Pick();
+        DifficultyText->SetText(links.difficulty ? links.difficulty(grid->m_SelectedDate, drawOne) : "");
+    }
     if (links.setDayPick) links.setDayPick(grid->m_SelectedDate);
 }
 

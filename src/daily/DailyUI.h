@@ -33,6 +33,7 @@ public:
     PagedScrollView* horizontalScrollSnap = nullptr;
     Text* monthText = nullptr;
     Text* DayStatusText = nullptr;
+    Text* DifficultyText = nullptr;  // the chosen day's deal: "Easy" .. "Expert"
     Text* PlayButtonText = nullptr;
     Text* SelectedDateText = nullptr;
     Image* statusIcon = nullptr;

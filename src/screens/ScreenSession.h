@@ -40,6 +40,8 @@ public:
     virtual void RandomDeal(gamesModeState mode) = 0;
     virtual void DailyDeal(CalendarDay day) = 0;
     virtual void ReplayDeal() = 0;
+    // The difficulty word of a day's deal in a draw mode, "" when there is none.
+    virtual std::string DailyDifficulty(CalendarDay, bool /*drawOne*/) const { return ""; }
 
     // The session calls hook(step, score, total, seconds) when a won game ends.
     virtual void SetWinHook(std::function<void(int, int, int, int)> hook) = 0;

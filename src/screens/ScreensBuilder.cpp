@@ -255,6 +255,9 @@ struct Builder {
         links.draw1Pick = [m] { return m->Draw1Pick; };
         links.setDraw1Pick = [m](bool drawOne) { m->SetDraw1Pick(drawOne); };
         links.setDayPick = [m](CalendarDay day) { m->SetDayPick(day); };
+        links.difficulty = [session](CalendarDay day, bool drawOne) {
+            return session ? session->DailyDifficulty(day, drawOne) : std::string();
+        };
         links.play = [m] { m->DailyPlayClick(true); };
         links.playSound = [m](const std::string& name) { m->PlaySound(name); };
         DailyUI* daily = ::BuildDailyScreen(screen, DailyArtFrom(art), std::move(links),

@@ -37,6 +37,10 @@ void SessionLink::DailyDeal(CalendarDay day) { modes_.DailyDeal(day); }
 
 void SessionLink::ReplayDeal() { modes_.ReplayDeal(); }
 
+std::string SessionLink::DailyDifficulty(CalendarDay day, bool drawOne) const {
+    return modes_.DailyDifficulty(day, drawOne);
+}
+
 void SessionLink::SetWinHook(std::function<void(int, int, int, int)> hook) { states_.OnWinSequence = std::move(hook); }
 
 void SessionLink::SetStockInteractable(bool interactable) {

@@ -265,8 +265,6 @@ void UIManager::SetScoreText(const std::string& text) {
 }
 
 void UIManager::SetGamemodeText(gamesModeState mode) {
-    SceneObject* dayLabel = DailyDayText ? DailyDayText->Object().Parent() : nullptr;
-    if (dayLabel) dayLabel->SetActive(false);
     const char* label = "random";
     switch (mode) {
         case gamesModeState::Random: label = "random"; break;
@@ -275,10 +273,24 @@ void UIManager::SetGamemodeText(gamesModeState mode) {
         case gamesModeState::Daily: label = "daily"; break;
     }
     if (GamemodeText) GamemodeText->SetText(label);
-    if (mode == gamesModeState::Daily && DailyDayText) {
-        if (dayLabel) dayLabel->SetActive(true);
-        DailyDayText->SetText(DayText(dayPick));
-    }
+    dailyMode_ = mode == gamesModeState::Daily;
+    ShowModeDetail();
+}
+
+void UIManager::SetDifficultyText(const std::string& word) {
+    difficultyWord_ = word;
+    ShowModeDetail();
+}
+
+// The line under the mode: the daily deal's day and the deal's difficulty,
+// "Mar 3 \u00b7 Hard", either alone, or nothing.
+void UIManager::ShowModeDetail() {
+    if (!DailyDayText) return;
+    std::string detail = dailyMode_ ? DayText(dayPick) : "";
+    if (!detail.empty() && !difficultyWord_.empty()) detail += " \u00b7 ";
+    detail += difficultyWord_;
+    DailyDayText->SetText(detail);
+    if (SceneObject* line = DailyDayText->Object().Parent()) line->SetActive(!detail.empty());
 }
 
 void UIManager::SetReplayInteractable(bool interactable) {

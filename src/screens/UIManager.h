@@ -81,7 +81,7 @@ public:
     Text* StepText = nullptr;
     Text* ScoreText = nullptr;
     Text* GamemodeText = nullptr;
-    Text* DailyDayText = nullptr;
+    Text* DailyDayText = nullptr;  // under the mode: the daily day and the deal's difficulty
     FadeGroup* AnnouncementTextCanvas = nullptr;
     Text* AnnouncementText = nullptr;
     SceneObject* footerButton = nullptr;
@@ -184,6 +184,7 @@ public:
     void SetScoreText(const std::string& text) override;
     float FooterRaise() const override;
     void SetGamemodeText(gamesModeState mode) override;
+    void SetDifficultyText(const std::string& word) override;
     void SetReplayInteractable(bool interactable) override;
     void SetDraw1Pick(bool drawOne) override { Draw1Pick = drawOne; }
     void SetDayPick(CalendarDay day) override { dayPick = day; }
@@ -221,7 +222,10 @@ private:
     void WirePopUpButton(Button* button, std::function<void()> action, const std::string& label, float x);
     void SetPopUpTexts(const std::string& text, const std::string& title);
     CurrentGameState* Game() const;
+    void ShowModeDetail();
 
+    bool dailyMode_ = false;
+    std::string difficultyWord_;
     std::map<std::string, Handle<SceneObject>> buttons_;
     std::string popUpMessage_;  // as given, before line breaking
     RoutineHandle announcementFade_;

@@ -1,6 +1,7 @@
 #include "session/GameModes.h"
 
 #include "engine/core/Log.h"
+#include "model/DealDifficulty.h"
 #include "model/DealPicker.h"
 #include "model/GamePlayTool.h"
 #include "session/GameStates.h"
@@ -81,19 +82,35 @@ void GameModes::DailyDeal(CalendarDay day) {
     game.isReplay = false;
     game.currentDesk = drawOne ? 0 : 1;
 
+    std::optional<int> entry = DailyEntry(day, game.currentDesk, true);
+    if (!entry) return;
+    game.currentDeskIndex = *entry;
+    CallLoadNewLV();
+}
+
+std::optional<int> GameModes::DailyEntry(CalendarDay day, int catalogue, bool report) const {
     const auto& catalogues = gameManager->_gamePlayLvDatas;
-    if (static_cast<size_t>(game.currentDesk) >= catalogues.size()) {
-        Log::Error("No deal catalogue loaded; no daily deal is dealt");
-        return;
+    if (static_cast<size_t>(catalogue) >= catalogues.size()) {
+        if (report) Log::Error("No deal catalogue loaded; no daily deal is dealt");
+        return std::nullopt;
     }
-    const auto& daily = catalogues[static_cast<size_t>(game.currentDesk)].DailyIndex();
+    const auto& daily = catalogues[static_cast<size_t>(catalogue)].DailyIndex();
     size_t slot = static_cast<size_t>(DailyDatas::Slot(int(unsigned(day.month())), int(unsigned(day.day()))));
     if (slot >= daily.size()) {
-        Log::Error("The deal catalogue has no daily deal for slot " + std::to_string(slot));
-        return;
+        if (report) Log::Error("The deal catalogue has no daily deal for slot " + std::to_string(slot));
+        return std::nullopt;
     }
-    game.currentDeskIndex = daily[slot];
-    CallLoadNewLV();
+    return daily[slot];
+}
+
+std::string GameModes::DailyDifficulty(CalendarDay day, bool drawOne) const {
+    if (!gameManager) return "";
+    const int catalogue = drawOne ? 0 : 1;
+    std::optional<int> entry = DailyEntry(day, catalogue, false);
+    if (!entry || *entry < 0) return "";
+    const CompactCatalogue& deals = gameManager->_gamePlayLvDatas[static_cast<size_t>(catalogue)];
+    if (static_cast<size_t>(*entry) >= deals.size()) return "";
+    return DealDifficulty::WordFor(deals.WinRate(static_cast<size_t>(*entry)), drawOne);
 }
 
 void GameModes::ReplayDeal() {

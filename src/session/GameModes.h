@@ -30,11 +30,15 @@ public:
     void CallLoadNewLV();
     void DailyDeal(CalendarDay day);
     void ReplayDeal();
+    // The difficulty word of a day's deal in a draw mode, "" when the catalogue has none.
+    std::string DailyDifficulty(CalendarDay day, bool drawOne) const;
 
     // The random source for deal choices; tests may seed it.
     std::mt19937 random{std::random_device{}()};
 
 private:
+    // The entry of a day's deal in catalogue 0 (draw one) or 1, or nothing (reported when report is set).
+    std::optional<int> DailyEntry(CalendarDay day, int catalogue, bool report) const;
     // The desk of a catalogue entry, or nothing (reported) when it is missing or broken.
     std::optional<DeskData> DealOf(int catalogue, int index);
     void Deal(bool isReplay);

@@ -8,6 +8,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
+#include "model/DealDifficulty.h"
 #include "model/GamePlayTool.h"
 #include "model/ScoreRules.h"
 #include "services/TrackingLog.h"
@@ -91,6 +92,7 @@ void GameStates::dealFirstDeal() {
             uIManagerScript->SetDayPick(DayPlaying);
             uIManagerScript->UpdateStep();
             uIManagerScript->SetGamemodeText(game.ModeStates);
+            uIManagerScript->SetDifficultyText(CurrentDifficulty());
         }
         ChangeScore(0);
         isResume = game.isPlaying;
@@ -154,6 +156,7 @@ void GameStates::NewGame() {
         uIManagerScript->UpdateStep();
         uIManagerScript->CaculateTime(0);
         uIManagerScript->ShowAutoComplete(false);
+        uIManagerScript->SetDifficultyText(CurrentDifficulty());
     }
     ChangeScore(0);
     if (uIManagerScript && currentGameState.ModeStates == gamesModeState::Vegas) {
@@ -312,13 +315,20 @@ std::string GameStates::Progression() const {
     return std::to_string((21 - hidden) * 100 / 21);
 }
 
-int GameStates::CurrentWinRate() const {
-    if (!gameManagerScript) return 0;
+std::optional<int> GameStates::CatalogueWinRate() const {
+    if (!gameManagerScript) return std::nullopt;
     const auto& catalogues = gameManagerScript->_gamePlayLvDatas;
     size_t c = static_cast<size_t>(currentGameState.currentDesk);
     size_t k = static_cast<size_t>(currentGameState.currentDeskIndex);
-    if (c >= catalogues.size() || k >= catalogues[c].size()) return 0;
+    if (c >= catalogues.size() || k >= catalogues[c].size()) return std::nullopt;
     return catalogues[c].WinRate(k);
+}
+
+int GameStates::CurrentWinRate() const { return CatalogueWinRate().value_or(0); }
+
+std::string GameStates::CurrentDifficulty() const {
+    std::optional<int> winRate = CatalogueWinRate();
+    return winRate ? DealDifficulty::WordFor(*winRate, currentGameState.currentDesk == 0) : "";
 }
 
 void GameStates::SendGameplayTracking(const std::string& evt, std::vector<std::string> param) {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/SingleMonoSingleton.h"
@@ -79,6 +80,8 @@ public:
     std::string Progression() const;
     // The catalogue WinRate of the deal being played, or 0.
     int CurrentWinRate() const;
+    // The difficulty word of the deal being played, "" when it is not a catalogue deal.
+    std::string CurrentDifficulty() const;
     std::string ScoreText() const;
 
     void Start() override;
@@ -87,6 +90,7 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    std::optional<int> CatalogueWinRate() const;
     Routine StartUp();
     Routine LoadData();
     void dealFirstDeal();

@@ -12,6 +12,8 @@
 class SessionScreens : public TableScreens {
 public:
     virtual void SetGamemodeText(gamesModeState mode) = 0;
+    // The deal's difficulty word beside the mode ("" shows none).
+    virtual void SetDifficultyText(const std::string& word) = 0;
     // The replay-deal button is not usable in Vegas.
     virtual void SetReplayInteractable(bool interactable) = 0;
     virtual void SetDraw1Pick(bool drawOne) = 0;

@@ -1,6 +1,8 @@
 #include "ScriptFixture.h"
 
 #include "engine/core/TextFile.h"
+#include "model/CompactCatalogue.h"
+#include "model/DealDifficulty.h"
 #include "model/DeskValidity.h"
 #include "session/PlayerStat.h"
 
@@ -103,6 +105,14 @@ TEST_F(ScriptTest, ButtonsAndTheBackKeyActThroughTheScreen) {
     EXPECT_EQ(run.dumps[4]["mode"], 3);
     EXPECT_EQ(run.dumps[4]["modeText"], "Vegas");
     EXPECT_EQ(run.dumps[4]["scoreText"], "Score -52");
+    // Each deal's difficulty is its catalogue entry's win rate in a word.
+    CompactCatalogue drawOne;
+    ASSERT_TRUE(CompactCatalogue::ReadFile(std::string(SOLITAIRE_TEST_RESOURCES) + "/gamedata/draw1.catalogue", drawOne));
+    for (const Json& dump : {run.dumps[0], run.dumps[4]}) {
+        ASSERT_EQ(dump["currentDesk"], 0);
+        const int winRate = drawOne.WinRate(dump["currentDeskIndex"].get<size_t>());
+        EXPECT_EQ(dump["difficulty"], DealDifficulty::WordFor(winRate, true)) << winRate;
+    }
 }
 
 TEST_F(ScriptTest, PressingWhatIsNotThereFailsWithAClearMessage) {

@@ -55,6 +55,10 @@ protected:
         links.setDayPick = [this](CalendarDay day) { dayPick = day; };
         links.play = [this] { played.push_back(dayPick); };
         links.playSound = [this](const std::string& name) { sounds.push_back(name); };
+        // Day 3 of a month is Hard in draw one and Expert in draw three; other days are Easy.
+        links.difficulty = [](CalendarDay day, bool drawOne) {
+            return unsigned(day.day()) != 3 ? "Easy" : drawOne ? "Hard" : "Expert";
+        };
         ui = BuildDailyScreen(screen, DailyArt{}, links,
                               [this](const std::string& name, SceneObject* object) { buttons[name] = object; });
         ui->StartCalendars();
@@ -174,8 +178,13 @@ TEST_F(DailyScreenTest, TheDrawTabsSwitchTheStatusListShown) {
     DatePicker* grid = ui->currentMonthCalender;
     EXPECT_FALSE(Cell(grid, 10)->IsDoneShown());
     EXPECT_EQ(Shown(ui->DayStatusText), "Unsolved");
+    EXPECT_EQ(Shown(ui->DifficultyText), "Easy");
+    PressAt(&Cell(grid, 3)->Object());
+    EXPECT_EQ(Shown(ui->DifficultyText), "Hard");
     Press("daily-draw3");
     EXPECT_FALSE(draw1);
+    EXPECT_EQ(Shown(ui->DifficultyText), "Expert");
+    PressAt(&Cell(grid, 10)->Object());
     EXPECT_TRUE(Cell(grid, 10)->IsDoneShown());
     EXPECT_EQ(Shown(ui->DayStatusText), "Solved");
     EXPECT_EQ(Shown(ui->StarCountText), "1 / 30");

@@ -165,6 +165,22 @@ TEST_F(ScreensTest, TheDailyModeShowsTheDayLabel) {
     EXPECT_FALSE(ui->DailyDayText->Object().ActiveInHierarchy());
 }
 
+TEST_F(ScreensTest, TheLineUnderTheModeAddsTheDealsDifficulty) {
+    Build();
+    ui->dayPick = CalendarDay(std::chrono::year(2024), std::chrono::March, std::chrono::day(3));
+    ui->SetGamemodeText(gamesModeState::Daily);
+    ui->SetDifficultyText("Hard");
+    EXPECT_EQ(ui->DailyDayText->GetText(), "Mar 3 \u00b7 Hard");
+
+    ui->SetGamemodeText(gamesModeState::Random);
+    EXPECT_EQ(ui->GamemodeText->GetText(), "random");
+    EXPECT_EQ(ui->DailyDayText->GetText(), "Hard");
+    EXPECT_TRUE(ui->DailyDayText->Object().ActiveInHierarchy());
+
+    ui->SetDifficultyText("");
+    EXPECT_FALSE(ui->DailyDayText->Object().ActiveInHierarchy());
+}
+
 // --- Game buttons ------------------------------------------------------------------------------
 
 TEST_F(ScreensTest, AHintWithNoUsefulMoveIsAnnouncedAndNotAnimated) {
