@@ -10,7 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/core/SettingsStore.h"
 #include "screens/UIManager.h"
+#include "services/AdsManager.h"
 #include "session/GameStates.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
@@ -42,6 +44,20 @@ Json Rects(const GameManager& table, float pixelScale) {
         rects[std::to_string(id)] = ScreenRect(table.cardsList[id]->Object(), pixelScale);
     if (table.StockButton) rects["stock"] = ScreenRect(table.StockButton->Object(), pixelScale);
     return rects;
+}
+
+// The adverts: which one is open, the banner, the cool-down and the game counter.
+void AddAds(Json& dump) {
+    const AdsManager* ads = FindObjectOfType<AdsManager>();
+    if (!ads) return;
+    dump["adShowing"] = ads->AdShowing();
+    Json banner = Json::object();
+    banner["size"] = ads->BannerKind() == BannerSize::Adaptive ? "adaptive" : "standard";
+    banner["loaded"] = ads->BannerLoaded();
+    banner["lift"] = std::round(ads->adsize * 100) / 100;
+    dump["banner"] = banner;
+    dump["interCountDown"] = std::round(ads->interCountDown * 100) / 100;
+    dump["adGamePlayed"] = SettingsStore::Shared().GetInt(AdsManager::GamePlayedKey, -1);
 }
 }  // namespace
 
@@ -84,6 +100,7 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
     dump["popupTitle"] = ui.PopUpTitleText();
     dump["popupText"] = ui.PopUpMessage();
     dump["autoPlay"] = states && states->currentGameState.isAutoPlay;
+    AddAds(dump);
     dump["rects"] = Rects(table, pixelScale);
     return dump.dump();
 }

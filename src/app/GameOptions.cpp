@@ -10,6 +10,10 @@ bool ParseUnsigned(const std::string& text, unsigned& value) {
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+bool IsFillPattern(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("01") == std::string::npos;
+}
+
 std::optional<CalendarDay> ParseDay(const std::string& text) {
     unsigned y = 0, m = 0, d = 0;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ParseUnsigned(text.substr(0, 4), y) ||
@@ -41,6 +45,16 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         {"--appdata", [&](const std::string& v) { options.appDataDir = v; return true; }},
         {"--size", [&](const std::string& v) { return (options.size = ParseSize(v)).has_value(); }},
         {"--today", [&](const std::string& v) { return (options.today = ParseDay(v)).has_value(); }},
+        {"--ads",
+         [&](const std::string& v) {
+             options.ads = v;
+             return v == "house" || v == "none";
+         }},
+        {"--ads-fill",
+         [&](const std::string& v) {
+             options.adsFill = v;
+             return IsFillPattern(v);
+         }},
         {"--seed",
          [&](const std::string& v) {
              unsigned seed = 0;

@@ -3,11 +3,14 @@
 //
 //   solitaire [--headless] [--script FILE] [--data-dir DIR] [--resources DIR]
 //             [--documents DIR] [--appdata DIR] [--size WxH] [--today YYYY-MM-DD]
-//             [--seed N]
+//             [--seed N] [--ads house|none] [--ads-fill PATTERN]
 //
 // --size is the window size (default 540x1080) or, headless, the screen size
 // (default 1080x1920). --today fixes the calendar date and --seed the deal
-// choices, so scripted runs repeat exactly.
+// choices, so scripted runs repeat exactly. --ads picks the ads network (the
+// stored setting "AdsBackend" when not given, else house); --ads-fill tells
+// the house network which loads fill, a pattern of 1 (fills) and 0 (fails)
+// taken in turn and repeated (default 1).
 
 #include <optional>
 #include <string>
@@ -26,6 +29,8 @@ struct GameOptions {
     std::optional<Vector2> size;
     std::optional<CalendarDay> today;
     std::optional<unsigned> seed;
+    std::string ads;  // empty: the stored setting, else house
+    std::string adsFill = "1";
 
     // "WxH" in pixels, each side 16..8192; nothing otherwise.
     static std::optional<Vector2> ParseSize(const std::string& text);

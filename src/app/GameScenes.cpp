@@ -1,14 +1,17 @@
 #include "app/GameScenes.h"
 
 #include "app/BackgroundCover.h"
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/sdl/ImageFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/AdsScreenBuilder.h"
 #include "screens/AudioManager.h"
 #include "screens/ScreensBuilder.h"
 #include "screens/SessionLink.h"
@@ -17,6 +20,8 @@
 #include "screens/UIManager.h"
 #include "session/BootGame.h"
 #include "session/GameModes.h"
+#include "services/AdsManager.h"
+#include "services/NoAds.h"
 #include "session/GameStates.h"
 #include "table/AnimationManager.h"
 #include "table/GameManager.h"
@@ -97,6 +102,37 @@ TableControls ControlsOf(const std::shared_ptr<GameManager*>& table) {
     return controls;
 }
 
+// The house network's fill answers: the pattern's 1s fill, its 0s fail, in turn.
+std::function<bool()> FillPattern(const std::string& pattern) {
+    auto next = std::make_shared<size_t>(0);
+    return [pattern, next] { return pattern.empty() || pattern[(*next)++ % pattern.size()] == '1'; };
+}
+
+// The ads network: the option, else the stored setting "AdsBackend", else house.
+std::shared_ptr<AdsSdk> MakeAdsSdk(const GameOptions& options, UIManager* ui, const AdsScreen& screen) {
+    const std::string backend =
+        options.ads.empty() ? SettingsStore::Shared().GetString("AdsBackend", "house") : options.ads;
+    if (backend == "none") return std::make_shared<NoAds>();
+    if (backend != "house") Log::Warning("AdsBackend \"" + backend + "\" is not known; the house ads serve");
+    HouseAds::Setup setup = HouseAdsSetup(ui, screen);
+    setup.fills = FillPattern(options.adsFill);
+    return std::make_shared<HouseAds>(std::move(setup));
+}
+
+AdsManager* BuildAds(const GameOptions& options, UIManager* ui, GameStates* states, GameManager* table,
+                     ThemesManager* themes) {
+    const AdsScreen screen = BuildAdsScreen(ui);
+    AdsManager* ads = BuildAdsManager(ui, screen, MakeAdsSdk(options, ui, screen),
+                                      [states] { return states->DoneBooting; });
+    states->AdsPlayGame = [ads] { ads->PlayGame(); };
+    table->animationManagerScript->hooks.showInterstitial = [ads] { ads->ShowInterstitial(); };
+    themes->links.showRewardedVideo = [ads](std::function<void()> reward, std::function<void()> error,
+                                            std::function<void()> noReward) {
+        ads->ShowRewardedVideo(std::move(reward), std::move(error), std::move(noReward));
+    };
+    return ads;
+}
+
 void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hooks) {
     SceneObject* backgroundCanvas = FullScreenCanvas("BackgroundCanvas", -10);
     SceneObject* background = SceneObject::Create("Background", backgroundCanvas);
@@ -142,6 +178,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     ui->settingUIScript->ChangeHandMode = handMode;
     states->ApplyHandMode = handMode;
     states->LoadThemes = [themes] { themes->LoadThemes(); };
+    BuildAds(options, ui, states, *table, themes);
 
     states->ApplySoundSettings = [](bool sound, bool music) {
         if (AudioManager* audio = AudioManager::Instance()) {

@@ -285,6 +285,7 @@ void GameStates::ResetGameRecord() {
     game.isWin = false;
     game.HintCount = 0;
     game.UndoCount = 0;
+    if (AdsPlayGame) AdsPlayGame();
     if (uIManagerScript) uIManagerScript->ShowAutoComplete(false);
 }
 

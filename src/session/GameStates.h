@@ -63,6 +63,8 @@ public:
     // Called with the won game's figures when the win sequence should play
     // (result screen and cinematics arrive later): step, score, total, seconds.
     std::function<void(int, int, int, int)> OnWinSequence;
+    // The ads manager's count of games played, told at the end of every game.
+    std::function<void()> AdsPlayGame;
 
     // --- TableSession -----------------------------------------------------------
     CurrentGameState& GameState() override { return currentGameState; }

@@ -5,7 +5,7 @@
 TEST(GameOptions, ReadsEveryOption) {
     std::string error;
     auto options = GameOptions::Parse({"--headless", "--script", "s.txt", "--data-dir", "/d", "--size", "1080x2340",
-                                       "--today", "2026-02-28", "--seed", "12"},
+                                       "--today", "2026-02-28", "--seed", "12", "--ads", "none", "--ads-fill", "0110"},
                                       &error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -14,6 +14,8 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_EQ(options->size->y, 2340);
     EXPECT_EQ(unsigned(options->today->day()), 28u);
     EXPECT_EQ(*options->seed, 12u);
+    EXPECT_EQ(options->ads, "none");
+    EXPECT_EQ(options->adsFill, "0110");
 }
 
 TEST(GameOptions, BadValuesNameTheirOption) {
@@ -22,6 +24,8 @@ TEST(GameOptions, BadValuesNameTheirOption) {
         {{"--size", "10x10"}, "--size"},
         {{"--today", "2026-02-30"}, "--today"},
         {{"--seed", "-1"}, "--seed"},
+        {{"--ads", "google"}, "--ads"},
+        {{"--ads-fill", "yes"}, "--ads-fill"},
         {{"--script"}, "--script needs a value"},
         {{"--fast"}, "unknown option --fast"},
     };

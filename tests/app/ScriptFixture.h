@@ -73,8 +73,7 @@ protected:
     }
     ~ScriptTest() override { Paths::ResetToDefaults(); }
 
-    Run Play(const std::string& script, Vector2 screen = {1080, 1920}) {
-        GameOptions options = FixedOptions();
+    Run Play(const std::string& script, Vector2 screen = {1080, 1920}, const GameOptions& options = FixedOptions()) {
         HeadlessPlatform platform(screen);
         Engine engine(platform);
         GameScenes::Register(options);

@@ -1,0 +1,78 @@
+// The adverts as a player meets them, driven by scripts: a house video on the
+// themes screen that unlocks a background when watched to its end and
+// nothing when closed early, the none network answering with the failure
+// dialog, and the interstitial of the third deal.
+
+#include "app/ScriptFixture.h"
+
+#include "engine/core/TextFile.h"
+#include "session/PlayerStat.h"
+
+namespace {
+// From the table to the confirm dialog of the advert background (item 2).
+constexpr const char* AskForTheVideo = R"(ready
+wait 1
+press settings
+wait 1
+press themes
+wait 1
+press themes-background
+wait 1
+press theme-bg-2
+wait 1
+)";
+
+class AdsScriptTest : public ScriptTest {
+protected:
+    PlayerStat SavedPlayer() const {
+        PlayerStat player;
+        auto text = ReadTextFile(data.Path() + "/player.data");
+        if (text) FromJsonLine(*text, player);
+        return player;
+    }
+};
+
+TEST_F(AdsScriptTest, AHouseVideoWatchedToItsEndUnlocksAndChoosesTheBackground) {
+    Run run = Play(std::string(AskForTheVideo) + "press popup-yes\nwait 1\ndump\nwait 6\ndump\n");
+    ASSERT_TRUE(run.ok) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["adShowing"], "rewarded");
+    EXPECT_EQ(run.dumps[1]["adShowing"], "");
+    EXPECT_EQ(run.dumps[1]["screens"], Json::array({"Themes"}));  // no failure dialog
+    const PlayerStat player = SavedPlayer();
+    EXPECT_EQ(player.AnimatedBgUnlock, std::vector<int>{2});
+    EXPECT_EQ(player.setting.BgThemesIndex, 2);
+}
+
+TEST_F(AdsScriptTest, AHouseVideoClosedEarlyUnlocksNothing) {
+    Run run = Play(std::string(AskForTheVideo) + "press popup-yes\nwait 2\npress ad-close\nwait 1\ndump\n");
+    ASSERT_TRUE(run.ok) << run.errors;
+    EXPECT_EQ(run.dumps.back()["adShowing"], "");
+    EXPECT_EQ(run.dumps.back()["screens"], Json::array({"Themes"}));
+    EXPECT_TRUE(SavedPlayer().AnimatedBgUnlock.empty());
+}
+
+TEST_F(AdsScriptTest, WithNoAdsNetworkTheVideoAnswersWithTheFailureDialogAndTheFooterStaysDown) {
+    GameOptions options = FixedOptions();
+    options.ads = "none";
+    Run run = Play(std::string(AskForTheVideo) + "press popup-yes\nwait 1\ndump\n", {1080, 2340}, options);
+    ASSERT_TRUE(run.ok) << run.errors;
+    const Json& dump = run.dumps.back();
+    EXPECT_EQ(dump["popupText"], "The action could not be performed at the moment, please try again!");
+    EXPECT_EQ(dump["banner"]["lift"], 0);
+    EXPECT_EQ(dump["banner"]["loaded"], false);
+    EXPECT_TRUE(SavedPlayer().AnimatedBgUnlock.empty());
+}
+
+TEST_F(AdsScriptTest, TheThirdDealBringsAnInterstitialThatCloses) {
+    Run run = Play("ready\nwait 1\npress newgame\nwait 2\npress newgame\nwait 2\ndump\npress ad-close\nwait 1\ndump\n",
+                   {1080, 2340});
+    ASSERT_TRUE(run.ok) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["adGamePlayed"], 2);
+    EXPECT_EQ(run.dumps[0]["adShowing"], "interstitial");
+    EXPECT_GT(run.dumps[0]["interCountDown"].get<float>(), 100);
+    EXPECT_EQ(run.dumps[0]["banner"]["size"], "adaptive");
+    EXPECT_EQ(run.dumps[1]["adShowing"], "");
+}
+}  // namespace
