@@ -6,6 +6,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "services/Async.h"
+#include "services/RemoteConfig.h"
 #include "services/TrackingLog.h"
 
 namespace {
@@ -31,6 +32,7 @@ void AdsManager::Start() {
     initBanner();
     loadInterstitial();
     initVideo();
+    RemoteConfig::Instance().FetchDataAsync(nullptr);
 }
 
 void AdsManager::Update() {
@@ -173,7 +175,9 @@ void AdsManager::PlayGame() {
     store.SetInt(GamePlayedKey, played > LastCountedGame ? 1 : played);
 }
 
-int AdsManager::InterstitialInterval() const { return DefaultInterstitialInterval; }
+int AdsManager::InterstitialInterval() const {
+    return static_cast<int>(RemoteConfig::Instance().GetLong(RemoteConfig::InterstitialInterval));
+}
 
 // --- 4. Rewarded video ---------------------------------------------------------------------------
 

@@ -10,7 +10,8 @@
 // "interstitial_interval" each time one shows). Failed loads are retried
 // through the scheduler 15 s later: the banner twice, the interstitial and
 // the rewarded video once per run; after that only a show attempt loads
-// again. Every step is reported as an analytics event.
+// again. Every step is reported as an analytics event. Start also starts the
+// remote configuration's fetch.
 //
 // isPauseByAd marks the coming pause and resume as caused by an ad, by the
 // rating prompt or by the more-games link, so that the return shows no
@@ -37,7 +38,6 @@ public:
     static constexpr float InterstitialReloadDelay = 0.5f;
     static constexpr float ResumeDelay = 0.1f;
     static constexpr float VideoReportDelay = 0.1f;
-    static constexpr int DefaultInterstitialInterval = 119;
     // Screens narrower than this (width / height) get the adaptive banner.
     static constexpr float AdaptiveBannerAspect = 0.625f;
 

@@ -20,6 +20,8 @@
 
 namespace {
 using Kind = FakeAd::Kind;
+// The remote default: no remote configuration is reachable here.
+constexpr double Interval = 119;
 
 class AdsManagerTest : public ::testing::Test {
 protected:
@@ -93,7 +95,7 @@ TEST_F(AdsManagerTest, AnInterstitialComesAtTheThirdGameThenEverySecondOutsideTh
     NextDeal();  // 2: the first shows at once, the cool-down starting at 0
     EXPECT_EQ(network->shows[Kind::Interstitial], 1);
     EXPECT_EQ(ads->AdShowing(), "interstitial");
-    EXPECT_NEAR(ads->interCountDown, AdsManager::DefaultInterstitialInterval - AdsManager::InterstitialShowDelay, 0.1);
+    EXPECT_NEAR(ads->interCountDown, Interval - AdsManager::InterstitialShowDelay, 0.1);
     CloseOpenAd(Kind::Interstitial);
     Wait(AdsManager::InterstitialReloadDelay + 0.1);  // the next one loads
     ASSERT_TRUE(ads->InterstitialLoaded());
@@ -101,7 +103,7 @@ TEST_F(AdsManagerTest, AnInterstitialComesAtTheThirdGameThenEverySecondOutsideTh
     NextDeal();  // 3
     NextDeal();  // 4, within the cool-down: nothing
     EXPECT_EQ(network->shows[Kind::Interstitial], 1);
-    Wait(AdsManager::DefaultInterstitialInterval);
+    Wait(Interval);
     NextDeal();  // 5
     NextDeal();  // 6, the cool-down over
     EXPECT_EQ(network->shows[Kind::Interstitial], 2);
