@@ -64,6 +64,14 @@ CardData* DeskData::CardAt(int code, int index) const {
     return (*list)[static_cast<size_t>(index)].get();
 }
 
+const CardData* DeskData::Find(int id) const {
+    for (int code = Location::FirstPile; code <= Location::Stock; ++code)
+        if (const auto* list = ListAt(code))
+            for (const auto& card : *list)
+                if (card && card->ID == id) return card.get();
+    return nullptr;
+}
+
 bool DeskData::HasShape() const {
     if (Piles.size() != PileCount || Foundations.size() != FoundationCount) return false;
     for (int code = Location::FirstPile; code <= Location::Stock; ++code) {

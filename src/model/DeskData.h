@@ -38,6 +38,8 @@ struct DeskData {
     const std::vector<CardRef>* ListAt(int locationCode) const;
     // The card at (locationCode, index), or nullptr when there is none.
     CardData* CardAt(int locationCode, int index) const;
+    // The record of card id wherever it lies, or nullptr when the desk has none.
+    const CardData* Find(int id) const;
     // True when the desk has its 7 piles and 4 foundations and no empty slot.
     bool HasShape() const;
     int CardCount() const;

@@ -119,6 +119,33 @@ std::vector<MoveData> GamePlayTool::findAllMove(const DeskData& desk) {
     return all;
 }
 
+// A foundation card takes the next card of its suit, alone and not from a
+// foundation; a pile's top takes a card one rank lower of the other colour.
+// An empty foundation takes a lone ace, an empty pile a king.
+std::optional<MoveData> GamePlayTool::findMoveDrop(const CardData& from, const DropTarget& target,
+                                                   const DeskData& desk) {
+    if (!from.IsFaceUp()) return std::nullopt;
+    const auto* own = desk.ListAt(from.LocationCode);
+    const bool alone = !Location::IsPile(from.LocationCode) || !own || static_cast<size_t>(from.index) + 1 == own->size();
+    if (target.cardID >= 0) {
+        const CardData* below = desk.Find(target.cardID);
+        if (!below || below->LocationCode == from.LocationCode) return std::nullopt;
+        const bool onFoundation = below->status == cardStatus::inFoundation &&
+                                  from.status != cardStatus::inFoundation && alone && from.ID == below->ID + 4;
+        const bool onPile = below->status == cardStatus::topOfPile && below->Rank() == from.Rank() + 1 &&
+                            DifferentColours(*below, from);
+        if (!onFoundation && !onPile) return std::nullopt;
+        return MoveData(from, Destination(from, below->LocationCode, below->index + 1));
+    }
+    const auto* slot = desk.ListAt(target.LocationCode);
+    if (!slot || !slot->empty()) return std::nullopt;
+    const bool aceHome = Location::IsFoundation(target.LocationCode) && alone && from.IsAce();
+    const bool kingHome =
+        Location::IsPile(target.LocationCode) && from.IsKing() && target.LocationCode != from.LocationCode;
+    if (!aceHome && !kingHome) return std::nullopt;
+    return MoveData(from, Destination(from, target.LocationCode, 0));
+}
+
 // --- 3. End tests ---------------------------------------------------------------
 
 bool GamePlayTool::IsWin(const DeskData& desk, bool drawOne) {

@@ -7,9 +7,11 @@
 //
 // Sections: dealing, move search, end tests, changing runtimeDeskdata.
 
+#include <optional>
 #include <vector>
 
 #include "model/DeskData.h"
+#include "model/DropTarget.h"
 #include "model/MoveData.h"
 #include "model/RulesContext.h"
 
@@ -33,6 +35,11 @@ public:
     static std::vector<MoveData> findMoveClick(const CardData& from, const DeskData& desk);
     // findMove of every face-up pile card, lowest pile and lowest card first, then the waste top.
     static std::vector<MoveData> findAllMove(const DeskData& desk);
+    // The move a drag makes when from is let go on target, or none when the
+    // target refuses it. Wider than the tap's list: any empty foundation takes
+    // a lone ace, any empty pile but the card's own takes a king (with its
+    // run), and a foundation card may go back onto a pile.
+    static std::optional<MoveData> findMoveDrop(const CardData& from, const DropTarget& target, const DeskData& desk);
 
     // --- End tests ---
     // Won: nothing face down, and in draw three or Vegas at most one card left

@@ -50,7 +50,7 @@ Routine AutoPlayer::AutoCompleteRoutine() {
         }
         const std::vector<MoveData> moves = GamePlayTool::findAllMove(*table.CurrentDeskData);
         if (moves.empty()) {
-            if (table.StockImageName() == "block" || (table.Stock.empty() && table.Waste.empty())) {
+            if (table.NextStockPress() == StockPress::Blocked) {
                 // Nothing left to play or turn: the desk was not won after all.
                 Log::Warning("Auto-complete stopped: no move left");
                 table.isAutoComplete = false;

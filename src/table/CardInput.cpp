@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -38,6 +39,25 @@ float Distance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); 
 int IndexOf(const std::vector<SceneObject*>& slots, const SceneObject* slot) {
     const auto at = std::find(slots.begin(), slots.end(), slot);
     return at == slots.end() ? -1 : static_cast<int>(at - slots.begin());
+}
+
+// The desk place a drop target stands for: a card view (not a stand-in copy),
+// or the slot of a pile or foundation.
+std::optional<DropTarget> DropPlaceOf(const GameManager& table, SceneObject& target) {
+    if (target.CompareTag(TableTags::Card)) {
+        const Card* card = target.GetComponent<Card>();
+        if (!card || card->cardData.ID < 0) return std::nullopt;
+        return DropTarget{card->cardData.ID, -1};
+    }
+    if (target.CompareTag(TableTags::Foundation)) {
+        const int f = IndexOf(table.FoundationsLayout, &target);
+        if (f >= 0) return DropTarget{-1, Location::FirstFoundation + f};
+    }
+    if (target.CompareTag(TableTags::Pile)) {
+        const int p = IndexOf(table.PilesLayout, &target);
+        if (p >= 0) return DropTarget{-1, Location::FirstPile + p};
+    }
+    return std::nullopt;
 }
 }  // namespace
 
@@ -134,66 +154,35 @@ void Card::Drop() {
     PlaySound("CardError");
 }
 
-// A foundation card takes the next card of its suit (alone, not from a
-// foundation); a pile's top takes a card one rank lower of the other colour;
-// an empty foundation slot takes a lone ace; an empty pile slot a king.
+// The rules decide whether the target takes the card (GamePlayTool::findMoveDrop);
+// the view then lands on a foundation or a pile.
 bool Card::TryDropOn(SceneObject& target) {
     GameManager& table = *gameManager;
-    const bool carries = ChildCard() != nullptr;
-    if (target.CompareTag(TableTags::Card)) {
-        Card* candidate = target.GetComponent<Card>();
-        if (!candidate || candidate->cardData.ID < 0) return false;
-        const CardData& below = candidate->cardData;
-        if (below.status == cardStatus::inFoundation) {
-            if (cardData.status == cardStatus::inFoundation || carries || cardData.ID != below.ID + 4) return false;
-            StoreSnapshot();
-            SetOldParent();
-            AttachTo(target.Parent());
-            Object().GetTransform().SetLocalPosition({});
-            cardData.status = cardStatus::inFoundation;
-            SetDropTarget(true);
-            table.StoreMove(this, below.LocationCode);
-            FoundationLanding();
-            return true;
-        }
-        if (below.status != cardStatus::topOfPile || below.Rank() != cardData.Rank() + 1 ||
-            !DifferentColours(below, cardData))
-            return false;
-        StoreSnapshot();
-        SetOldParent();
-        AttachTo(&target);
-        candidate->cardData.status = cardStatus::showedInPlieButNotTop;
-        candidate->SetDropTarget(false);
-        table.StoreMove(this, below.LocationCode);
-        PlaySound("Success");
-        return true;
-    }
-    if (target.CompareTag(TableTags::Foundation)) {
-        const int f = IndexOf(table.FoundationsLayout, &target);
-        if (f < 0 || carries || !cardData.IsAce() || !table.FoundationsList[static_cast<size_t>(f)]._list.empty())
-            return false;
-        StoreSnapshot();
-        SetOldParent();
-        AttachTo(&target);
+    const std::optional<DropTarget> place = DropPlaceOf(table, target);
+    const CardData* from = table.CurrentDeskData->Find(cardData.ID);
+    if (!place || !from) return false;
+    const std::optional<MoveData> move = GamePlayTool::findMoveDrop(*from, *place, *table.CurrentDeskData);
+    if (!move) return false;
+    StoreSnapshot();
+    SetOldParent();
+    Card* below = place->cardID >= 0 ? target.GetComponent<Card>() : nullptr;
+    if (Location::IsFoundation(move->to.LocationCode)) {
+        AttachTo(below ? target.Parent() : &target);
         Object().GetTransform().SetLocalPosition({});
         cardData.status = cardStatus::inFoundation;
         SetDropTarget(true);
-        table.StoreMove(this, Location::FirstFoundation + f);
+        table.StoreMove(this, move->to.LocationCode);
         FoundationLanding();
         return true;
     }
-    if (target.CompareTag(TableTags::Pile)) {
-        const int p = IndexOf(table.PilesLayout, &target);
-        if (p < 0 || !cardData.IsKing() || &target == Parent.Get() || !table.PileList[static_cast<size_t>(p)]._list.empty())
-            return false;
-        StoreSnapshot();
-        SetOldParent();
-        AttachTo(&target);
-        table.StoreMove(this, p);
-        PlaySound("Success");
-        return true;
+    AttachTo(&target);
+    if (below) {
+        below->cardData.status = cardStatus::showedInPlieButNotTop;
+        below->SetDropTarget(false);
     }
-    return false;
+    table.StoreMove(this, move->to.LocationCode);
+    PlaySound("Success");
+    return true;
 }
 
 // The snapshot names the card, the card it lay on (or -1 and inStock) and

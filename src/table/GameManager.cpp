@@ -137,16 +137,11 @@ Routine GameManager::StockImageRoutine() {
 }
 
 // The sprite tells what a press does: turn cards (back), recycle the waste
-// (empty) or nothing (block). A recycle changes nothing when every waste card
-// would come back in the same turn; Vegas allows no recycle in draw one and
-// two in draw three.
+// (empty) or nothing (block).
 void GameManager::ApplyStockImage() {
     if (!StockBtImage) return;
     if (Stock.empty()) {
-        const bool drawOne = IsDrawOne();
-        bool blocked = drawOne ? Waste.size() < 2 : Waste.size() <= 3;
-        if (IsVegas()) blocked = blocked || drawOne || (gameStates && gameStates->GameState().RerollCount > 1);
-        StockBtImage->SetSprite(blocked ? blockStockImage : emptyStockImage);
+        StockBtImage->SetSprite(NextStockPress() == StockPress::Blocked ? blockStockImage : emptyStockImage);
         return;
     }
     if (isRefillStock) {

@@ -34,6 +34,7 @@
 #include "model/CompactCatalogue.h"
 #include "model/GamePlayTool.h"
 #include "model/MoveData.h"
+#include "model/StockRules.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/PoolIdentifier.h"
 #include "table/CardList.h"
@@ -164,6 +165,8 @@ public:
     // --- Stock and waste
     // The stock button's press: turns one or three cards, or recycles the waste.
     void StockButtonClick();
+    // What a press on the stock would do now.
+    StockPress NextStockPress() const;
     // Re-forms the fan after the waste top left: after a drop (false) or a tap (true).
     void RefillWaste(bool isautomove);
 

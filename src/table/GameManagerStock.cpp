@@ -1,6 +1,5 @@
 // The table controller's stock and waste: a press on the stock turns one or
-// three cards or recycles the waste (with the recycle costs and the Vegas
-// limits), the three-card fan re-forms when its top leaves, and pooled copies
+// three cards or recycles the waste (as StockRules decide), the three-card fan re-forms when its top leaves, and pooled copies
 // animate every change over the views, which are already in their new place.
 //
 // Sections: stock press, recycle, turning cards, the fan, copies.
@@ -19,9 +18,6 @@
 #include "table/TableSession.h"
 
 namespace {
-constexpr int RecyclePenalty = -25;
-constexpr int FreeDrawThreeRecycles = 3;  // the 4th recycle of draw three costs
-constexpr int VegasDrawThreeRecycles = 2;
 constexpr float TurnFlight = 0.15f;
 constexpr float HalfFlip = 0.075f;
 constexpr double ThreeCardGap = 0.1;
@@ -47,45 +43,29 @@ void FlipCopy(Card* copy, bool toFront) {
 }  // namespace
 
 // --- Stock press ---------------------------------------------------------------------------------
-// A press counts as a move and takes a snapshot; a press Vegas refuses
-// takes both back. Draw one pays 25 for every recycle, draw three for every
-// fourth; Vegas allows none in draw one and two in draw three.
+// A press the rules allow counts as a move and takes a snapshot; what it does
+// and what a recycle costs is StockRules'.
+
+StockPress GameManager::NextStockPress() const {
+    const int recycles = gameStates ? gameStates->GameState().RerollCount : 0;
+    return StockRules::Press(Stock.size(), Waste.size(), IsDrawOne(), IsVegas(), recycles);
+}
 
 void GameManager::StockButtonClick() {
     if (!StockBtImage || !gameStates) return;
-    if (blockStockImage && StockBtImage->GetSprite() == blockStockImage) return;
-    CurrentGameState& game = gameStates->GameState();
+    const StockPress press = NextStockPress();
+    if (press == StockPress::Blocked) return;
     StoreDeskHistory(-1, -1, cardStatus::inStock, {});
-    if (!Stock.empty()) {
+    if (press == StockPress::Turn) {
         RollAnimation();
         UpdateStockImage();
         return;
     }
-    const bool drawOne = IsDrawOne();
-    if (IsVegas()) {
-        if (drawOne || game.RerollCount >= VegasDrawThreeRecycles) {
-            game.RerollCount = drawOne ? game.RerollCount + 1 : VegasDrawThreeRecycles + 1;
-            StockBtImage->SetSprite(blockStockImage);
-            if (!game.isAutoPlay) {
-                if (!game.deskDatahistory.empty()) game.deskDatahistory.pop_back();
-                game.Step -= 1;
-                if (UIManagerScript) UIManagerScript->UpdateStep();
-            }
-            return;
-        }
-        game.RerollCount += 1;
-        if (!Waste.empty()) Recycle();
-    } else {
-        if (!Waste.empty()) Recycle();
-        if (drawOne) {
-            gameStates->ChangeScore(RecyclePenalty);
-        } else if (game.RerollCount == FreeDrawThreeRecycles) {
-            gameStates->ChangeScore(RecyclePenalty);
-            game.RerollCount = 0;
-        } else {
-            game.RerollCount += 1;
-        }
-    }
+    CurrentGameState& game = gameStates->GameState();
+    Recycle();
+    const RecycleCost cost = StockRules::Recycle(IsDrawOne(), IsVegas(), game.RerollCount);
+    game.RerollCount = cost.recycles;
+    if (cost.points != 0) gameStates->ChangeScore(cost.points);
     StoreMove(Stock.empty() ? nullptr : Stock.front(), Location::Waste);
     UpdateStockImage();
 }
