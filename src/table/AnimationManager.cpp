@@ -8,10 +8,10 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "runtime/LaterFrame.h"
 #include "runtime/TvnPrefabPool.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
-#include "table/LaterFrame.h"
 #include "table/TableScreens.h"
 
 namespace {

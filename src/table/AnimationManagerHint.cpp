@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
-#include "table/LaterFrame.h"
+#include "runtime/LaterFrame.h"
 #include "table/AnimationManager.h"
 #include "table/Card.h"
 #include "table/GameManager.h"

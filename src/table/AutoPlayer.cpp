@@ -9,10 +9,10 @@
 #include "engine/core/TextFile.h"
 #include "engine/core/Tween.h"
 #include "model/GamePlayTool.h"
+#include "runtime/LaterFrame.h"
 #include "table/AnimationManager.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
-#include "table/LaterFrame.h"
 #include "table/TableScreens.h"
 #include "table/TableSession.h"
 

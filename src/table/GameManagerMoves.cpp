@@ -7,10 +7,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tween.h"
 #include "model/GamePlayTool.h"
+#include "runtime/LaterFrame.h"
 #include "table/AnimationManager.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
-#include "table/LaterFrame.h"
 #include "table/TableScreens.h"
 #include "table/TableSession.h"
 

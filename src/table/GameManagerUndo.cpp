@@ -10,9 +10,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
+#include "runtime/LaterFrame.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
-#include "table/LaterFrame.h"
 #include "table/TableScreens.h"
 #include "table/TableSession.h"
 
