@@ -4,6 +4,7 @@
 #   make bench  build optimised and run the benchmarks
 #   make web    build the browser version (build/web) and serve it on 127.0.0.1
 #   make bench-peers  the game beside GNOME Aisleriot (bench/peers.py), a few minutes
+#   make fuzz   fuzz every reader with clang's libFuzzer, FUZZ_TIME seconds each (default 60)
 
 BUILD_TEST    := build/test
 BUILD_RELEASE := build/release
@@ -16,7 +17,10 @@ WEB_PORT      ?= 8080
 JOBS          ?= $(shell nproc)
 CMAKE_COMMON  := -G Ninja -Wno-dev
 
-.PHONY: deps play test bench bench-peers release web web-build clean
+FUZZ_TIME     ?= 60
+FUZZ_JOBS     ?= $(shell n=$$(nproc); [ $$n -gt 4 ] && n=4; echo $$n)
+
+.PHONY: deps play test bench bench-peers fuzz release web web-build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -48,6 +52,11 @@ bench: deps
 
 bench-peers: release
 	@python3 bench/peers.py --game $(BUILD_RELEASE)/src/app/solitaire $(PEERS)
+
+# Every fuzz target of tests/fuzz for FUZZ_TIME seconds, FUZZ_JOBS at once;
+# fails when anything was found (scripts/fuzz.sh says what and where).
+fuzz: deps
+	@FUZZ_JOBS=$(FUZZ_JOBS) JOBS=$(JOBS) bash scripts/fuzz.sh $(FUZZ_TIME)
 
 # The wasm libraries build beside the desktop generators.
 web-build: deps

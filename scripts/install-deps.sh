@@ -22,6 +22,10 @@ if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
 fi
 # --- end of browser tests ------------------------------------------------
 
+# Fuzzing (make fuzz): clang, and libFuzzer with the sanitizers' runtimes
+# (only recommended by clang, so named here).
+packages+=(clang libclang-rt-14-dev)
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

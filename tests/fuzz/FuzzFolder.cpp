@@ -10,7 +10,10 @@ namespace fs = std::filesystem;
 
 FuzzFolder::FuzzFolder() {
     std::random_device random;
-    const fs::path base = fs::temp_directory_path();
+    // Memory-backed where there is such a folder: the readers' saves sync
+    // their files, which on a disk would cost more than the reading.
+    std::error_code shm;
+    const fs::path base = fs::is_directory("/dev/shm", shm) ? fs::path("/dev/shm") : fs::temp_directory_path();
     for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
         fs::path candidate = base / ("solitaire-fuzz-" + std::to_string(random()));
         std::error_code err;
