@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "services/TrackingHelper.h"
 #include "session/GameModes.h"
 #include "session/GameStates.h"
 #include "table/AnimationManager.h"
@@ -22,6 +23,8 @@ void SessionLink::SetDayPlaying(CalendarDay day) { states_.DayPlaying = day; }
 CalendarDay SessionLink::DayPlaying() const { return states_.DayPlaying; }
 
 CalendarDay SessionLink::Today() const { return states_.Today ? states_.Today() : CalendarDays::LocalToday(); }
+
+void SessionLink::AddJourneyCount(const std::string& counter) { TrackingHelper::Instance().AddJourneyCount(counter); }
 
 void SessionLink::SendGameplayTracking(const std::string& evt, std::vector<std::string> param) {
     states_.SendGameplayTracking(evt, std::move(param));

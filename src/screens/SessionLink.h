@@ -20,8 +20,8 @@ public:
     CalendarDay Today() const override;
     void SendGameplayTracking(const std::string& evt, std::vector<std::string> param) override;
     std::string Progression() const override;
-    // The user-journey record arrives with the analytics helper; until then nothing counts.
-    void AddJourneyCount(const std::string&) override {}
+    // The deal counters of the user journey (TrackingHelper).
+    void AddJourneyCount(const std::string& counter) override;
     void OnQuitGame() override;
     void RandomDeal(gamesModeState mode) override;
     void DailyDeal(CalendarDay day) override;

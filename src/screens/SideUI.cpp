@@ -32,7 +32,7 @@ void SideUI::OnDisable() {
         tracking->OnChangeGameScreen(GameScreen::GamePlay);
         Handle<TrackingLog> later = tracking_;
         Async::Call([later] {
-            if (later && later->CurrentGameScreen == GameScreen::GamePlay) later->SendScreenFlow("scr_ap_newgame");
+            if (later && later->CurrentScreen() == GameScreen::GamePlay) later->SendScreenFlow("scr_ap_newgame");
         });
     }
     if (manager) manager->CheckPauseGame();

@@ -93,7 +93,6 @@ void UIManager::HintsClick() {
     std::vector<MoveData> moves = table.GetHint();
     if (!moves.empty() && moves.front().to.LocationCode == Location::Stock) {
         session->SendGameplayTracking("gameplay_stage_lose", {"gameplay_progression", session->Progression()});
-        session->AddJourneyCount("gameplay_stage_lose");
         ShowAnnouncement(NoUsefulMove);
         announcementFade_ = StartRoutine(FadeOutLater(NoMoveAnnouncementSeconds));
         PlaySound("CardError");

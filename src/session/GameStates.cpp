@@ -11,6 +11,7 @@
 #include "model/DealDifficulty.h"
 #include "model/GamePlayTool.h"
 #include "model/ScoreRules.h"
+#include "services/TrackingHelper.h"
 #include "services/TrackingLog.h"
 #include "session/GameModes.h"
 #include "session/SessionScreens.h"
@@ -125,6 +126,7 @@ void GameStates::Update() {
     if (!currentGameState.isPlaying || Pause || !firstMove) return;
     float dt = Time::DeltaTime();
     currentGameState.PlayTime += dt;
+    TrackingHelper::Instance().userJourneySum.gameplay_duration += dt;
     tracking_gameInterval += dt;
     if (tracking_gameInterval > GameplayEventSeconds) {
         tracking_gameInterval = 0;

@@ -1,6 +1,5 @@
 #include "session/PlayerDataFiles.h"
 
-#include <chrono>
 #include <filesystem>
 
 #include "engine/core/JsonRecord.h"
@@ -32,22 +31,12 @@ std::optional<std::string> PlayerDataFiles::FirstLine(const std::string& path) c
     return text->substr(0, text->find('\n'));
 }
 
-void PlayerDataFiles::KeepAside(const std::string& path, const std::string& why) const {
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
-    std::string aside = path + ".corrupt-" + std::to_string(seconds);
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) Log::Error("Could not keep aside " + path + ": " + ec.message());
-    else Log::Warning(path + " " + why + "; kept as " + aside);
-}
-
 void PlayerDataFiles::LoadPlayer(PlayerStat& running) {
     auto line = FirstLine(playerdataFilePath);
     Json parsed;
     std::string error;
     if (line && !ParseRecord(*line, parsed, error)) {
-        KeepAside(playerdataFilePath, "could not be read (" + error + ")");
+        KeepFileAside(playerdataFilePath, "could not be read (" + error + ")");
         line.reset();
     }
     if (!line) {
@@ -77,7 +66,7 @@ bool PlayerDataFiles::LoadGameState(CurrentGameState& running) {
     Json parsed;
     std::string error;
     if (!ParseRecord(*line, parsed, error)) {
-        KeepAside(currentGameStateFilePath, "could not be read (" + error + ")");
+        KeepFileAside(currentGameStateFilePath, "could not be read (" + error + ")");
         return false;
     }
     FromJson(parsed, running);

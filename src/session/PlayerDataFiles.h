@@ -37,7 +37,6 @@ public:
 private:
     // The first line of a file, or nothing when it is missing.
     std::optional<std::string> FirstLine(const std::string& path) const;
-    void KeepAside(const std::string& path, const std::string& why) const;
 
     SettingsStore& settings_;
 };

@@ -1,5 +1,8 @@
 #include "ScriptFixture.h"
 
+#include <sstream>
+
+#include "engine/core/JsonRecord.h"
 #include "engine/core/TextFile.h"
 #include "model/CompactCatalogue.h"
 #include "model/DealDifficulty.h"
@@ -69,21 +72,27 @@ TEST_F(ScriptTest, ABadCommandStopsTheRunWithItsLine) {
 }
 
 TEST_F(ScriptTest, LoadingMilestonesAreReportedOnTheFirstBootOnly) {
-    auto milestones = [this] {
-        std::string log = ReadTextFile(data.Path() + "/events.log").value_or("");
+    // The parameters of each "loading_milestone" line the service was given.
+    auto milestones = [this](const std::string& service) {
+        std::istringstream log(ReadTextFile(data.Path() + "/events.log").value_or(""));
         std::vector<std::string> found;
-        for (size_t at = log.find("loading_milestone"); at != std::string::npos; at = log.find("loading_milestone", at + 1))
-            found.push_back(log.substr(log.find("params", at), log.find('}', at) - log.find("params", at)));
+        for (std::string line; std::getline(log, line);) {
+            Json event = Json::parse(line);
+            if (event["event"] == "loading_milestone" && event["service"] == service) found.push_back(event["params"].dump());
+        }
         return found;
     };
     ASSERT_TRUE(Play("ready\nwait 1\n").ok);
-    auto first = milestones();
-    ASSERT_EQ(first.size(), 3u);
-    EXPECT_NE(first[0].find("\"milestone\":\"0\""), std::string::npos);
-    EXPECT_NE(first[1].find("\"milestone\":\"1\""), std::string::npos);
-    EXPECT_NE(first[2].find("time_spent"), std::string::npos);
+    for (const char* service : {"analytics", "attribution"}) {
+        auto first = milestones(service);
+        ASSERT_EQ(first.size(), 3u) << service;
+        EXPECT_NE(first[0].find("\"milestone\":\"0\""), std::string::npos);
+        EXPECT_NE(first[1].find("\"milestone\":\"1\""), std::string::npos);
+        EXPECT_NE(first[2].find("time_spent"), std::string::npos);
+    }
     ASSERT_TRUE(Play("ready\nwait 1\n").ok);
-    EXPECT_EQ(milestones().size(), 3u);
+    EXPECT_EQ(milestones("analytics").size(), 3u);
+    EXPECT_EQ(milestones("attribution").size(), 3u);
 }
 
 TEST_F(ScriptTest, ButtonsAndTheBackKeyActThroughTheScreen) {

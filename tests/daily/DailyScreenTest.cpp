@@ -33,6 +33,7 @@ protected:
     DailyScreenTest() {
         Paths::SetDataFolder(data.Path());
         player.dailyDatas.Pad();
+        MakeTrackingReady(engine);
     }
     ~DailyScreenTest() override { Paths::ResetToDefaults(); }
 

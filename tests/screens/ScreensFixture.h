@@ -63,6 +63,7 @@ protected:
                                  "Foundation2", "Win"})
             std::ofstream(data.Path() + "/" + name + ".wav");
         audio = BuildAudio([this] { return session.game.isAutoPlay; }, data.Path());
+        MakeTrackingReady(engine);
     }
     ~ScreensTest() override {
         engine.SetAudio(nullptr);

@@ -6,7 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/JsonRecord.h"
+#include "services/TrackingHelper.h"
+#include "services/TrackingLog.h"
+
+// Runs frames until TrackingLog and its helper are ready, so that what a test
+// sends from then on is in the log at once.
+inline void MakeTrackingReady(Engine& engine) {
+    TrackingLog& tracking = TrackingLog::Instance();
+    TrackingHelper& helper = TrackingHelper::Instance();
+    for (int i = 0; i < 600 && !(tracking.doneInit && helper.DoneInit()); ++i) engine.RunFrame();
+    engine.RunFrames(2);
+}
 
 // The "screen_action" values of the "ux_screenflow" events, in order.
 inline std::vector<std::string> ScreenActionsIn(const std::string& folder) {

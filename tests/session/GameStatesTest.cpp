@@ -7,6 +7,7 @@
 #include "engine/core/TextFile.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "model/DeskFixture.h"
+#include "services/EventLog.h"
 #include "session/GameStates.h"
 
 // The session's game steps without a table: the component stays disabled, so
@@ -26,6 +27,7 @@ protected:
         states->SetEnabled(false);
         game = &states->currentGameState;
         engine.RunFrame();  // gives the frame clock its step
+        MakeTrackingReady(engine);
     }
     ~GameStatesTest() override { Paths::ResetToDefaults(); }
 
@@ -70,7 +72,7 @@ TEST_F(GameStatesTest, AnAbandonedGameCountsAsLostAndAsksForEasierDeals) {
     EXPECT_EQ(states->playerStat.Draw3.TotalTime, 61);
     EXPECT_EQ(states->playerStat.Draw1.GamesPlayed, 0);
     std::string events = Events();
-    EXPECT_NE(events.find(R"("end_level","via":"F","params":{"time_played":"1"})"), std::string::npos);
+    EXPECT_NE(events.find(R"("end_level","service":"analytics","params":{"time_played":"1"})"), std::string::npos);
     EXPECT_NE(events.find("gameplay_stage_giveup"), std::string::npos);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/core/TextFile.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -52,3 +54,13 @@ bool WriteTextFileAtomically(const std::string& path, const std::string& text) {
 }
 
 void SetFileWrittenHook(FileWrittenHook hook) { fileWritten = hook; }
+
+void KeepFileAside(const std::string& path, const std::string& why) {
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count();
+    std::string aside = path + ".corrupt-" + std::to_string(seconds);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) Log::Error("Could not keep aside " + path + ": " + ec.message());
+    else Log::Warning(path + " " + why + "; kept as " + aside);
+}

@@ -19,6 +19,10 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 // file is then untouched.
 bool WriteTextFileAtomically(const std::string& path, const std::string& text);
 
+// Renames a damaged file to "<path>.corrupt-<unix time>" so nothing in it is
+// lost, logging why with a warning (an error when the rename fails).
+void KeepFileAside(const std::string& path, const std::string& why);
+
 // Called with the path after each successful WriteTextFileAtomically; null for none.
 using FileWrittenHook = void (*)(const std::string& path);
 void SetFileWrittenHook(FileWrittenHook hook);
