@@ -126,7 +126,7 @@ void AdsManager::loadInterstitial() {
         showing_ = "interstitial";
         Report("ads_interstitial_show", NoReward);
         interstitial_ShowTime = Now();
-        TrackingLog::Instance().SendEvent("ad_watched");
+        TrackingLog::Instance().SendAttributionEvent("ad_watched");
     };
     events.closed = [this] { OnInterstitialClosed(); };
     Report("ads_interstitial_request", NoReward);
@@ -190,7 +190,7 @@ void AdsManager::initVideo() {
         showing_ = "rewarded";
         videoAd_ShowTime = Now();
         Report("ads_rewardedvideo_show", BackgroundReward);
-        TrackingLog::Instance().SendEvent("ad_watched");
+        TrackingLog::Instance().SendAttributionEvent("ad_watched");
     };
     events.rewardEarned = [this] { isReward = true; };
     events.failedToShow = [this](const std::string& message) {

@@ -136,6 +136,11 @@ void TrackingLog::SendAnalyticsEvent(const std::string& evt, const Params& param
     QueueAnalytics(evt, param);
 }
 
+void TrackingLog::SendAttributionEvent(const std::string& evt, const Params& param) {
+    Helper().userJourneySum.Count(evt);
+    Attribution().TrackEvent(evt, ToPairs(param));
+}
+
 void TrackingLog::TrackWinLevel() {
     SendEvent("win_level");
     wincount = (wincount + 1) % 3;

@@ -6,7 +6,8 @@
 //   SendEvent            analytics, and at once the attribution service;
 //   SendEventWithContext analytics, once the helper is ready, with its context
 //                        pairs appended (session, session_time, game_screen, game_time);
-//   SendAnalyticsEvent   analytics only.
+//   SendAnalyticsEvent   analytics only;
+//   SendAttributionEvent the attribution service only, at once.
 // Analytics events wait until the service's dependency check has answered and
 // a second has passed (doneInit), then one frame more; with the service
 // unavailable they are dropped. Waiting events are delivered at quit rather
@@ -55,6 +56,7 @@ public:
     void SendEvent(const std::string& evt, const Params& param = {});
     void SendEventWithContext(const std::string& evt, const Params& param = {});
     void SendAnalyticsEvent(const std::string& evt, const Params& param = {});
+    void SendAttributionEvent(const std::string& evt, const Params& param = {});
     // "ux_screenflow" with "screen_action" = action.
     void SendScreenFlow(const std::string& action) { SendEventWithContext("ux_screenflow", {"screen_action", action}); }
     // "win_level", and "total_loyal_user" at every third win since launch.

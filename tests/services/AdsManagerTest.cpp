@@ -13,6 +13,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "services/AdsManager.h"
+#include "services/EventLog.h"
 #include "services/FakeAds.h"
 
 // Index: the game counter, interstitials, return to the foreground, rewarded
@@ -33,7 +34,10 @@ protected:
     float aspect = 9.0f / 19.5f;
     float lifted = -1;
 
-    AdsManagerTest() { Paths::SetDataFolder(data.Path()); }
+    AdsManagerTest() {
+        Paths::SetDataFolder(data.Path());
+        MakeTrackingReady(engine);
+    }
     ~AdsManagerTest() override { Paths::ResetToDefaults(); }
 
     // The manager starts at the next frame; its first loads answer a frame later.
