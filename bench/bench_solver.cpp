@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/GamePlayTool.h"
-#include "tools/CompactDesk.h"
+#include "model/CompactDesk.h"
 #include "tools/DealSolver.h"
 #include "tools/SolveTool.h"
 

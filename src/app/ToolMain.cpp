@@ -6,6 +6,7 @@
 //   result          show the figures of one result file
 //   catalogue-json  print a catalogue as one JSON line
 //   verify          check a catalogue's winning lines, order and daily index
+//   solve           the exact solver: won, lost or unknown for each deal code or desk
 
 #include <functional>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/ExactCommand.h"
 #include "tools/RulesConsole.h"
 #include "tools/SolverCommands.h"
 
@@ -32,6 +34,7 @@ const std::map<std::string, Command>& Commands() {
         {"result", Solver(&SolverCommands::Result)},
         {"catalogue-json", Solver(&SolverCommands::CatalogueJson)},
         {"verify", Solver(&SolverCommands::Verify)},
+        {"solve", [](const std::vector<std::string>& args) { return ExactCommand::Solve(args, std::cin, std::cout, std::cerr); }},
     };
     return commands;
 }

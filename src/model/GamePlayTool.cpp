@@ -175,7 +175,10 @@ void GamePlayTool::ApplyMove(DeskData& desk, const CardData& from, const CardDat
     if (from.index < 0 || static_cast<size_t>(from.index) >= source->size()) return;
     auto at = source->begin() + from.index;
 
-    if (from.LocationCode == Location::Waste) {
+    // The waste top and a foundation's top move alone; a foundation card only back onto a pile.
+    const bool fromFoundation = Location::IsFoundation(from.LocationCode);
+    if (fromFoundation && (!toPile || static_cast<size_t>(from.index) + 1 != source->size())) return;
+    if (from.LocationCode == Location::Waste || fromFoundation) {
         CardRef card = *at;
         if (toPile && !target->empty()) target->back()->status = cardStatus::showedInPlieButNotTop;
         card->status = toPile ? cardStatus::topOfPile : cardStatus::inFoundation;
@@ -185,7 +188,7 @@ void GamePlayTool::ApplyMove(DeskData& desk, const CardData& from, const CardDat
         source->erase(at);
         return;
     }
-    if (!Location::IsPile(from.LocationCode)) return;  // foundation and stock cards do not move here
+    if (!Location::IsPile(from.LocationCode)) return;  // stock cards do not move here
 
     if (toPile) {
         if (!target->empty()) target->back()->status = cardStatus::showedInPlieButNotTop;

@@ -55,6 +55,8 @@ public:
     // Turns the stock by the player's draw mode.
     void Roll() { RollStock(runtimeDeskdata, !context || context->IsDrawOne()); }
 
+    // Moves a pile card with the cards on it, the waste top, or a foundation's top
+    // back onto a pile; a move it cannot apply leaves the desk alone.
     static void ApplyMove(DeskData& desk, const CardData& from, const CardData& to);
     static void RollStock(DeskData& desk, bool drawOne);
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/CompactDesk.h"
+#include "model/CompactDesk.h"
 #include "tools/MoveKeySet.h"
 #include "tools/PlayOutLine.h"
 #include "tools/SolverRandom.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tools/CompactMove.h"
+#include "model/CompactMove.h"
 
 struct PlayOutLine {
     std::vector<CompactMove> moves;

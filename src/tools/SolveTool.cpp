@@ -2,7 +2,7 @@
 
 #include "engine/core/JsonRecord.h"
 #include "model/GamePlayTool.h"
-#include "tools/CompactDesk.h"
+#include "model/CompactDesk.h"
 #include "tools/DealSolver.h"
 #include "tools/ToolFile.h"
 

@@ -186,12 +186,27 @@ TEST(ApplyMove, PileTopToFoundationTurnsTheCardBeneath) {
     EXPECT_EQ(*tool.runtimeDeskdata.Piles[0]->_list[0], CardData(9, cardStatus::topOfPile, 0, 0));
 }
 
+TEST(ApplyMove, AFoundationTopGoesBackOntoAPile) {
+    // The black three of suit 1 leaves its foundation for a red four.
+    GamePlayTool tool;
+    tool.runtimeDeskdata = DeskFrom({"#20 14"}, "", {"1 5 9"});
+    tool.Move(*tool.runtimeDeskdata.Foundations[0]->_list[2], CardData(9, cardStatus::inFoundation, 0, 2));
+    const auto& desk = tool.runtimeDeskdata;
+    ASSERT_EQ(desk.Foundations[0]->_list.size(), 2u);
+    EXPECT_EQ(*desk.Piles[0]->_list[1], CardData(14, cardStatus::showedInPlieButNotTop, 0, 1));
+    EXPECT_EQ(*desk.Piles[0]->_list[2], CardData(9, cardStatus::topOfPile, 0, 2));
+    // Only the top leaves a foundation.
+    tool.runtimeDeskdata = DeskFrom({"#20 14"}, "", {"1 5 9"});
+    tool.Move(*tool.runtimeDeskdata.Foundations[0]->_list[1], CardData(5, cardStatus::inFoundation, 0, 2));
+    EXPECT_EQ(tool.runtimeDeskdata.Foundations[0]->_list.size(), 3u);
+}
+
 TEST(ApplyMove, MovesThatCannotApplyLeaveTheDeskAlone) {
     GamePlayTool tool;
     tool.runtimeDeskdata = DeskFrom({"#9 4", "8"}, "", {"0"}, "12");
     std::string before = ToJsonLine(tool.runtimeDeskdata);
     struct Case { CardData from, to; } cases[] = {
-        {CardData(0, cardStatus::inFoundation, 7, 0), CardData(0, cardStatus::inFoundation, 1, 1)},  // from a foundation
+        {CardData(0, cardStatus::inFoundation, 7, 0), CardData(0, cardStatus::inFoundation, 8, 0)},  // foundation to foundation
         {CardData(12, cardStatus::inStock, 12, 0), CardData(12, cardStatus::inStock, 1, 1)},        // from the stock
         {CardData(4, cardStatus::topOfPile, 0, 1), CardData(4, cardStatus::topOfPile, 0, 2)},       // onto its own pile
         {CardData(4, cardStatus::topOfPile, 0, 5), CardData(4, cardStatus::topOfPile, 1, 1)},       // no card there

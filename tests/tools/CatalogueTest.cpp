@@ -9,7 +9,7 @@
 #include "model/GamePlayTool.h"
 #include "tools/CatalogueBuilder.h"
 #include "tools/CatalogueCheck.h"
-#include "tools/CompactDesk.h"
+#include "model/CompactDesk.h"
 #include "tools/DealSolver.h"
 #include "tools/ToolFile.h"
 

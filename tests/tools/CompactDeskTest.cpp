@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/JsonRecord.h"
+#include "model/CompactDesk.h"
 #include "model/DeskFixture.h"
 #include "model/GamePlayTool.h"
-#include "tools/CompactDesk.h"
 #include "tools/DealSolver.h"
 #include "ReferencePlayOut.h"
 

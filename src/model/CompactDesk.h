@@ -1,5 +1,5 @@
 #pragma once
-// The solver's own desk: a small flat value that copies with one memcpy and
+// The deal solver's desk: a small flat value that copies with one memcpy and
 // lists, applies and turns exactly as the rules model does on a DeskData
 // (GamePlayTool::findAllMove, ApplyMove and RollStock), for desks that keep
 // the desk invariants. Statuses are not stored: in a pile the cards below
@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "model/DeskData.h"
-#include "tools/CompactMove.h"
+#include "model/CompactMove.h"
 
 class CompactDesk {
 public:

@@ -1,4 +1,4 @@
-#include "tools/CompactDesk.h"
+#include "model/CompactDesk.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,168 @@
+#include "exact/ExactDesk.h"
+
+#include <cstring>
+
+#include "model/CompactDesk.h"
+
+// Index: 1. conversion  2. changes  3. key
+
+namespace {
+constexpr std::int8_t Status(cardStatus status) { return static_cast<std::int8_t>(status); }
+
+CompactMove Step(int card, cardStatus status, int fromLoc, int fromIndex, int toLoc, int toIndex) {
+    return {static_cast<std::int8_t>(card), Status(status), static_cast<std::int8_t>(fromLoc),
+            static_cast<std::int8_t>(fromIndex), static_cast<std::int8_t>(toLoc), static_cast<std::int8_t>(toIndex)};
+}
+
+// splitmix64's finaliser: every input bit reaches every output bit.
+constexpr std::uint64_t Mix(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+struct Hasher {
+    std::uint64_t a, b;
+    void Add(std::uint64_t value) {
+        a = Mix(a ^ (value + 0x9E3779B97F4A7C15ull));
+        b = Mix(b + value * 0xD6E8FEB86659FD93ull + 0x632BE59BD9B4E019ull);
+    }
+};
+}  // namespace
+
+// --- 1. Conversion ---------------------------------------------------------------------
+// The compact desk checks every invariant the rules rely on (statuses,
+// location codes and indices as the lists say, face-up runs, foundations from
+// the ace up, each card once).
+
+std::string ExactDesk::FromDesk(const DeskData& desk, int recyclesLeft, ExactDesk& out) {
+    CompactDesk check;
+    if (!CompactDesk::FromDesk(desk, check))
+        return "the desk breaks the table's rules (each of the 52 cards once, statuses and places as the lists "
+               "hold them, face-up cards in runs, foundations from the ace up)";
+    if (desk.Waste.size() + desk.Stock.size() > TalonCapacity) return "the stock and waste hold too many cards";
+    out = ExactDesk{};
+    for (int p = 0; p < 7; ++p) {
+        const auto& pile = desk.Piles[static_cast<size_t>(p)]->_list;
+        for (const CardRef& card : pile) {
+            out.piles_[p][out.pileLen_[p]++] = static_cast<std::int8_t>(card->ID);
+            if (card->status == cardStatus::unshowedInPlie) ++out.down_[p];
+        }
+        out.hidden_ = static_cast<std::uint8_t>(out.hidden_ + out.down_[p]);
+    }
+    std::memset(out.slot_, -1, sizeof out.slot_);
+    for (int f = 0; f < 4; ++f) {
+        const auto& foundation = desk.Foundations[static_cast<size_t>(f)]->_list;
+        if (foundation.empty()) continue;
+        const int suit = foundation[0]->ID & 3;
+        out.slot_[suit] = static_cast<std::int8_t>(f);
+        out.foundation_[suit] = static_cast<std::uint8_t>(foundation.size());
+        out.foundationCards_ = static_cast<std::uint8_t>(out.foundationCards_ + foundation.size());
+    }
+    for (const CardRef& card : desk.Waste) out.talon_[out.talonLen_++] = static_cast<std::int8_t>(card->ID);
+    out.waste_ = out.talonLen_;
+    for (const CardRef& card : desk.Stock) out.talon_[out.talonLen_++] = static_cast<std::int8_t>(card->ID);
+    out.recyclesLeft_ = static_cast<std::uint8_t>(recyclesLeft < 0 ? Unlimited : recyclesLeft);
+    return "";
+}
+
+// --- 2. Changes ----------------------------------------------------------------------------
+
+CompactMove ExactDesk::Turn(bool drawOne) {
+    if (waste_ == talonLen_) {
+        waste_ = 0;
+        if (recyclesLeft_ != Unlimited) --recyclesLeft_;
+    } else {
+        waste_ = static_cast<std::uint8_t>(waste_ + (drawOne ? 1 : 3) < talonLen_ ? waste_ + (drawOne ? 1 : 3)
+                                                                                 : talonLen_);
+    }
+    return CompactMove::StockTurn();
+}
+
+CompactMove ExactDesk::PlayWasteTop(int to) {
+    const int card = talon_[waste_ - 1];
+    const int toIndex = to == ToFoundation ? foundation_[card & 3] : pileLen_[to];
+    const CompactMove step = Step(card, cardStatus::inWaste, Location::Waste, waste_ - 1,
+                                  to == ToFoundation ? Location::FirstFoundation + SlotOf(card & 3) : to, toIndex);
+    std::memmove(talon_ + waste_ - 1, talon_ + waste_, static_cast<size_t>(talonLen_ - waste_));
+    --talonLen_;
+    --waste_;
+    if (to == ToFoundation) PutOnFoundation(card);
+    else PutOnPile(card, to);
+    return step;
+}
+
+CompactMove ExactDesk::PlayRun(int pile, int index, int to) {
+    const int card = piles_[pile][index];
+    const bool top = index + 1 == pileLen_[pile];
+    CompactMove step;
+    if (to == ToFoundation) {
+        step = Step(card, cardStatus::topOfPile, pile, index, Location::FirstFoundation + SlotOf(card & 3),
+                    foundation_[card & 3]);
+        PutOnFoundation(card);
+    } else {
+        step = Step(card, top ? cardStatus::topOfPile : cardStatus::showedInPlieButNotTop, pile, index, to,
+                    pileLen_[to]);
+        for (int k = index; k < pileLen_[pile]; ++k) PutOnPile(piles_[pile][k], to);
+    }
+    pileLen_[pile] = static_cast<std::uint8_t>(index);
+    if (index > 0 && index == down_[pile]) {  // the card beneath turns face up
+        --down_[pile];
+        --hidden_;
+    }
+    return step;
+}
+
+CompactMove ExactDesk::PlayFoundationTop(int suit, int pile) {
+    const int card = (foundation_[suit] - 1) * 4 + suit;
+    const CompactMove step = Step(card, cardStatus::inFoundation, Location::FirstFoundation + slot_[suit],
+                                  foundation_[suit] - 1, pile, pileLen_[pile]);
+    --foundation_[suit];
+    --foundationCards_;
+    PutOnPile(card, pile);
+    return step;
+}
+
+// An ace takes the lowest slot no other suit holds, as the rules' first empty foundation.
+int ExactDesk::SlotOf(int suit) const {
+    if (foundation_[suit] > 0) return slot_[suit];
+    for (int slot = 0; slot < 4; ++slot) {
+        bool taken = false;
+        for (int s = 0; s < 4; ++s) taken = taken || (foundation_[s] > 0 && slot_[s] == slot);
+        if (!taken) return slot;
+    }
+    return 0;
+}
+
+void ExactDesk::PutOnPile(int card, int pile) { piles_[pile][pileLen_[pile]++] = static_cast<std::int8_t>(card); }
+
+void ExactDesk::PutOnFoundation(int card) {
+    const int suit = card & 3;
+    slot_[suit] = static_cast<std::int8_t>(SlotOf(suit));
+    ++foundation_[suit];
+    ++foundationCards_;
+}
+
+// --- 3. Key -----------------------------------------------------------------------------------
+// Each pile hashes alone and the piles' hashes are summed, so the key does not
+// depend on the piles' order: positions that differ only in which pile holds
+// what are one position to the search.
+
+PositionKey ExactDesk::Key() const {
+    PositionKey key;
+    for (int p = 0; p < 7; ++p) {
+        Hasher pile{0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
+        pile.Add(static_cast<std::uint64_t>(down_[p]) << 8 | pileLen_[p]);
+        for (int i = 0; i < pileLen_[p]; ++i) pile.Add(static_cast<std::uint64_t>(piles_[p][i]));
+        key.a += pile.a;
+        key.b += pile.b;
+    }
+    Hasher rest{key.a, key.b};
+    std::uint64_t counts = 0;
+    for (int s = 0; s < 4; ++s) counts = counts << 4 | foundation_[s];
+    rest.Add(counts << 24 | static_cast<std::uint64_t>(waste_) << 8 | recyclesLeft_);
+    for (int k = 0; k < talonLen_; ++k) rest.Add(static_cast<std::uint64_t>(talon_[k]) + 64);
+    return {rest.a | 1, rest.b};
+}

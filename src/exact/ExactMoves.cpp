@@ -1,0 +1,214 @@
+#include "exact/ExactMoves.h"
+
+#include <algorithm>
+
+// Index: 1. safe foundation moves  2. listing  3. applying  4. finishing
+
+namespace {
+constexpr int Rank(int card) { return card >> 2; }
+constexpr bool IsRed(int card) { return (card & 3) >= 2; }
+constexpr int King = 12;
+
+// Move orders, higher first: what uncovers face-down cards or fills the
+// foundations before what only shuffles face-up cards.
+constexpr int PileHome = 100;
+constexpr int UncoverFaceDown = 80;
+constexpr int TalonHome = 70;
+constexpr int TalonToPile = 50;
+constexpr int EmptyAPile = 30;
+constexpr int ShuffleFaceUp = 10;
+constexpr int FoundationDown = 0;
+
+bool Holds(int top, int card) { return top >= 0 && Rank(top) == Rank(card) + 1 && IsRed(top) != IsRed(card); }
+
+int FirstEmptyPile(const ExactDesk& desk) {
+    for (int p = 0; p < 7; ++p)
+        if (desk.PileLength(p) == 0) return p;
+    return -1;
+}
+
+// An empty pile takes only kings; a king at the bottom of a pile gains nothing from one.
+bool SomeKingNeedsAPile(const ExactDesk& desk) {
+    int atBottom = 0;
+    for (int p = 0; p < 7; ++p)
+        if (desk.PileLength(p) > 0 && Rank(desk.PileCard(p, 0)) == King) ++atBottom;
+    return atBottom < 4;
+}
+
+// Whether a card of the rank its foundation wants next would be safe there.
+bool NothingNeeds(const ExactDesk& desk, int card) {
+    const int rank = Rank(card);
+    if (rank <= 1) return true;
+    const int other = IsRed(card) ? 0 : 2;
+    const int sameColour = (card & 3) ^ 1;
+    return desk.OnFoundation(other) >= rank && desk.OnFoundation(other + 1) >= rank &&
+           desk.OnFoundation(sameColour) >= rank - 1;
+}
+
+SearchMove Make(int from, int index, int to, int turns, int order) {
+    return {static_cast<std::int8_t>(from), static_cast<std::int8_t>(index), static_cast<std::int8_t>(to),
+            static_cast<std::int8_t>(turns), static_cast<std::int16_t>(order)};
+}
+}  // namespace
+
+// --- 1. Safe foundation moves ---------------------------------------------------------------
+// A card of rank r only ever holds the two cards of rank r - 1 in the other
+// colour; with those home, they could only come back down to hold the rank
+// r - 2 cards of its own colour, so with those home too nothing needs it.
+
+bool ExactMoves::IsSafe(const ExactDesk& desk, int card) { return desk.Fits(card) && NothingNeeds(desk, card); }
+
+void ExactMoves::PlaySafeCards(ExactDesk& desk, std::vector<CompactMove>& steps) const {
+    for (bool played = true; played;) {
+        played = false;
+        for (int p = 0; p < 7; ++p) {
+            const int top = desk.Top(p);
+            if (top < 0 || !IsSafe(desk, top)) continue;
+            steps.push_back(desk.PlayRun(p, desk.PileLength(p) - 1, ExactDesk::ToFoundation));
+            played = true;
+        }
+        const int waste = desk.WasteTop();
+        if (drawOne_ && waste >= 0 && IsSafe(desk, waste)) {
+            steps.push_back(desk.PlayWasteTop(ExactDesk::ToFoundation));
+            played = true;
+        }
+    }
+}
+
+// --- 2. Listing --------------------------------------------------------------------------------
+
+void ExactMoves::List(const ExactDesk& desk, std::vector<SearchMove>& out) const {
+    const auto first = static_cast<std::ptrdiff_t>(out.size());
+    ListPileMoves(desk, out);
+    ListTalonMoves(desk, out);
+    ListFoundationMoves(desk, out);
+    std::stable_sort(out.begin() + first, out.end(),
+                     [](const SearchMove& x, const SearchMove& y) { return x.order > y.order; });
+}
+
+void ExactMoves::ListPileMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const {
+    const int empty = FirstEmptyPile(desk);
+    const bool gapUseful = SomeKingNeedsAPile(desk);
+    for (int p = 0; p < 7; ++p) {
+        const int len = desk.PileLength(p);
+        const int down = desk.FaceDown(p);
+        for (int i = down; i < len; ++i) {
+            const int card = desk.PileCard(p, i);
+            const int order = i == down && down > 0 ? UncoverFaceDown + down : (i == 0 ? EmptyAPile : ShuffleFaceUp);
+            if (i + 1 == len && desk.Fits(card)) out.push_back(Make(p, i, ExactDesk::ToFoundation, 0, PileHome));
+            if (Rank(card) == King) {
+                if (i > 0 && empty >= 0) out.push_back(Make(p, i, empty, 0, order));
+                continue;
+            }
+            if (i == 0 && !gapUseful) continue;
+            for (int q = 0; q < 7; ++q)
+                if (q != p && Holds(desk.Top(q), card)) out.push_back(Make(p, i, q, 0, order));
+        }
+    }
+}
+
+void ExactMoves::ListTalonMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const {
+    Reach reach[ExactDesk::TalonCapacity];
+    const int count = ReachableTalon(desk, reach);
+    const int empty = FirstEmptyPile(desk);
+    for (int r = 0; r < count; ++r) {
+        const int card = desk.TalonCard(reach[r].index);
+        const int turns = reach[r].turns;
+        const int cost = std::min(turns, 40);
+        if (desk.Fits(card))
+            out.push_back(Make(Location::Waste, reach[r].index, ExactDesk::ToFoundation, turns, TalonHome - cost));
+        if (Rank(card) == King) {
+            if (empty >= 0) out.push_back(Make(Location::Waste, reach[r].index, empty, turns, TalonToPile - cost));
+            continue;
+        }
+        for (int q = 0; q < 7; ++q)
+            if (Holds(desk.Top(q), card))
+                out.push_back(Make(Location::Waste, reach[r].index, q, turns, TalonToPile - cost));
+    }
+}
+
+void ExactMoves::ListFoundationMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const {
+    const int empty = FirstEmptyPile(desk);
+    for (int suit = 0; suit < 4; ++suit) {
+        const int count = desk.OnFoundation(suit);
+        if (count == 0) continue;
+        const int card = (count - 1) * 4 + suit;
+        if (NothingNeeds(desk, card)) continue;  // the safe rule would send it straight home
+        for (int q = 0; q < 7; ++q)
+            if (Holds(desk.Top(q), card) || (Rank(card) == King && q == empty))
+                out.push_back(Make(Location::FirstFoundation + suit, 0, q, 0, FoundationDown));
+    }
+}
+
+// Each talon card that turns alone can bring to the waste top, with the
+// fewest turns: on to the stock's end, then (when the mode allows a recycle)
+// once more from the start; a second recycle would only repeat the first.
+int ExactMoves::ReachableTalon(const ExactDesk& desk, Reach* out) const {
+    const int length = desk.TalonLength();
+    if (length == 0) return 0;
+    bool seen[ExactDesk::TalonCapacity] = {};
+    int count = 0;
+    bool recycled = false;
+    for (int waste = desk.WasteMark(), turns = 0;; ++turns) {
+        if (waste > 0 && !seen[waste - 1]) {
+            seen[waste - 1] = true;
+            out[count++] = {waste - 1, turns};
+        }
+        if (waste == length) {
+            if (recycled || !desk.CanRecycle()) break;
+            recycled = true;
+            waste = 0;
+        } else {
+            waste = std::min(waste + (drawOne_ ? 1 : 3), length);
+        }
+    }
+    return count;
+}
+
+// --- 3. Applying ---------------------------------------------------------------------------------
+
+void ExactMoves::Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const {
+    if (move.from == Location::Waste) {
+        for (int t = 0; t < move.turns; ++t) steps.push_back(desk.Turn(drawOne_));
+        steps.push_back(desk.PlayWasteTop(move.to));
+    } else if (Location::IsFoundation(move.from)) {
+        steps.push_back(desk.PlayFoundationTop(move.from - Location::FirstFoundation, move.to));
+    } else {
+        steps.push_back(desk.PlayRun(move.from, move.index, move.to));
+    }
+}
+
+// --- 4. Finishing ----------------------------------------------------------------------------------
+
+bool ExactMoves::FinishFaceUp(ExactDesk& desk, std::vector<CompactMove>& steps) const {
+    ExactDesk work = desk;
+    const size_t mark = steps.size();
+    int idleTurns = 0;
+    while (!work.IsDone()) {
+        bool played = false;
+        for (int p = 0; p < 7; ++p) {
+            const int top = work.Top(p);
+            if (top < 0 || !work.Fits(top)) continue;
+            steps.push_back(work.PlayRun(p, work.PileLength(p) - 1, ExactDesk::ToFoundation));
+            played = true;
+        }
+        const int waste = work.WasteTop();
+        if (waste >= 0 && work.Fits(waste)) {
+            steps.push_back(work.PlayWasteTop(ExactDesk::ToFoundation));
+            played = true;
+        }
+        if (played) {
+            idleTurns = 0;
+            continue;
+        }
+        const bool stockEmpty = work.WasteMark() == work.TalonLength();
+        if (work.TalonLength() == 0 || (stockEmpty && !work.CanRecycle()) ||
+            ++idleTurns > 2 * work.TalonLength() + 2) {
+            steps.resize(mark);
+            return false;
+        }
+        steps.push_back(work.Turn(drawOne_));
+    }
+    desk = work;
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The moves a player has on an exact desk: the drag rules (a pile's face-up
+// run onto a card one rank up in the other colour or, led by a king, onto an
+// empty pile; the waste top likewise or to its foundation; a pile's top to its
+// foundation; a foundation's top back onto a pile), with the stock taken as
+// the list of talon cards that turns can bring to the waste top within the
+// mode's recycles. Left out only what cannot help: a king from the bottom of a
+// pile to another empty pile, a second empty pile for the same king, a whole
+// pile moved while no king could use the gap, a foundation card the safe rule
+// would send straight back.
+//
+// Sections: safe foundation moves, listing, applying, finishing.
+
+#include <vector>
+
+#include "exact/ExactDesk.h"
+#include "exact/SearchMove.h"
+#include "model/CompactMove.h"
+
+class ExactMoves {
+public:
+    explicit ExactMoves(bool drawOne) : drawOne_(drawOne) {}
+
+    // A card on its foundation is safe when no line needs it elsewhere: an ace
+    // or a two, or a card whose next-lower cards of the other colour are home,
+    // and the two below it of its own colour too.
+    static bool IsSafe(const ExactDesk& desk, int card);
+    // Plays safe cards home until none is left: pile tops, and the waste top in
+    // draw one (in draw three taking a waste card changes the turns' groups of
+    // three, so there it stays a choice).
+    void PlaySafeCards(ExactDesk& desk, std::vector<CompactMove>& steps) const;
+
+    // Appends the moves worth trying, best first.
+    void List(const ExactDesk& desk, std::vector<SearchMove>& out) const;
+    void Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const;
+
+    // With no card face down: plays every card home, turning the stock when
+    // nothing else fits; false (and desk and steps as they were) when it stalls.
+    bool FinishFaceUp(ExactDesk& desk, std::vector<CompactMove>& steps) const;
+
+private:
+    struct Reach {
+        int index;
+        int turns;
+    };
+    int ReachableTalon(const ExactDesk& desk, Reach* out) const;
+    void ListPileMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const;
+    void ListTalonMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const;
+    void ListFoundationMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const;
+
+    bool drawOne_;
+};

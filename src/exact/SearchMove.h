@@ -1,0 +1,13 @@
+#pragma once
+// One move the search tries: a pile run, a talon card after the stock turns
+// that bring it to the waste top, or a foundation's top back onto a pile.
+
+#include <cstdint>
+
+struct SearchMove {
+    std::int8_t from = 0;   // a pile 0..6, Location::Waste, or Location::FirstFoundation + suit
+    std::int8_t index = 0;  // the run's lowest card in the pile, or the card's place in the talon
+    std::int8_t to = 0;     // a pile 0..6 or ExactDesk::ToFoundation
+    std::int8_t turns = 0;  // stock turns (recycles included) before a talon card is played
+    std::int16_t order = 0; // higher is tried first
+};

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "exact/ExactSolver.h"
+#include "exact/LineReplay.h"
+#include "model/CatalogueFile.h"
+#include "model/DeskFixture.h"
+#include "model/GamePlayTool.h"
+
+// The exact solver against the rules model: a line it returns replays to all
+// 52 cards home with moves a player has; a desk it calls lost has no winning
+// line; budgets and cancelling give unknown.
+
+namespace {
+struct Mode {
+    const char* name;
+    bool drawOne;
+    bool vegas;
+};
+constexpr Mode Modes[] = {{"draw one", true, false}, {"draw three", false, false},
+                          {"Vegas draw one", true, true}, {"Vegas draw three", false, true}};
+
+ReplayRules ReplayOf(const Mode& mode) { return {mode.drawOne, mode.vegas ? (mode.drawOne ? 0 : 2) : -1}; }
+
+SolveAnswer Solve(const DeskData& desk, const Mode& mode, SolveLimits limits = {}) {
+    return SolveDesk(desk, {mode.drawOne, mode.vegas}, limits);
+}
+
+std::vector<GamePlayLvData> CatalogueDeals(const char* file, size_t count) {
+    GamePlayLvDatas catalogue;
+    std::string error;
+    EXPECT_TRUE(CatalogueFile::ReadFile(std::string(EXACT_TEST_DATA_DIR) + "/" + file, catalogue, &error)) << error;
+    catalogue.data.resize(std::min(count, catalogue.data.size()));
+    return catalogue.data;
+}
+
+// Everything home but the 3 and up of suit 0 and the queen and king of suit
+// 1; every pile is covered by a card that has nowhere to go.
+DeskData NoMoveDesk() {
+    return DeskFrom({"#8 49", "#45 48", "#12 16", "#20 24", "#28 32", "#36 40", "44"}, "",
+                    {SuitRun(2, 13), SuitRun(3, 13), SuitRun(1, 11), SuitRun(0, 2)});
+}
+
+// The 3 of suit 0 lies in the waste under the jack of suit 0, which has
+// nowhere to go: only a draw-one recycle brings the 3 up, and then all follows.
+DeskData RecycleDesk() {
+    return DeskFrom({"49", "48", "#45 12", "#20 16", "#28 24", "#36 32", "44"}, "8 40",
+                    {SuitRun(2, 13), SuitRun(3, 13), SuitRun(1, 11), SuitRun(0, 2)});
+}
+}  // namespace
+
+// Node budgets keep these quick; how many deals the default budget answers is
+// the benchmark's business.
+constexpr SolveLimits QuickLimits{10.0, 64u << 20, 300'000};
+
+TEST(ExactSolver, CatalogueDealsAreNeverLostAndTheirLinesReplay) {
+    struct Case {
+        const char* file;
+        Mode mode;
+    } cases[] = {{"draw1.catalogue", Modes[0]}, {"draw3.catalogue", Modes[1]}};
+    for (const Case& c : cases) {
+        int won = 0;
+        const auto deals = CatalogueDeals(c.file, 16);
+        for (const GamePlayLvData& deal : deals) {
+            const DeskData desk = GamePlayTool::MakeDeskData(deal.DeskCode);
+            const SolveAnswer answer = Solve(desk, c.mode, QuickLimits);
+            ASSERT_NE(answer.result, SolveResult::Lost) << c.mode.name << " " << deal.ID;
+            EXPECT_GT(answer.nodes, 0u);
+            EXPECT_GT(answer.peakBytes, 0u);
+            if (answer.result != SolveResult::Won) continue;
+            ++won;
+            EXPECT_EQ(LineFault(desk, answer.line, ReplayOf(c.mode)), "") << c.mode.name << " " << deal.ID;
+        }
+        EXPECT_GE(won * 2, static_cast<int>(deals.size())) << c.mode.name;
+    }
+}
+
+TEST(ExactSolver, WonLinesReplayInEveryMode) {
+    for (const Mode& mode : Modes) {
+        int won = 0;
+        for (const GamePlayLvData& deal : CatalogueDeals(mode.drawOne ? "draw1.catalogue" : "draw3.catalogue", 24)) {
+            const DeskData desk = GamePlayTool::MakeDeskData(deal.DeskCode);
+            const SolveAnswer answer = Solve(desk, mode, QuickLimits);
+            if (answer.result != SolveResult::Won) continue;
+            ++won;
+            EXPECT_EQ(LineFault(desk, answer.line, ReplayOf(mode)), "") << mode.name << " " << deal.ID;
+        }
+        EXPECT_GT(won, 0) << mode.name;
+    }
+}
+
+TEST(ExactSolver, MidGameDesksAreSolvedFromWhereTheyStand) {
+    // The catalogue's own line played part way, then the solver takes over.
+    for (const GamePlayLvData& deal : CatalogueDeals("draw1.catalogue", 6)) {
+        DeskData desk = GamePlayTool::MakeDeskData(deal.DeskCode);
+        for (size_t k = 0; k < deal.WinMove.size() / 2; ++k) {
+            const MoveData& move = deal.WinMove[k];
+            if (move.IsStockTurn()) GamePlayTool::RollStock(desk, true);
+            else GamePlayTool::ApplyMove(desk, move.from, move.to);
+        }
+        const SolveAnswer answer = Solve(desk, Modes[0]);
+        ASSERT_EQ(answer.result, SolveResult::Won) << deal.ID;
+        EXPECT_EQ(LineFault(desk, answer.line, ReplayOf(Modes[0])), "") << deal.ID;
+    }
+}
+
+TEST(ExactSolver, HandBuiltDesksComeOutAsTheirModeAllows) {
+    struct Case {
+        const char* name;
+        DeskData desk;
+        SolveResult expected[4];  // in the order of Modes
+    } cases[] = {
+        {"no move at all", NoMoveDesk(), {SolveResult::Lost, SolveResult::Lost, SolveResult::Lost, SolveResult::Lost}},
+        {"needs a draw-one recycle", RecycleDesk(),
+         {SolveResult::Won, SolveResult::Lost, SolveResult::Lost, SolveResult::Lost}},
+    };
+    for (const Case& c : cases) {
+        for (size_t m = 0; m < 4; ++m) {
+            const SolveAnswer answer = Solve(c.desk, Modes[m]);
+            EXPECT_EQ(answer.result, c.expected[m]) << c.name << ", " << Modes[m].name;
+            if (answer.result == SolveResult::Won)
+                EXPECT_EQ(LineFault(c.desk, answer.line, ReplayOf(Modes[m])), "") << c.name;
+            else
+                EXPECT_TRUE(answer.line.empty()) << c.name;
+        }
+    }
+}
+
+TEST(ExactSolver, AFinishedDeskIsWonWithAnEmptyLine) {
+    const DeskData desk = DeskFrom({}, "", {SuitRun(0, 13), SuitRun(1, 13), SuitRun(2, 13), SuitRun(3, 13)});
+    const SolveAnswer answer = Solve(desk, Modes[0]);
+    EXPECT_EQ(answer.result, SolveResult::Won);
+    EXPECT_TRUE(answer.line.empty());
+}
+
+TEST(ExactSolver, BudgetsAndCancellingGiveUnknown) {
+    const DeskData desk = GamePlayTool::MakeDeskData(CatalogueDeals("draw3.catalogue", 1)[0].DeskCode);
+    std::atomic<bool> cancelled{true};
+    struct Case {
+        const char* name;
+        SolveLimits limits;
+        const std::atomic<bool>* cancel;
+    } cases[] = {
+        {"one node", {2.0, 64u << 20, 1}, nullptr},
+        {"no time", {0.0, 64u << 20, 0}, nullptr},
+        {"no memory", {2.0, 64, 0}, nullptr},
+        {"cancelled", {}, &cancelled},
+    };
+    for (const Case& c : cases) {
+        const SolveAnswer answer = SolveDesk(desk, {false, false}, c.limits, c.cancel);
+        EXPECT_EQ(answer.result, SolveResult::Unknown) << c.name;
+        EXPECT_TRUE(answer.line.empty()) << c.name;
+        EXPECT_LE(answer.nodes, 2048u) << c.name;
+    }
+}
+
+TEST(ExactSolver, BrokenDesksAreNamedAndAnswerUnknown) {
+    DeskData twice = GamePlayTool::MakeDeskData(CatalogueDeals("draw1.catalogue", 1)[0].DeskCode);
+    twice.Stock[0]->ID = twice.Stock[1]->ID;
+    DeskData faceDownTop = NoMoveDesk();
+    faceDownTop.Piles[6]->_list[0]->status = cardStatus::unshowedInPlie;
+    for (const DeskData* desk : {&twice, &faceDownTop}) {
+        EXPECT_NE(SolveDeskFault(*desk), "");
+        EXPECT_EQ(SolveDesk(*desk, {}).result, SolveResult::Unknown);
+    }
+    EXPECT_EQ(SolveDeskFault(NoMoveDesk()), "");
+}

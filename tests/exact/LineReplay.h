@@ -1,0 +1,21 @@
+#pragma once
+// Replays a solver's line with the rules model the way a player could play
+// it: each move must be one the rules offer its card (GamePlayTool's tap list,
+// which holds every drop the table takes) from where the card lies, a face-up
+// pile card, the waste top or a foundation's top; each stock turn is
+// RollStock, and a turn of an empty stock (a recycle) must be one the mode
+// allows.
+
+#include <string>
+#include <vector>
+
+#include "model/DeskData.h"
+#include "model/MoveData.h"
+
+struct ReplayRules {
+    bool drawOne = true;
+    int recyclesAllowed = -1;  // -1: no limit
+};
+
+// Why the line does not play to all 52 cards home from desk, or "" when it does.
+std::string LineFault(DeskData desk, const std::vector<MoveData>& line, const ReplayRules& rules);
