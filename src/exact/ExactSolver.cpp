@@ -1,15 +1,17 @@
 #include "exact/ExactSolver.h"
 
-#include <algorithm>
-
 #include "exact/ExactDesk.h"
 #include "exact/ExactSearch.h"
+#include "model/StockRules.h"
 
 namespace {
-// Recycles the mode still allows; -1 for no limit.
+// The recycles the stock's rules still allow the mode, or -1 for no limit.
 int RecyclesLeft(const SolveRules& rules) {
-    if (!rules.vegas) return -1;
-    return std::max(0, (rules.drawOne ? 0 : 2) - rules.recyclesDone);
+    constexpr int Probe = 16;  // more than any limit a mode has
+    for (int done = rules.recyclesDone; done < rules.recyclesDone + Probe; ++done)
+        if (StockRules::Press(0, ExactDesk::TalonCapacity, rules.drawOne, rules.vegas, done) != StockPress::Recycle)
+            return done - rules.recyclesDone;
+    return -1;
 }
 }  // namespace
 

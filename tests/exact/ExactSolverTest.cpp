@@ -21,7 +21,7 @@ struct Mode {
 constexpr Mode Modes[] = {{"draw one", true, false}, {"draw three", false, false},
                           {"Vegas draw one", true, true}, {"Vegas draw three", false, true}};
 
-ReplayRules ReplayOf(const Mode& mode) { return {mode.drawOne, mode.vegas ? (mode.drawOne ? 0 : 2) : -1}; }
+ReplayRules ReplayOf(const Mode& mode) { return {mode.drawOne, mode.vegas}; }
 
 SolveAnswer Solve(const DeskData& desk, const Mode& mode, SolveLimits limits = {}) {
     return SolveDesk(desk, {mode.drawOne, mode.vegas}, limits);
@@ -46,6 +46,14 @@ DeskData NoMoveDesk() {
 // nowhere to go: only a draw-one recycle brings the 3 up, and then all follows.
 DeskData RecycleDesk() {
     return DeskFrom({"49", "48", "#45 12", "#20 16", "#28 24", "#36 32", "44"}, "8 40",
+                    {SuitRun(2, 13), SuitRun(3, 13), SuitRun(1, 11), SuitRun(0, 2)});
+}
+
+// Every pile is covered by a card with nowhere to go and no pile is empty;
+// the 3 of suit 0 lies third in the waste under the 7: one recycle brings it
+// up in either draw.
+DeskData RecycleEitherDrawDesk() {
+    return DeskFrom({"#49 12", "#45 16", "28", "32", "36", "40", "44"}, "20 48 8 24",
                     {SuitRun(2, 13), SuitRun(3, 13), SuitRun(1, 11), SuitRun(0, 2)});
 }
 }  // namespace
@@ -106,18 +114,21 @@ TEST(ExactSolver, MidGameDesksAreSolvedFromWhereTheyStand) {
 }
 
 TEST(ExactSolver, HandBuiltDesksComeOutAsTheirModeAllows) {
+    const SolveResult Won = SolveResult::Won, Lost = SolveResult::Lost;
     struct Case {
         const char* name;
         DeskData desk;
+        int recyclesDone;
         SolveResult expected[4];  // in the order of Modes
     } cases[] = {
-        {"no move at all", NoMoveDesk(), {SolveResult::Lost, SolveResult::Lost, SolveResult::Lost, SolveResult::Lost}},
-        {"needs a draw-one recycle", RecycleDesk(),
-         {SolveResult::Won, SolveResult::Lost, SolveResult::Lost, SolveResult::Lost}},
+        {"no move at all", NoMoveDesk(), 0, {Lost, Lost, Lost, Lost}},
+        {"a draw-one recycle", RecycleDesk(), 0, {Won, Lost, Lost, Lost}},
+        {"a recycle in either draw", RecycleEitherDrawDesk(), 0, {Won, Won, Lost, Won}},
+        {"a recycle after Vegas used both", RecycleEitherDrawDesk(), 2, {Won, Won, Lost, Lost}},
     };
     for (const Case& c : cases) {
         for (size_t m = 0; m < 4; ++m) {
-            const SolveAnswer answer = Solve(c.desk, Modes[m]);
+            const SolveAnswer answer = SolveDesk(c.desk, {Modes[m].drawOne, Modes[m].vegas, c.recyclesDone});
             EXPECT_EQ(answer.result, c.expected[m]) << c.name << ", " << Modes[m].name;
             if (answer.result == SolveResult::Won)
                 EXPECT_EQ(LineFault(c.desk, answer.line, ReplayOf(Modes[m])), "") << c.name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/GamePlayTool.h"
+#include "model/StockRules.h"
 
 namespace {
 bool MayLeave(const DeskData& desk, const CardData& card) {
@@ -28,9 +29,10 @@ std::string LineFault(DeskData desk, const std::vector<MoveData>& line, const Re
         const MoveData& move = line[k];
         const std::string where = "step " + std::to_string(k + 1) + ": ";
         if (move.IsStockTurn()) {
-            if (desk.Stock.empty() && desk.Waste.empty()) return where + "a turn of an empty stock and waste";
-            if (desk.Stock.empty() && rules.recyclesAllowed >= 0 && ++recycles > rules.recyclesAllowed)
-                return where + "a recycle the mode does not allow";
+            const StockPress press =
+                StockRules::Press(desk.Stock.size(), desk.Waste.size(), rules.drawOne, rules.vegas, recycles);
+            if (press == StockPress::Blocked) return where + "a press on the stock the rules refuse";
+            if (press == StockPress::Recycle) ++recycles;
             GamePlayTool::RollStock(desk, rules.drawOne);
             continue;
         }

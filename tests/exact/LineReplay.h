@@ -3,8 +3,8 @@
 // it: each move must be one the rules offer its card (GamePlayTool's tap list,
 // which holds every drop the table takes) from where the card lies, a face-up
 // pile card, the waste top or a foundation's top; each stock turn is
-// RollStock, and a turn of an empty stock (a recycle) must be one the mode
-// allows.
+// RollStock, and a turn of an empty stock (a recycle) must be one the stock's
+// rules allow.
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@
 
 struct ReplayRules {
     bool drawOne = true;
-    int recyclesAllowed = -1;  // -1: no limit
+    bool vegas = false;
 };
 
 // Why the line does not play to all 52 cards home from desk, or "" when it does.
