@@ -13,6 +13,8 @@
 #include "engine/core/SettingsStore.h"
 #include "screens/UIManager.h"
 #include "services/AdsManager.h"
+#include "services/RatingManager.h"
+#include "services/ReviewGame.h"
 #include "session/GameStates.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
@@ -59,6 +61,15 @@ void AddAds(Json& dump) {
     dump["interCountDown"] = std::round(ads->interCountDown * 100) / 100;
     dump["adGamePlayed"] = SettingsStore::Shared().GetInt(AdsManager::GamePlayedKey, -1);
 }
+
+// The rating record and whether a store review flow runs.
+void AddRating(Json& dump) {
+    if (const RatingManager* rating = FindObjectOfType<RatingManager>()) {
+        dump["isRated"] = rating->ratingStat.isRated;
+        dump["ratingGamePlayed"] = rating->ratingStat.GamePlayed;
+    }
+    if (const ReviewGame* review = FindObjectOfType<ReviewGame>()) dump["isReview"] = review->isReview;
+}
 }  // namespace
 
 std::string GameDump(Engine& /*engine*/, float pixelScale) {
@@ -101,6 +112,7 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
     dump["popupText"] = ui.PopUpMessage();
     dump["autoPlay"] = states && states->currentGameState.isAutoPlay;
     AddAds(dump);
+    AddRating(dump);
     dump["rects"] = Rects(table, pixelScale);
     return dump.dump();
 }

@@ -16,8 +16,10 @@
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/headless/RecordingUrlOpener.h"
 #include "engine/sdl/SdlMixerAudio.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlUrlOpener.h"
 
 namespace {
 void ApplyFolders(const GameOptions& options) {
@@ -30,7 +32,11 @@ void ApplyFolders(const GameOptions& options) {
 int RunHeadless(const GameOptions& options) {
     HeadlessPlatform platform(options.size.value_or(Vector2{1080, 1920}));
     Engine engine(platform);
-    GameScenes::Register(options);
+    // Headless, the store page is noted, never opened.
+    RecordingUrlOpener browser;
+    GameScenes::Hooks hooks;
+    hooks.urlOpener = &browser;
+    GameScenes::Register(options, hooks);
     SceneManager::LoadScene(GameScenes::Boot);
     ScriptRunner runner(engine, platform, std::cout, std::cerr);
     if (options.script.empty()) {
@@ -55,7 +61,10 @@ int RunWindow(const GameOptions& options) {
     // The sound device outlives the engine, whose last sources stop on it as the scenes close.
     std::optional<SdlMixerAudio> audio;
     Engine engine(platform);
-    GameScenes::Register(options);
+    SdlUrlOpener browser;
+    GameScenes::Hooks hooks;
+    hooks.urlOpener = &browser;
+    GameScenes::Register(options, hooks);
     SceneManager::LoadScene(GameScenes::Boot);
     // The first picture goes up before the sound device opens: opening it can
     // block for a tenth of a second (longer when it fails). Clips made until

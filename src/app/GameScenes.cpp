@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "screens/AdsScreenBuilder.h"
 #include "screens/AudioManager.h"
+#include "screens/RateUsPopUp.h"
 #include "screens/ScreensBuilder.h"
 #include "screens/SessionLink.h"
 #include "screens/SettingUI.h"
@@ -22,6 +23,9 @@
 #include "session/GameModes.h"
 #include "services/AdsManager.h"
 #include "services/NoAds.h"
+#include "services/RatingManager.h"
+#include "services/ReviewGame.h"
+#include "services/UrlStoreReview.h"
 #include "session/GameStates.h"
 #include "table/AnimationManager.h"
 #include "table/GameManager.h"
@@ -102,6 +106,8 @@ TableControls ControlsOf(const std::shared_ptr<GameManager*>& table) {
     return controls;
 }
 
+std::string StorePage() { return ""; }
+
 // The house network's fill answers: the pattern's 1s fill, its 0s fail, in turn.
 std::function<bool()> FillPattern(const std::string& pattern) {
     auto next = std::make_shared<size_t>(0);
@@ -131,6 +137,28 @@ AdsManager* BuildAds(const GameOptions& options, UIManager* ui, GameStates* stat
         ads->ShowRewardedVideo(std::move(reward), std::move(error), std::move(noReward));
     };
     return ads;
+}
+
+// The rating prompts, their pop-up in the screen manager's dialog and the
+// store review that opens the store page.
+void BuildRating(const GameScenes::Hooks& hooks, UIManager* ui, GameStates* states, GameManager* table,
+                 ThemesManager* themes, AdsManager* ads) {
+    auto* review = SceneObject::Create("ReviewGame")->AddComponent<ReviewGame>();
+    review->reviewManager = std::make_shared<UrlStoreReview>(StorePage(), hooks.urlOpener);
+    auto* popUp = ui->Object().AddComponent<RateUsPopUp>();
+    popUp->ui = ui;
+    auto* rating = SceneObject::Create("RatingManager")->AddComponent<RatingManager>();
+    RatingLinks& links = rating->links;
+    links.showPopUp = [popUp](const std::string& text, const std::string& title, std::function<void()> yes,
+                              std::function<void()> no, const std::string& yesText, const std::string& noText) {
+        popUp->ShowPopUp(text, title, std::move(yes), std::move(no), yesText, noText);
+    };
+    links.closePopUp = [popUp] { popUp->ClosePopUp(); };
+    links.unlockRatingBg = [themes](bool apply) { themes->UnlockRatingBgReward(apply); };
+    links.leavingForStore = [ads] { ads->isPauseByAd = true; };
+    themes->links.showRatePopup = [rating](std::function<void()> accepted) { rating->ShowRatePopup(std::move(accepted)); };
+    table->animationManagerScript->hooks.showRatingPopup = [rating] { return rating->ShowPopup(); };
+    states->PreCheckRewardRating = [rating] { rating->PreCheckRewardRating(); };
 }
 
 void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hooks) {
@@ -178,7 +206,8 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     ui->settingUIScript->ChangeHandMode = handMode;
     states->ApplyHandMode = handMode;
     states->LoadThemes = [themes] { themes->LoadThemes(); };
-    BuildAds(options, ui, states, *table, themes);
+    AdsManager* ads = BuildAds(options, ui, states, *table, themes);
+    BuildRating(hooks, ui, states, *table, themes, ads);
 
     states->ApplySoundSettings = [](bool sound, bool music) {
         if (AudioManager* audio = AudioManager::Instance()) {

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class UrlOpener;
+
 #include "app/GameOptions.h"
 
 class GameScenes {
@@ -19,8 +21,11 @@ public:
         std::function<bool()> resourcesReady;
         // When set, the exit dialog's "Yes" calls it after saving instead of quitting.
         std::function<void()> quitApp;
+        // Opens the store page of the rating flow; null: the flow cannot open it.
+        UrlOpener* urlOpener = nullptr;
     };
 
     // Registers both scenes; options may fix the date and the deal choices.
-    static void Register(const GameOptions& options, const Hooks& hooks = {});
+    static void Register(const GameOptions& options, const Hooks& hooks);
+    static void Register(const GameOptions& options) { Register(options, Hooks()); }
 };

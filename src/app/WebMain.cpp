@@ -37,6 +37,7 @@
 #include "engine/sdl/BackKeyEvent.h"
 #include "engine/sdl/SdlMixerAudio.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlUrlOpener.h"
 #include "screens/AudioManager.h"
 #include "session/GameStates.h"
 
@@ -57,6 +58,7 @@ struct WebGame {
     bool firstFrameMarked = false;
     bool firstDealMarked = false;
     SaveOnChange saves;
+    SdlUrlOpener browser;  // the store page opens in a new tab
     // Real seconds at which the next frame is due, asked once after each frame
     // (asking again later would move a game-time wait along with the clock).
     double due = 0;
@@ -185,6 +187,7 @@ int main() {
     GameScenes::Hooks hooks;
     hooks.resourcesReady = [game] { return game->resourcesReady; };
     hooks.quitApp = LeavePage;
+    hooks.urlOpener = &game->browser;
     GameScenes::Register(GameOptions{}, hooks);
     SceneManager::LoadScene(GameScenes::Boot);
     HandOverToPage(game);

@@ -70,6 +70,7 @@ Routine GameStates::StartUp() {
         LoadAssetBundles::Instance().LoadCFAsset(playerStat.setting.CardFaceIndex);
     }
     if (ApplyHandMode) ApplyHandMode(playerStat.setting.LeftHand);
+    if (PreCheckRewardRating) PreCheckRewardRating();
     auto booted = [this] { return DoneBooting; };
     co_await Until(booted);
     co_await NextFrame();

@@ -63,8 +63,10 @@ public:
     // Called with the won game's figures when the win sequence should play
     // (result screen and cinematics arrive later): step, score, total, seconds.
     std::function<void(int, int, int, int)> OnWinSequence;
-    // The ads manager's count of games played, told at the end of every game.
+    // The ads manager's count of games played, told at the end of every game,
+    // and the rating manager's reward check once the player data is loaded.
     std::function<void()> AdsPlayGame;
+    std::function<void()> PreCheckRewardRating;
 
     // --- TableSession -----------------------------------------------------------
     CurrentGameState& GameState() override { return currentGameState; }

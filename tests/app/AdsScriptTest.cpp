@@ -24,6 +24,12 @@ wait 1
 
 class AdsScriptTest : public ScriptTest {
 protected:
+    // The first deal's review request unlocks the rating background (3) on its own.
+    static bool HasAdvertBg(const PlayerStat& player) {
+        return std::find(player.AnimatedBgUnlock.begin(), player.AnimatedBgUnlock.end(), 2) !=
+               player.AnimatedBgUnlock.end();
+    }
+
     PlayerStat SavedPlayer() const {
         PlayerStat player;
         auto text = ReadTextFile(data.Path() + "/player.data");
@@ -40,7 +46,7 @@ TEST_F(AdsScriptTest, AHouseVideoWatchedToItsEndUnlocksAndChoosesTheBackground) 
     EXPECT_EQ(run.dumps[1]["adShowing"], "");
     EXPECT_EQ(run.dumps[1]["screens"], Json::array({"Themes"}));  // no failure dialog
     const PlayerStat player = SavedPlayer();
-    EXPECT_EQ(player.AnimatedBgUnlock, std::vector<int>{2});
+    EXPECT_TRUE(HasAdvertBg(player));
     EXPECT_EQ(player.setting.BgThemesIndex, 2);
 }
 
@@ -49,7 +55,7 @@ TEST_F(AdsScriptTest, AHouseVideoClosedEarlyUnlocksNothing) {
     ASSERT_TRUE(run.ok) << run.errors;
     EXPECT_EQ(run.dumps.back()["adShowing"], "");
     EXPECT_EQ(run.dumps.back()["screens"], Json::array({"Themes"}));
-    EXPECT_TRUE(SavedPlayer().AnimatedBgUnlock.empty());
+    EXPECT_FALSE(HasAdvertBg(SavedPlayer()));
 }
 
 TEST_F(AdsScriptTest, WithNoAdsNetworkTheVideoAnswersWithTheFailureDialogAndTheFooterStaysDown) {
@@ -61,7 +67,7 @@ TEST_F(AdsScriptTest, WithNoAdsNetworkTheVideoAnswersWithTheFailureDialogAndTheF
     EXPECT_EQ(dump["popupText"], "The action could not be performed at the moment, please try again!");
     EXPECT_EQ(dump["banner"]["lift"], 0);
     EXPECT_EQ(dump["banner"]["loaded"], false);
-    EXPECT_TRUE(SavedPlayer().AnimatedBgUnlock.empty());
+    EXPECT_FALSE(HasAdvertBg(SavedPlayer()));
 }
 
 TEST_F(AdsScriptTest, TheThirdDealBringsAnInterstitialThatCloses) {

@@ -1,0 +1,29 @@
+#pragma once
+// Drives the store's review flow (StoreReview): after a tenth of a second
+// it requests the flow, then launches it with what the request returned;
+// four seconds after the launch completes, a new flow may start. A call
+// while a flow runs is ignored. An error ends the flow silently and leaves
+// isReview set, so later calls in the same run are ignored too.
+
+#include <memory>
+#include <optional>
+
+#include "runtime/MonoSingleton.h"
+#include "services/StoreReview.h"
+
+class ReviewGame : public MonoSingleton<ReviewGame> {
+public:
+    static constexpr float RequestDelay = 0.1f;
+    static constexpr float CoolDown = 4;
+
+    // Set by the app; without one every flow ends at its request.
+    std::shared_ptr<StoreReview> reviewManager;
+    bool isReview = false;
+
+    void CallReviewGame();
+
+private:
+    Routine Review();
+
+    std::optional<ReviewInfo> reviewInfo_;
+};

@@ -1,0 +1,20 @@
+#include "services/UrlStoreReview.h"
+
+#include "engine/core/UrlOpener.h"
+#include "services/Async.h"
+
+void UrlStoreReview::RequestReviewFlow(std::function<void(ReviewError, ReviewInfo)> done) {
+    const ReviewError error = storePage_.empty() ? ReviewError::NoStorePage : ReviewError::None;
+    ReviewInfo info{storePage_};
+    Async::Call([done, error, info] {
+        if (done) done(error, info);
+    });
+}
+
+void UrlStoreReview::LaunchReviewFlow(const ReviewInfo& info, std::function<void(ReviewError)> done) {
+    const bool opened = opener_ && !info.address.empty() && opener_->OpenURL(info.address);
+    const ReviewError error = opened ? ReviewError::None : ReviewError::CannotOpen;
+    Async::Call([done, error] {
+        if (done) done(error);
+    });
+}
