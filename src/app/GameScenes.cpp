@@ -21,11 +21,16 @@
 #include "screens/UIManager.h"
 #include "session/BootGame.h"
 #include "session/GameModes.h"
+#include "engine/core/TextFile.h"
 #include "services/AdsManager.h"
+#include "services/ConfigManager.h"
 #include "services/NoAds.h"
 #include "services/RatingManager.h"
 #include "services/ReviewGame.h"
 #include "services/UrlStoreReview.h"
+#if !defined(__EMSCRIPTEN__)
+#include "services/StringCipher.h"
+#endif
 #include "session/GameStates.h"
 #include "table/AnimationManager.h"
 #include "table/GameManager.h"
@@ -106,7 +111,26 @@ TableControls ControlsOf(const std::shared_ptr<GameManager*>& table) {
     return controls;
 }
 
-std::string StorePage() { return ""; }
+// The packaged service configuration. The desktop game ships it enciphered
+// with the build's passphrase; the web build, which has no cipher, ships the
+// plain text.
+void LoadServiceConfig() {
+    auto* config = SceneObject::Create("ConfigManager")->AddComponent<ConfigManager>();
+#if defined(__EMSCRIPTEN__)
+    const std::string path = Paths::ResourcesFolder() + "/config/service.json";
+    StoreConfig::Decipher decipher = [](const std::string& text, std::string*) { return std::optional(text); };
+#else
+    const std::string path = Paths::ResourcesFolder() + "/config/service.cfg";
+    StoreConfig::Decipher decipher = [](const std::string& text, std::string* error) {
+        return StringCipher::Decipher(text, StringCipher::BuildPassphrase(), error);
+    };
+#endif
+    auto text = ReadTextFile(path);
+    if (!text) Log::Warning("No service configuration at " + path + "; the store page and links stay off");
+    config->StoreConfigAsset = StoreConfig(text.value_or(""), std::move(decipher));
+}
+
+std::string StorePage() { return ConfigManager::Instance().adsConfig().Rating_Android_Id; }
 
 // The house network's fill answers: the pattern's 1s fill, its 0s fail, in turn.
 std::function<bool()> FillPattern(const std::string& pattern) {
@@ -143,6 +167,7 @@ AdsManager* BuildAds(const GameOptions& options, UIManager* ui, GameStates* stat
 // store review that opens the store page.
 void BuildRating(const GameScenes::Hooks& hooks, UIManager* ui, GameStates* states, GameManager* table,
                  ThemesManager* themes, AdsManager* ads) {
+    LoadServiceConfig();
     auto* review = SceneObject::Create("ReviewGame")->AddComponent<ReviewGame>();
     review->reviewManager = std::make_shared<UrlStoreReview>(StorePage(), hooks.urlOpener);
     auto* popUp = ui->Object().AddComponent<RateUsPopUp>();

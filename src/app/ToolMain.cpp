@@ -7,6 +7,7 @@
 //   catalogue-json  print a catalogue as one JSON line
 //   verify          check a catalogue's winning lines, order and daily index
 //   solve           the exact solver: won, lost or unknown for each deal code or desk
+//   config          encipher or decipher the service configuration
 
 #include <functional>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "tools/ExactCommand.h"
+#include "tools/ConfigCommand.h"
 #include "tools/RulesConsole.h"
 #include "tools/SolverCommands.h"
 
@@ -35,6 +37,7 @@ const std::map<std::string, Command>& Commands() {
         {"catalogue-json", Solver(&SolverCommands::CatalogueJson)},
         {"verify", Solver(&SolverCommands::Verify)},
         {"solve", [](const std::vector<std::string>& args) { return ExactCommand::Solve(args, std::cin, std::cout, std::cerr); }},
+        {"config", [](const std::vector<std::string>& args) { return ConfigCommand::Run(args, std::cout, std::cerr); }},
     };
     return commands;
 }

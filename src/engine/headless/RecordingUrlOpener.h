@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/UrlOpener.h"
 
 class RecordingUrlOpener : public UrlOpener {
 public:
     bool OpenURL(const std::string& url) override {
+        Log::Info("Not opened in a headless run: " + url);
         opened.push_back(url);
         return true;
     }
