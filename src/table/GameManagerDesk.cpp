@@ -146,22 +146,8 @@ void GameManager::UpdateCurrentDeskData() {
 
 void GameManager::MoveDeskData(const CardData& from, const CardData& to) {
     DeskData& desk = *CurrentDeskData;
-    if (from.LocationCode == Location::Waste) {
+    if (from.LocationCode == Location::Waste || Location::IsFoundation(from.LocationCode)) {
         GamePlayTool::ApplyMove(desk, from, to);
-        return;
-    }
-    if (Location::IsFoundation(from.LocationCode)) {
-        auto* source = desk.ListAt(from.LocationCode);
-        auto* target = desk.ListAt(to.LocationCode);
-        if (!Location::IsPile(to.LocationCode) || !source || !target) return;
-        if (from.index < 0 || static_cast<size_t>(from.index) >= source->size()) return;
-        if (!target->empty()) target->back()->status = cardStatus::showedInPlieButNotTop;
-        CardRef card = (*source)[static_cast<size_t>(from.index)];
-        card->status = cardStatus::topOfPile;
-        card->LocationCode = to.LocationCode;
-        card->index = static_cast<int>(target->size());
-        target->push_back(card);
-        source->erase(source->begin() + from.index);
         return;
     }
     if (!Location::IsPile(from.LocationCode)) return;

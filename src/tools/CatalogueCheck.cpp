@@ -2,43 +2,17 @@
 
 #include <algorithm>
 
-#include "model/GamePlayTool.h"
+#include "model/LineReplay.h"
 #include "tools/CatalogueBuilder.h"
 
 namespace {
-// A move is listed when its card can be a source of findAllMove (a face-up pile
-// card or the waste top, lying as the move says) and findMove of it offers it.
-bool IsListed(const DeskData& desk, const MoveData& move) {
-    const CardData* card = desk.CardAt(move.from.LocationCode, move.from.index);
-    if (!card || !(*card == move.from)) return false;
-    const bool pileSource = Location::IsPile(card->LocationCode) && (card->status == cardStatus::topOfPile ||
-                                                                       card->status == cardStatus::showedInPlieButNotTop);
-    const bool wasteTop = card->LocationCode == Location::Waste && card->index + 1 == static_cast<int>(desk.Waste.size());
-    if (!pileSource && !wasteTop) return false;
-    const auto moves = GamePlayTool::findMove(*card, desk);
-    return std::find(moves.begin(), moves.end(), move) != moves.end();
-}
-
 std::string EntryName(size_t i, const GamePlayLvData& entry) {
     return "entry " + std::to_string(i) + " (" + entry.ID + ")";
 }
 }  // namespace
 
 std::string CatalogueCheck::ReplayFault(const GamePlayLvData& entry, bool drawOne) {
-    if (!GamePlayTool::IsValidDeskCode(entry.DeskCode)) return "DeskCode is not a permutation of 0..51";
-    DeskData desk = GamePlayTool::MakeDeskData(entry.DeskCode);
-    for (size_t k = 0; k < entry.WinMove.size(); ++k) {
-        const MoveData& move = entry.WinMove[k];
-        if (move.IsStockTurn()) {
-            GamePlayTool::RollStock(desk, drawOne);
-        } else if (IsListed(desk, move)) {
-            GamePlayTool::ApplyMove(desk, move.from, move.to);
-        } else {
-            return "move " + std::to_string(k + 1) + " is not a listed move";
-        }
-    }
-    if (!GamePlayTool::CheckisDone(desk)) return "the line ends before all 52 cards are on the foundations";
-    return {};
+    return LineReplay::Replay(entry.DeskCode, entry.WinMove, drawOne, LineReplay::Strictness::Listed).fault;
 }
 
 CatalogueReport CatalogueCheck::Verify(const GamePlayLvDatas& catalogue, bool drawOne) {

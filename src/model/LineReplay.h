@@ -1,0 +1,28 @@
+#pragma once
+// Replays a line of moves and stock turns (the catalogue's WinMove format)
+// from a deal code, checking each step against the rules, and tallies what a
+// player who made exactly that line would be shown: the standard-play score
+// before the time bonus and the counted moves.
+//
+// Two strictnesses: Listed takes only the moves the solver lists (findMove of
+// a face-up pile card or the waste top), which is what a catalogue line must
+// be made of; Legal takes every move a player can make by tapping or dragging.
+
+#include <string>
+#include <vector>
+
+#include "model/MoveData.h"
+
+struct LineOutcome {
+    std::string fault;  // why the line does not win the deal; empty when it does
+    int score = 0;      // points along the line, never below 0, before the time bonus
+    int moves = 0;      // every move and stock turn except the turns that recycle the waste
+};
+
+class LineReplay {
+public:
+    enum class Strictness { Listed, Legal };
+
+    static LineOutcome Replay(const std::vector<int>& deskCode, const std::vector<MoveData>& line, bool drawOne,
+                              Strictness strictness);
+};

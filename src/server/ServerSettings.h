@@ -1,0 +1,20 @@
+#pragma once
+// How solitaire-server runs: where it listens, where it keeps its data, what
+// it serves, and its limits. Read from the command line (ServerOptions).
+
+#include <cstddef>
+#include <string>
+
+struct ServerSettings {
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    std::string dataDir;     // SQLite: DIR/solitaire.sqlite
+    std::string postgres;    // libpq connection text; when set, PostgreSQL instead of SQLite
+    std::string configFile;  // the remote configuration document served at /config
+    std::string bundlesDir;  // the folder served under /bundles/
+    std::string catalogues;  // the folder holding draw1.catalogue and draw3.catalogue
+    double ratePerSecond = 20;  // requests per second and client address; 0: no limit
+    double rateBurst = 40;
+    std::size_t maxBodyBytes = 1 << 20;
+    int threads = 8;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Everything the server keeps, over either database: the schema (created and
+// migrated at start, its version in schema_version), verified wins with each
+// player's best per deal, and analytics events by batch. Every operation is
+// one transaction, so a failure leaves nothing half-written. Throws SqlError.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/ConnectionPool.h"
+#include "server/StorageRecords.h"
+
+class Storage {
+public:
+    static constexpr int SchemaVersion = 1;
+
+    explicit Storage(ConnectionPool::Opener open);
+
+    // Stores the win and returns the player's rank on the deal's score board.
+    std::int64_t AddWin(const VerifiedWin& win);
+    BoardPage ReadBoard(const BoardQuery& query);
+
+    // False when the batch was stored before (then nothing is stored again).
+    bool AddEvents(const std::string& batch, const std::vector<StoredEvent>& events);
+    std::vector<EventCount> CountEvents();
+
+    int StoredSchemaVersion();
+
+private:
+    void Migrate();
+
+    ConnectionPool pool_;
+};
