@@ -11,6 +11,12 @@ packages=(
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
 )
 
+# --- The game's server (src/server) and its tests ---------------------------
+# SQLite and libpq for its two storage backends; the PostgreSQL server itself
+# for the tests, which start their own in a temporary folder.
+packages+=(libsqlite3-dev libpq-dev postgresql)
+# --- end of the server's part ------------------------------------------------
+
 # --- Browser tests (tests/web) -------------------------------------------
 # Headless Chromium drives the web build over the DevTools protocol from a
 # node script. Node and npm count as present when their commands exist (a
