@@ -108,7 +108,9 @@ TEST_F(ServerFilesTest, CommandLineExplainsItself) {
         ChildProcess process(argv, (folder_ / "stderr.txt").string());
         const auto line = process.ReadLine(std::chrono::seconds(10));
         EXPECT_EQ(process.Wait(std::chrono::seconds(10)), c.status) << c.args.back();
-        if (!c.output.empty()) EXPECT_EQ(line.value_or("").rfind(c.output, 0), 0u);
+        if (!c.output.empty()) {
+            EXPECT_EQ(line.value_or("").rfind(c.output, 0), 0u);
+        }
     }
     std::ifstream errors(folder_ / "stderr.txt");
     const std::string text((std::istreambuf_iterator<char>(errors)), {});
