@@ -4,11 +4,9 @@
 
 #include "model/GamePlayTool.h"
 #include "model/ScoreRules.h"
+#include "model/StockRules.h"
 
 namespace {
-constexpr int RecyclePenalty = -25;
-constexpr int FreeDrawThreeRecycles = 3;  // draw three: the 4th recycle costs, then the count starts again
-
 bool IsPileSource(const CardData& card) {
     return Location::IsPile(card.LocationCode) &&
            (card.status == cardStatus::topOfPile || card.status == cardStatus::showedInPlieButNotTop);
@@ -23,13 +21,13 @@ bool Offers(const std::vector<MoveData>& moves, const MoveData& move) {
     return std::find(moves.begin(), moves.end(), move) != moves.end();
 }
 
-// A drag may put a lone ace on any empty foundation, where a tap takes the first.
-bool IsAceDrop(const DeskData& desk, const CardData& card, const MoveData& move) {
-    if (!card.IsAce() || card.status == cardStatus::inFoundation || !Location::IsFoundation(move.to.LocationCode))
-        return false;
-    if (Location::IsPile(card.LocationCode) && !IsTopOf(desk, card)) return false;
+// The drag onto the destination's top card (or its empty slot) makes this move.
+bool DragOffers(const DeskData& desk, const CardData& card, const MoveData& move) {
     const auto* target = desk.ListAt(move.to.LocationCode);
-    return target && target->empty() && move.to == CardData(card.ID, card.status, move.to.LocationCode, 0);
+    if (!target) return false;
+    const DropTarget onto{target->empty() ? -1 : target->back()->ID, move.to.LocationCode};
+    const auto drop = GamePlayTool::findMoveDrop(card, onto, desk);
+    return drop && *drop == move;
 }
 
 // The move's card must lie where and as the move says, be one a player can
@@ -42,7 +40,7 @@ bool IsAllowed(const DeskData& desk, const MoveData& move, LineReplay::Strictnes
         return (IsPileSource(*card) || wasteTop) && Offers(GamePlayTool::findMove(*card, desk), move);
     const bool foundationTop = Location::IsFoundation(card->LocationCode) && IsTopOf(desk, *card);
     if (!IsPileSource(*card) && !wasteTop && !foundationTop) return false;
-    return Offers(GamePlayTool::findMoveClick(*card, desk), move) || IsAceDrop(desk, *card, move);
+    return Offers(GamePlayTool::findMoveClick(*card, desk), move) || DragOffers(desk, *card, move);
 }
 
 bool UncoversFaceDown(const DeskData& desk, const CardData& from) {
@@ -60,17 +58,19 @@ public:
         Add(ScoreRules::Points(move.from.LocationCode, move.to.LocationCode, false, false));
         if (turnsOver) Add(ScoreRules::Points(move.from.LocationCode, move.from.LocationCode, true, false));
     }
-    void Turn(bool recycles) {
-        if (!recycles) {
+    // False when the stock would not take the press (a recycle that could
+    // change nothing), unless any press goes: solver lines may hold such turns.
+    bool Press(const DeskData& desk, bool anyPress) {
+        const auto press = StockRules::Press(desk.Stock.size(), desk.Waste.size(), drawOne_, false, recycles_);
+        if (press == StockPress::Blocked && !anyPress) return false;
+        if (press == StockPress::Turn) {
             ++outcome.moves;
-            return;
+            return true;
         }
-        if (drawOne_ || recycles_ == FreeDrawThreeRecycles) {
-            Add(RecyclePenalty);
-            if (!drawOne_) recycles_ = 0;
-        } else {
-            ++recycles_;
-        }
+        const RecycleCost cost = StockRules::Recycle(drawOne_, false, recycles_);
+        Add(cost.points);
+        recycles_ = cost.recycles;
+        return true;
     }
 
     LineOutcome outcome;
@@ -93,16 +93,18 @@ LineOutcome LineReplay::Replay(const std::vector<int>& deskCode, const std::vect
     DeskData desk = GamePlayTool::MakeDeskData(deskCode);
     for (size_t k = 0; k < line.size(); ++k) {
         const MoveData& move = line[k];
-        if (move.IsStockTurn()) {
-            tally.Turn(desk.Stock.empty());
-            GamePlayTool::RollStock(desk, drawOne);
-        } else if (IsAllowed(desk, move, strictness)) {
-            tally.Move(move, UncoversFaceDown(desk, move.from));
-            GamePlayTool::ApplyMove(desk, move.from, move.to);
-        } else {
+        const bool allowed = move.IsStockTurn() ? tally.Press(desk, strictness == Strictness::Listed)
+                                                : IsAllowed(desk, move, strictness);
+        if (!allowed) {
             tally.outcome.fault = "move " + std::to_string(k + 1) + " is not a " +
                                   (strictness == Strictness::Listed ? "listed" : "legal") + " move";
             return tally.outcome;
+        }
+        if (move.IsStockTurn()) {
+            GamePlayTool::RollStock(desk, drawOne);
+        } else {
+            tally.Move(move, UncoversFaceDown(desk, move.from));
+            GamePlayTool::ApplyMove(desk, move.from, move.to);
         }
     }
     if (!GamePlayTool::CheckisDone(desk)) tally.outcome.fault = "the line ends before all 52 cards are on the foundations";

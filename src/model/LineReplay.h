@@ -5,8 +5,9 @@
 // before the time bonus and the counted moves.
 //
 // Two strictnesses: Listed takes only the moves the solver lists (findMove of
-// a face-up pile card or the waste top), which is what a catalogue line must
-// be made of; Legal takes every move a player can make by tapping or dragging.
+// a face-up pile card or the waste top) and any stock turn, which is what a
+// catalogue line must be made of; Legal takes every move a player can make by
+// tapping or dragging, and only the stock presses the game takes.
 
 #include <string>
 #include <vector>
