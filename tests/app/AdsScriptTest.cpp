@@ -5,22 +5,10 @@
 
 #include "app/ScriptFixture.h"
 
-#include "engine/core/TextFile.h"
-#include "session/PlayerStat.h"
 
 namespace {
-// From the table to the confirm dialog of the advert background (item 2).
-constexpr const char* AskForTheVideo = R"(ready
-wait 1
-press settings
-wait 1
-press themes
-wait 1
-press themes-background
-wait 1
-press theme-bg-2
-wait 1
-)";
+// From the boot to the confirm dialog of the advert background (item 2).
+const std::string AskForTheVideo = std::string(ToTheBackgrounds) + "press theme-bg-2\nwait 1\n";
 
 class AdsScriptTest : public ScriptTest {
 protected:
@@ -30,16 +18,10 @@ protected:
                player.AnimatedBgUnlock.end();
     }
 
-    PlayerStat SavedPlayer() const {
-        PlayerStat player;
-        auto text = ReadTextFile(data.Path() + "/player.data");
-        if (text) FromJsonLine(*text, player);
-        return player;
-    }
 };
 
 TEST_F(AdsScriptTest, AHouseVideoWatchedToItsEndUnlocksAndChoosesTheBackground) {
-    Run run = Play(std::string(AskForTheVideo) + "press popup-yes\nwait 1\ndump\nwait 6\ndump\n");
+    Run run = Play(AskForTheVideo + "press popup-yes\nwait 1\ndump\nwait 6\ndump\n");
     ASSERT_TRUE(run.ok) << run.errors;
     ASSERT_EQ(run.dumps.size(), 2u);
     EXPECT_EQ(run.dumps[0]["adShowing"], "rewarded");
@@ -51,7 +33,7 @@ TEST_F(AdsScriptTest, AHouseVideoWatchedToItsEndUnlocksAndChoosesTheBackground) 
 }
 
 TEST_F(AdsScriptTest, AHouseVideoClosedEarlyUnlocksNothing) {
-    Run run = Play(std::string(AskForTheVideo) + "press popup-yes\nwait 2\npress ad-close\nwait 1\ndump\n");
+    Run run = Play(AskForTheVideo + "press popup-yes\nwait 2\npress ad-close\nwait 1\ndump\n");
     ASSERT_TRUE(run.ok) << run.errors;
     EXPECT_EQ(run.dumps.back()["adShowing"], "");
     EXPECT_EQ(run.dumps.back()["screens"], Json::array({"Themes"}));
@@ -61,7 +43,7 @@ TEST_F(AdsScriptTest, AHouseVideoClosedEarlyUnlocksNothing) {
 TEST_F(AdsScriptTest, WithNoAdsNetworkTheVideoAnswersWithTheFailureDialogAndTheFooterStaysDown) {
     GameOptions options = FixedOptions();
     options.ads = "none";
-    Run run = Play(std::string(AskForTheVideo) + "press popup-yes\nwait 1\ndump\n", {1080, 2340}, options);
+    Run run = Play(AskForTheVideo + "press popup-yes\nwait 1\ndump\n", {1080, 2340}, options);
     ASSERT_TRUE(run.ok) << run.errors;
     const Json& dump = run.dumps.back();
     EXPECT_EQ(dump["popupText"], "The action could not be performed at the moment, please try again!");

@@ -8,7 +8,6 @@
 
 #include "engine/core/TextFile.h"
 #include "services/RatingStat.h"
-#include "session/PlayerStat.h"
 
 namespace {
 class RatingScriptTest : public ScriptTest {
@@ -16,28 +15,13 @@ protected:
     RatingScriptTest() {
         WriteTextFileAtomically(data.Path() + "/ratingStat.data", R"({"version":1,"isRated":false,"GamePlayed":1})");
     }
-    PlayerStat SavedPlayer() const {
-        PlayerStat player;
-        FromJsonLine(*ReadTextFile(data.Path() + "/player.data"), player);
-        return player;
-    }
 };
 
-constexpr const char* AskForTheRating = R"(ready
-wait 1
-press settings
-wait 1
-press themes
-wait 1
-press themes-background
-wait 1
-press theme-bg-3
-wait 1
-dump
-)";
+// From the boot to the "Rate Us" pop-up of the rating background (item 3).
+const std::string AskForTheRating = std::string(ToTheBackgrounds) + "press theme-bg-3\nwait 1\ndump\n";
 
 TEST_F(RatingScriptTest, RateNowOnTheRatingBackgroundRatesAndChoosesIt) {
-    Run run = Play(std::string(AskForTheRating) + "press popup-yes\nwait 2\ndump\nquit\n");
+    Run run = Play(AskForTheRating + "press popup-yes\nwait 2\ndump\nquit\n");
     ASSERT_TRUE(run.ok) << run.errors;
     ASSERT_EQ(run.dumps.size(), 2u);
     const Json& asked = run.dumps[0];
@@ -54,7 +38,7 @@ TEST_F(RatingScriptTest, RateNowOnTheRatingBackgroundRatesAndChoosesIt) {
 }
 
 TEST_F(RatingScriptTest, LaterOnTheRatingPopUpLeavesTheChoiceAlone) {
-    Run run = Play(std::string(AskForTheRating) + "press popup-no\nwait 1\ndump\n");
+    Run run = Play(AskForTheRating + "press popup-no\nwait 1\ndump\n");
     ASSERT_TRUE(run.ok) << run.errors;
     EXPECT_EQ(run.dumps.back()["isRated"], false);
     EXPECT_EQ(SavedPlayer().setting.BgThemesIndex, 0);

@@ -17,8 +17,10 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TextFile.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "model/DeskData.h"
+#include "session/PlayerStat.h"
 
 // The desk a dump shows.
 inline DeskData DeskOf(const Json& dump) {
@@ -26,6 +28,10 @@ inline DeskData DeskOf(const Json& dump) {
     FromJson(dump["desk"], desk);
     return desk;
 }
+
+// The script lines from the boot to the themes screen's page of backgrounds.
+inline constexpr const char* ToTheBackgrounds =
+    "ready\nwait 1\npress settings\nwait 1\npress themes\nwait 1\npress themes-background\nwait 1\n";
 
 // A game that stays up between commands, for tests that decide each step
 // from what the last dump showed.
@@ -90,4 +96,11 @@ protected:
     }
 
     bool Exists(const std::string& name) const { return std::filesystem::exists(data.Path() + "/" + name); }
+
+    // The player record as saved in the data folder.
+    PlayerStat SavedPlayer() const {
+        PlayerStat player;
+        if (auto text = ReadTextFile(data.Path() + "/player.data")) FromJsonLine(*text, player);
+        return player;
+    }
 };
