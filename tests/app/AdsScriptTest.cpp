@@ -1,7 +1,8 @@
 // The adverts as a player meets them, driven by scripts: a house video on the
 // themes screen that unlocks a background when watched to its end and
 // nothing when closed early, the none network answering with the failure
-// dialog, and the interstitial of the third deal.
+// dialog, the interstitial of the third deal, and none on the return from
+// the store page.
 
 #include "app/ScriptFixture.h"
 
@@ -62,5 +63,15 @@ TEST_F(AdsScriptTest, TheThirdDealBringsAnInterstitialThatCloses) {
     EXPECT_GT(run.dumps[0]["interCountDown"].get<float>(), 100);
     EXPECT_EQ(run.dumps[0]["banner"]["size"], "adaptive");
     EXPECT_EQ(run.dumps[1]["adShowing"], "");
+}
+
+TEST_F(AdsScriptTest, ComingBackFromTheFirstDealsStorePageShowsNoInterstitialButTheNextReturnDoes) {
+    // The first deal requests a review, which leaves for the store page.
+    Run run = Play("ready\nwait 1\nbackground\nforeground\nwait 1\ndump\nbackground\nforeground\nwait 1\ndump\n");
+    ASSERT_TRUE(run.ok) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["isReview"], true);
+    EXPECT_EQ(run.dumps[0]["adShowing"], "");
+    EXPECT_EQ(run.dumps[1]["adShowing"], "interstitial");
 }
 }  // namespace
