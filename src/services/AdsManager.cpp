@@ -22,8 +22,6 @@ double Now() { return Time::RealTimeSinceStart(); }
 
 void AdsManager::Start() {
     bannerPadding = links.dpi / 160 * 10;
-    bannerscale = links.uiScale ? links.uiScale() : 1;
-    if (bannerscale <= 0) bannerscale = 1;
     isPauseByAd = false;
     if (!sdk) {
         Log::Warning("AdsManager: no ads SDK; no adverts this run");
@@ -37,6 +35,7 @@ void AdsManager::Start() {
 
 void AdsManager::Update() {
     if (interCountDown >= 0) interCountDown -= Time::DeltaTime();
+    RefitBanner();
 }
 
 void AdsManager::OnApplicationPause(bool paused) {
@@ -63,8 +62,10 @@ void AdsManager::Later(float delay, void (AdsManager::*action)()) {
 void AdsManager::initBanner() {
     bannerView.reset();
     bannerLoaded_ = false;
-    const float aspect = links.screenAspect ? links.screenAspect() : 1;
-    bannerSize_ = aspect < AdaptiveBannerAspect ? BannerSize::Adaptive : BannerSize::Standard;
+    bannerscale = links.uiScale ? links.uiScale() : 1;
+    if (bannerscale <= 0) bannerscale = 1;
+    bannerAspect_ = links.screenAspect ? links.screenAspect() : 1;
+    bannerSize_ = bannerAspect_ < AdaptiveBannerAspect ? BannerSize::Adaptive : BannerSize::Standard;
     bannerView = sdk->CreateBanner(Android_Banner, bannerSize_);
     ButtonUp();
     AdEvents& events = bannerView->events;
@@ -93,6 +94,14 @@ Routine AdsManager::RequestBannerWhenBooted() {
     banner_DownloadTime = Now();
     Report("ads_banner_request", NoReward);
     if (bannerView) bannerView->Load();
+}
+
+void AdsManager::RefitBanner() {
+    if (!bannerView) return;
+    const float aspect = links.screenAspect ? links.screenAspect() : 1;
+    const float scale = links.uiScale ? links.uiScale() : 1;
+    if (std::abs(aspect - bannerAspect_) > 1e-3f || (scale > 0 && std::abs(scale - bannerscale) > 1e-3f))
+        initBanner();
 }
 
 void AdsManager::OnBannerFailed() {

@@ -13,6 +13,9 @@
 // again. Every step is reported as an analytics event. Start also starts the
 // remote configuration's fetch.
 //
+// A screen that changes shape (a phone turned, a window resized) gets a new
+// banner of the size that fits it.
+//
 // isPauseByAd marks the coming pause and resume as caused by an ad, by the
 // rating prompt or by the more-games link, so that the return shows no
 // interstitial.
@@ -81,6 +84,8 @@ public:
 
 private:
     void initBanner();
+    // The banner is made again when the screen's shape or the UI scale changed since.
+    void RefitBanner();
     Routine RequestBannerWhenBooted();
     void OnBannerFailed();
     void loadInterstitial();
@@ -101,6 +106,7 @@ private:
     std::unique_ptr<FullScreenAd> rewardedAd;
     std::function<void()> RewardCallback, NoRewardCallback, Errorcallback;
     BannerSize bannerSize_ = BannerSize::Standard;
+    float bannerAspect_ = 0;  // the screen's aspect when the banner was made
     bool bannerLoaded_ = false;
     std::string showing_;
     RoutineHandle bannerRequest_;

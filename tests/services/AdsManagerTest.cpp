@@ -231,6 +231,18 @@ TEST_F(AdsManagerTest, TallScreensGetTheAdaptiveBannerAndTheFooterRisesAboveIt) 
     }
 }
 
+TEST_F(AdsManagerTest, AScreenTurnedToAWideShapeGetsANewStandardBanner) {
+    Start();
+    ASSERT_EQ(network->Current(Kind::Banner)->size, BannerSize::Adaptive);
+    aspect = 3.0f / 4.0f;
+    engine.RunFrames(3);
+    EXPECT_EQ(network->made[Kind::Banner], 2);
+    EXPECT_EQ(network->Current(Kind::Banner)->size, BannerSize::Standard);
+    EXPECT_TRUE(ads->BannerLoaded());
+    engine.RunFrames(3);
+    EXPECT_EQ(network->made[Kind::Banner], 2);  // once per change
+}
+
 TEST_F(AdsManagerTest, ABannerNetworkThatCannotFillReservesNoRoom) {
     network->bannerHeight = 0;
     Start();
