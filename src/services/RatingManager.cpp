@@ -30,7 +30,7 @@ bool RatingManager::ShowPopup() {
 
 void RatingManager::CallReviewGame(bool applyReward) {
     if (links.leavingForStore) links.leavingForStore();
-    ReviewGame::Instance().CallReviewGame();
+    ReviewGame::Instance().CallReviewGame(applyReward);
     SettingsStore::Shared().SetInt(RewardKey, 1);
     UnlockRatingBg(applyReward);
 }

@@ -46,8 +46,8 @@ public:
     void OnApplicationQuit() override { Save(); }
 
 private:
-    // Leaves for the store's review flow and unlocks the rating background
-    // (choosing it with applyReward).
+    // Starts the store's review flow and unlocks the rating background; with
+    // applyReward ("Rate Now") the player asked, and the background is chosen.
     void CallReviewGame(bool applyReward);
     void UnlockRatingBg(bool apply);
     void ClosePopUp();

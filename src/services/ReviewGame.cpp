@@ -11,13 +11,13 @@ struct StepAnswer {
 };
 }  // namespace
 
-void ReviewGame::CallReviewGame() {
+void ReviewGame::CallReviewGame(bool byPlayer) {
     if (isReview) return;
     isReview = true;
-    StartRoutine(Review());
+    StartRoutine(Review(byPlayer));
 }
 
-Routine ReviewGame::Review() {
+Routine ReviewGame::Review(bool byPlayer) {
     Log::Info("ReviewGame RequestReview");
     co_await Seconds(RequestDelay);
     if (!reviewManager) co_return;
@@ -31,6 +31,7 @@ Routine ReviewGame::Review() {
     if (*answer->error != ReviewError::None) co_return;
 
     reviewInfo_ = answer->info;
+    reviewInfo_->askedByPlayer = byPlayer;
     answer->error.reset();
     reviewManager->LaunchReviewFlow(*reviewInfo_, [answer](ReviewError error) { answer->error = error; });
     co_await Until(answered);

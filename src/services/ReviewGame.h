@@ -20,10 +20,11 @@ public:
     std::shared_ptr<StoreReview> reviewManager;
     bool isReview = false;
 
-    void CallReviewGame();
+    // byPlayer: the player asked to rate (the flow may then leave the game).
+    void CallReviewGame(bool byPlayer = false);
 
 private:
-    Routine Review();
+    Routine Review(bool byPlayer);
 
     std::optional<ReviewInfo> reviewInfo_;
 };

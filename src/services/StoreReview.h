@@ -9,9 +9,11 @@
 
 enum class ReviewError { None = 0, NoStorePage = 1, CannotOpen = 2 };
 
-// What a successful request hands to the launch.
+// What a successful request hands to the launch; the flow adds whether the
+// player asked for it (an in-app review may show nothing when it did not).
 struct ReviewInfo {
     std::string address;
+    bool askedByPlayer = false;
 };
 
 class StoreReview {

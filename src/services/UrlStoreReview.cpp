@@ -12,7 +12,7 @@ void UrlStoreReview::RequestReviewFlow(std::function<void(ReviewError, ReviewInf
 }
 
 void UrlStoreReview::LaunchReviewFlow(const ReviewInfo& info, std::function<void(ReviewError)> done) {
-    const bool opened = opener_ && !info.address.empty() && opener_->OpenURL(info.address);
+    const bool opened = !info.askedByPlayer || (opener_ && !info.address.empty() && opener_->OpenURL(info.address));
     const ReviewError error = opened ? ReviewError::None : ReviewError::CannotOpen;
     Async::Call([done, error] {
         if (done) done(error);

@@ -2,9 +2,11 @@
 // themes screen that unlocks a background when watched to its end and
 // nothing when closed early, the none network answering with the failure
 // dialog, the interstitial of the third deal, and none on the return from
-// the store page.
+// the store page that "Rate Now" opened.
 
 #include "app/ScriptFixture.h"
+
+#include "engine/core/TextFile.h"
 
 
 namespace {
@@ -65,12 +67,15 @@ TEST_F(AdsScriptTest, TheThirdDealBringsAnInterstitialThatCloses) {
     EXPECT_EQ(run.dumps[1]["adShowing"], "");
 }
 
-TEST_F(AdsScriptTest, ComingBackFromTheFirstDealsStorePageShowsNoInterstitialButTheNextReturnDoes) {
-    // The first deal requests a review, which leaves for the store page.
-    Run run = Play("ready\nwait 1\nbackground\nforeground\nwait 1\ndump\nbackground\nforeground\nwait 1\ndump\n");
+TEST_F(AdsScriptTest, ComingBackFromTheStorePageOfRateNowShowsNoInterstitialButTheNextReturnDoes) {
+    // A player who has seen a deal before: this run's first deal requests no review.
+    WriteTextFileAtomically(data.Path() + "/ratingStat.data", R"({"version":1,"isRated":false,"GamePlayed":1})");
+    Run run = Play(std::string(ToTheBackgrounds) +
+                   "press theme-bg-3\nwait 1\npress popup-yes\nwait 1\npress themes-close\nwait 1\n"
+                   "background\nforeground\nwait 1\ndump\nbackground\nforeground\nwait 1\ndump\n");
     ASSERT_TRUE(run.ok) << run.errors;
     ASSERT_EQ(run.dumps.size(), 2u);
-    EXPECT_EQ(run.dumps[0]["isReview"], true);
+    EXPECT_EQ(run.dumps[0]["isRated"], true);
     EXPECT_EQ(run.dumps[0]["adShowing"], "");
     EXPECT_EQ(run.dumps[1]["adShowing"], "interstitial");
 }

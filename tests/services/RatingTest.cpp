@@ -202,23 +202,33 @@ protected:
 
 TEST_F(ReviewFlowTest, TheFlowOpensTheStorePageOnceAndIgnoresCallsUntilFourSecondsAfter) {
     Make("https://store.example/solitaire");
-    review->CallReviewGame();
-    review->CallReviewGame();
+    review->CallReviewGame(true);
+    review->CallReviewGame(true);
     Wait(ReviewGame::RequestDelay + 0.1);
     EXPECT_EQ(browser.opened, std::vector<std::string>{"https://store.example/solitaire"});
     EXPECT_TRUE(review->isReview);
-    review->CallReviewGame();  // still within the four seconds
+    review->CallReviewGame(true);  // still within the four seconds
     Wait(ReviewGame::CoolDown);
     EXPECT_FALSE(review->isReview);
     EXPECT_EQ(browser.opened.size(), 1u);
-    review->CallReviewGame();
+    review->CallReviewGame(true);
     Wait(ReviewGame::RequestDelay + 0.1);
     EXPECT_EQ(browser.opened.size(), 2u);
 }
 
+TEST_F(ReviewFlowTest, AFlowTheGameStartedOnItsOwnRunsToItsEndWithoutLeavingTheGame) {
+    Make("https://store.example/solitaire");
+    review->CallReviewGame(false);
+    Wait(ReviewGame::RequestDelay + 0.1);
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_TRUE(review->isReview);
+    Wait(ReviewGame::CoolDown);
+    EXPECT_FALSE(review->isReview);
+}
+
 TEST_F(ReviewFlowTest, AFlowThatFailsEndsSilentlyAndLaterCallsAreIgnored) {
     Make("");  // no store page: the request fails
-    review->CallReviewGame();
+    review->CallReviewGame(true);
     Wait(ReviewGame::RequestDelay + ReviewGame::CoolDown + 1);
     EXPECT_TRUE(review->isReview);
     EXPECT_TRUE(browser.opened.empty());
