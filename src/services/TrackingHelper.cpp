@@ -22,9 +22,6 @@ void TrackingHelper::Awake() {
     filePath = Paths::DataFolder() + "/" + FileName;
     ServiceRecordFile(filePath).Load(userJourneySum);
     doneInit = true;
-    std::tm local = DateTimeText::Local(Now());
-    game_time = GameTime(local.tm_hour, local.tm_min);
-    doneGetGameTime = true;
 }
 
 std::string TrackingHelper::GameTime(int hour, int minute) {
@@ -33,7 +30,13 @@ std::string TrackingHelper::GameTime(int hour, int minute) {
     return text.size() < 2 ? "0" + text : text;
 }
 
-void TrackingHelper::Start() { CountSession(); }
+// The hour is taken at start, on the clock the app has set by then.
+void TrackingHelper::Start() {
+    std::tm local = DateTimeText::Local(Now());
+    game_time = GameTime(local.tm_hour, local.tm_min);
+    doneGetGameTime = true;
+    CountSession();
+}
 
 void TrackingHelper::CountSession() {
     SettingsStore& settings = SettingsStore::Shared();

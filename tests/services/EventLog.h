@@ -30,3 +30,33 @@ inline std::vector<std::string> ScreenActionsIn(const std::string& folder) {
     }
     return actions;
 }
+
+// One line of the event log: the service it went to, the event and its pairs in order.
+struct LoggedEvent {
+    std::string service;
+    std::string event;
+    std::vector<std::string> pairs;
+};
+
+inline std::vector<LoggedEvent> EventsIn(const std::string& folder) {
+    std::vector<LoggedEvent> events;
+    std::ifstream log(folder + "/events.log");
+    for (std::string line; std::getline(log, line);) {
+        Json parsed = Json::parse(line);
+        LoggedEvent event{parsed["service"], parsed["event"], {}};
+        for (auto it = parsed["params"].begin(); it != parsed["params"].end(); ++it) {
+            event.pairs.push_back(it.key());
+            event.pairs.push_back(it.value());
+        }
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+// The analytics events of that name, in order.
+inline std::vector<LoggedEvent> AnalyticsEventsIn(const std::string& folder, const std::string& name) {
+    std::vector<LoggedEvent> found;
+    for (auto& event : EventsIn(folder))
+        if (event.service == "analytics" && event.event == name) found.push_back(std::move(event));
+    return found;
+}

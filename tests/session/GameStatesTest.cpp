@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
@@ -141,4 +143,81 @@ TEST_F(GameStatesTest, ScoreTextShowsTheBankrollInVegas) {
     game->ModeStates = gamesModeState::Random;
     states->ChangeScore(-30);
     EXPECT_EQ(game->Score, 0);
+}
+
+// --- The events of a game, with their pairs in order ---------------------------------------
+
+TEST_F(GameStatesTest, AGamesEventsCarryTheirOwnGameplayAndContextPairsInOrder) {
+    using Pairs = std::vector<std::string>;
+    const Pairs context = {"session", "session_time", "game_screen", "game_time"};
+    const struct {
+        const char* name;
+        gamesModeState mode;
+        bool won;
+        // Each event: its name and its pairs up to the context pairs.
+        std::vector<std::pair<std::string, Pairs>> events;
+    } cases[] = {
+        {"won", gamesModeState::Random, true,
+         {{"new_level", {}},
+          {"play_game_mode", {"mode_name", "Random"}},
+          {"gameplay_stage_start",
+           {"gameplay_progression", "0", "gameplay_level_id", "0", "gameplay_level_name", "deal_random",
+            "gameplay_duration", "0", "gameplay_level_mode", "random", "gameplay_undo", "0", "gameplay_hint", "0",
+            "gameplay_winrate", "0"}},
+          {"end_level", {"time_played", "1"}},
+          {"win_level", {}},
+          {"gameplay_stage_win",
+           {"gameplay_progression", "100", "gameplay_level_id", "0", "gameplay_level_name", "deal_random",
+            "gameplay_duration", "75", "gameplay_level_mode", "random", "gameplay_undo", "2", "gameplay_hint", "1",
+            "gameplay_winrate", "0"}},
+          {"game_winrate_0", {"is_win", "1"}}}},
+        {"given up", gamesModeState::Winning, false,
+         {{"new_level", {}},
+          {"play_game_mode", {"mode_name", "Winning"}},
+          {"gameplay_stage_start",
+           {"gameplay_progression", "0", "gameplay_level_id", "1", "gameplay_level_name", "deal_winning",
+            "gameplay_duration", "0", "gameplay_level_mode", "winning", "gameplay_undo", "0", "gameplay_hint", "0",
+            "gameplay_winrate", "0"}},
+          {"end_level", {"time_played", "1"}},
+          {"gameplay_stage_giveup",
+           {"gameplay_progression", "66", "gameplay_level_id", "1", "gameplay_level_name", "deal_winning",
+            "gameplay_duration", "75", "gameplay_level_mode", "winning", "gameplay_undo", "2", "gameplay_hint", "1",
+            "gameplay_winrate", "0"}},
+          {"game_winrate_0", {"is_win", "0"}}}},
+        {"Vegas, won", gamesModeState::Vegas, true,
+         {{"new_level", {}},
+          {"play_game_mode", {"mode_name", "Vegas"}},
+          {"gameplay_stage_start",
+           {"gameplay_progression", "0", "gameplay_level_id", "3", "gameplay_level_name", "deal_vegas",
+            "gameplay_duration", "0", "gameplay_level_mode", "vegas", "gameplay_undo", "0", "gameplay_hint", "0",
+            "gameplay_winrate", "0"}},
+          {"end_level", {"time_played", "1"}}}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(data.Path() + "/events.log");
+        game->ModeStates = c.mode;
+        states->NewGame();
+        Begin(c.mode);
+        game->deskData = DeskFrom({"#1 #2 #3 #4 #5 #6 #7 8"});
+        game->PlayTime = 75.9f;
+        game->UndoCount = 2;
+        game->HintCount = 1;
+        game->isDone = c.won;
+        states->EndPlay();
+
+        std::vector<LoggedEvent> sent;
+        for (auto& event : EventsIn(data.Path()))
+            if (event.service == "analytics") sent.push_back(std::move(event));
+        ASSERT_EQ(sent.size(), c.events.size()) << c.name;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            const auto& [name, own] = c.events[i];
+            EXPECT_EQ(sent[i].event, name) << c.name;
+            Pairs pairs = sent[i].pairs;
+            bool withContext = name.rfind("gameplay_stage", 0) == 0;
+            size_t ownSize = pairs.size() - (withContext ? 2 * context.size() : 0);
+            EXPECT_EQ(Pairs(pairs.begin(), pairs.begin() + static_cast<long>(ownSize)), own) << c.name << " " << name;
+            for (size_t k = 0; withContext && k < context.size(); ++k)
+                EXPECT_EQ(pairs[ownSize + 2 * k], context[k]) << c.name << " " << name;
+        }
+    }
 }
