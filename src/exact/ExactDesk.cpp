@@ -30,6 +30,15 @@ struct Hasher {
         b = Mix(b + value * 0xD6E8FEB86659FD93ull + 0x632BE59BD9B4E019ull);
     }
 };
+
+// The cards of a list, eight to a word.
+void AddBytes(Hasher& hasher, const std::int8_t* cards, int count) {
+    for (int at = 0; at < count; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, cards + at, static_cast<size_t>(count - at < 8 ? count - at : 8));
+        hasher.Add(word);
+    }
+}
 }  // namespace
 
 // --- 1. Conversion ---------------------------------------------------------------------
@@ -150,19 +159,20 @@ void ExactDesk::PutOnFoundation(int card) {
 // depend on the piles' order: positions that differ only in which pile holds
 // what are one position to the search.
 
-PositionKey ExactDesk::Key() const {
+PositionKey ExactDesk::Key(int focus) const {
     PositionKey key;
     for (int p = 0; p < 7; ++p) {
         Hasher pile{0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
-        pile.Add(static_cast<std::uint64_t>(down_[p]) << 8 | pileLen_[p]);
-        for (int i = 0; i < pileLen_[p]; ++i) pile.Add(static_cast<std::uint64_t>(piles_[p][i]));
+        pile.Add(static_cast<std::uint64_t>(down_[p]) << 8 | pileLen_[p] | (p == focus ? 1u << 16 : 0u));
+        AddBytes(pile, piles_[p], pileLen_[p]);
         key.a += pile.a;
         key.b += pile.b;
     }
     Hasher rest{key.a, key.b};
     std::uint64_t counts = 0;
     for (int s = 0; s < 4; ++s) counts = counts << 4 | foundation_[s];
-    rest.Add(counts << 24 | static_cast<std::uint64_t>(waste_) << 8 | recyclesLeft_);
-    for (int k = 0; k < talonLen_; ++k) rest.Add(static_cast<std::uint64_t>(talon_[k]) + 64);
+    rest.Add(counts << 32 | static_cast<std::uint64_t>(talonLen_) << 16 | static_cast<std::uint64_t>(waste_) << 8 |
+             recyclesLeft_);
+    AddBytes(rest, talon_, talonLen_);
     return {rest.a | 1, rest.b};
 }

@@ -39,6 +39,7 @@ public:
     int TalonCard(int index) const { return talon_[index]; }
     int WasteTop() const { return waste_ ? talon_[waste_ - 1] : -1; }
     bool CanRecycle() const { return recyclesLeft_ > 0; }
+    bool RecyclesUnlimited() const { return recyclesLeft_ == Unlimited; }
     int HiddenCards() const { return hidden_; }
     bool IsDone() const { return foundationCards_ == 52; }
     // True when the card is the next one of its suit's foundation.
@@ -55,8 +56,9 @@ public:
 
     // --- Key ---
     // The same for positions that differ only in the order of their piles or in
-    // which foundation slot holds which suit.
-    PositionKey Key() const;
+    // which foundation slot holds which suit. A focus pile (not -1) is marked
+    // in the key: the search tries fewer moves there.
+    PositionKey Key(int focus = -1) const;
 
 private:
     int SlotOf(int suit) const;

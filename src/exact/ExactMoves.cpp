@@ -77,17 +77,29 @@ void ExactMoves::PlaySafeCards(ExactDesk& desk, std::vector<CompactMove>& steps)
 
 // --- 2. Listing --------------------------------------------------------------------------------
 
-void ExactMoves::List(const ExactDesk& desk, std::vector<SearchMove>& out) const {
+void ExactMoves::List(const ExactDesk& desk, int focus, std::vector<SearchMove>& out) const {
     const auto first = static_cast<std::ptrdiff_t>(out.size());
-    ListPileMoves(desk, out);
-    ListTalonMoves(desk, out);
-    ListFoundationMoves(desk, out);
+    const int empty = focus >= 0 && desk.PileLength(focus) == 0 ? focus : FirstEmptyPile(desk);
+    ListPileMoves(desk, empty, out);
+    ListTalonMoves(desk, empty, out);
+    ListFoundationMoves(desk, empty, out);
+    if (focus >= 0)
+        out.erase(std::remove_if(out.begin() + first, out.end(),
+                                 [focus](const SearchMove& m) { return m.from != focus && m.to != focus; }),
+                  out.end());
     std::stable_sort(out.begin() + first, out.end(),
                      [](const SearchMove& x, const SearchMove& y) { return x.order > y.order; });
 }
 
-void ExactMoves::ListPileMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const {
-    const int empty = FirstEmptyPile(desk);
+int ExactMoves::FocusAfter(const ExactDesk& before, const SearchMove& move) const {
+    if (!Location::IsPile(move.to)) return -1;
+    if (Location::IsPile(move.from))
+        return move.index > before.FaceDown(move.from) || move.index == 0 ? move.from : -1;
+    const bool talonIsASet = drawOne_ && before.RecyclesUnlimited();
+    return move.from == Location::Waste && talonIsASet ? move.to : -1;
+}
+
+void ExactMoves::ListPileMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const {
     const bool gapUseful = SomeKingNeedsAPile(desk);
     for (int p = 0; p < 7; ++p) {
         const int len = desk.PileLength(p);
@@ -107,10 +119,9 @@ void ExactMoves::ListPileMoves(const ExactDesk& desk, std::vector<SearchMove>& o
     }
 }
 
-void ExactMoves::ListTalonMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const {
+void ExactMoves::ListTalonMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const {
     Reach reach[ExactDesk::TalonCapacity];
     const int count = ReachableTalon(desk, reach);
-    const int empty = FirstEmptyPile(desk);
     for (int r = 0; r < count; ++r) {
         const int card = desk.TalonCard(reach[r].index);
         const int turns = reach[r].turns;
@@ -127,8 +138,7 @@ void ExactMoves::ListTalonMoves(const ExactDesk& desk, std::vector<SearchMove>& 
     }
 }
 
-void ExactMoves::ListFoundationMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const {
-    const int empty = FirstEmptyPile(desk);
+void ExactMoves::ListFoundationMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const {
     for (int suit = 0; suit < 4; ++suit) {
         const int count = desk.OnFoundation(suit);
         if (count == 0) continue;

@@ -30,8 +30,18 @@ public:
     // three, so there it stays a choice).
     void PlaySafeCards(ExactDesk& desk, std::vector<CompactMove>& steps) const;
 
-    // Appends the moves worth trying, best first.
-    void List(const ExactDesk& desk, std::vector<SearchMove>& out) const;
+    // Appends the moves worth trying, best first; with a focus pile (not -1)
+    // only those that take from it or put onto it.
+    void List(const ExactDesk& desk, int focus, std::vector<SearchMove>& out) const;
+    // The pile the move after this one must take from or put onto, or -1.
+    // A run moved from pile to pile that turns no card over (it uncovers a
+    // face-up card or empties the pile) can always wait until just before the
+    // first move that takes from or puts onto the pile it leaves: nothing in
+    // between needs it made, and the pile it would cover stays open. So can a
+    // talon card put on a pile when the talon is a mere set (draw one with
+    // unlimited recycles reaches every talon card whatever leaves it), until
+    // the first move onto it or of it. The search makes that move next.
+    int FocusAfter(const ExactDesk& before, const SearchMove& move) const;
     void Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const;
 
     // With no card face down: plays every card home, turning the stock when
@@ -44,9 +54,9 @@ private:
         int turns;
     };
     int ReachableTalon(const ExactDesk& desk, Reach* out) const;
-    void ListPileMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const;
-    void ListTalonMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const;
-    void ListFoundationMoves(const ExactDesk& desk, std::vector<SearchMove>& out) const;
+    void ListPileMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const;
+    void ListTalonMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const;
+    void ListFoundationMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const;
 
     bool drawOne_;
 };

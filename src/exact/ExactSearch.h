@@ -33,7 +33,8 @@ private:
     };
     enum class Visit { Open, Won, Seen, Full };
 
-    Visit Enter(ExactDesk& desk);
+    // focus: the pile the next move must take from or put onto, or -1 (see ExactMoves::FocusAfter).
+    Visit Enter(ExactDesk& desk, int& focus);
     bool OverBudget();
     SolveAnswer Answer(SolveResult result);
     std::size_t StackBytes() const;

@@ -17,7 +17,7 @@ enum class SolveResult { Won, Lost, Unknown };
 
 struct SolveLimits {
     double maxSeconds = 2.0;
-    std::size_t maxBytes = 64u << 20;  // memory of the table of positions already searched
+    std::size_t maxBytes = 64u << 20;  // memory of the search: its table of positions and its stack
     std::uint64_t maxNodes = 0;        // positions searched; 0: none
 };
 

@@ -1,0 +1,133 @@
+// The exact solver's figures.
+//
+//   bench_exact [--deals N] [--jobs J]    N deals from seeds 1..N (default 500), draw one and draw three
+//   bench_exact --catalogue [--jobs J]    every deal of data/draw1.catalogue and data/draw3.catalogue
+//
+// Each solve runs on one thread with the game's default budget; --jobs runs
+// that many solves at once (each still on one core). Prints, per draw mode,
+// the share answered won or lost, the median and 95th-percentile time, nodes
+// per second and the largest peak memory; the catalogue run fails (exit 1)
+// when a deal does not come out won, naming it.
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "exact/ExactSolver.h"
+#include "model/CatalogueFile.h"
+#include "model/GamePlayTool.h"
+
+namespace {
+struct Deal {
+    std::string name;
+    std::vector<int> code;
+};
+
+// SplitMix64 drives a Fisher-Yates shuffle, so seed k is the same deal everywhere.
+std::vector<int> SeededDeal(std::uint64_t seed) {
+    std::vector<int> code(52);
+    for (int i = 0; i < 52; ++i) code[static_cast<size_t>(i)] = i;
+    std::uint64_t state = seed;
+    auto next = [&state] {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    };
+    for (int i = 51; i > 0; --i) std::swap(code[static_cast<size_t>(i)], code[next() % static_cast<std::uint64_t>(i + 1)]);
+    return code;
+}
+
+std::vector<SolveAnswer> SolveAll(const std::vector<Deal>& deals, bool drawOne, int jobs) {
+    std::vector<SolveAnswer> answers(deals.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k; (k = next++) < deals.size();) {
+            answers[k] = SolveDesk(GamePlayTool::MakeDeskData(deals[k].code), {drawOne, false});
+            answers[k].line.clear();
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (int j = 0; j < jobs; ++j) workers.emplace_back(work);
+    return answers;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
+}
+
+void Report(const char* mode, const std::vector<SolveAnswer>& answers) {
+    int won = 0, lost = 0;
+    std::uint64_t nodes = 0;
+    double seconds = 0;
+    std::size_t peak = 0;
+    std::vector<double> ms;
+    for (const SolveAnswer& a : answers) {
+        won += a.result == SolveResult::Won;
+        lost += a.result == SolveResult::Lost;
+        nodes += a.nodes;
+        seconds += a.ms / 1000;
+        peak = std::max(peak, a.peakBytes);
+        ms.push_back(a.ms);
+    }
+    const double n = static_cast<double>(answers.size());
+    std::printf("%-10s deals %5zu  won %5d  lost %4d  unknown %4zu  answered %5.1f %%  median %7.1f ms  p95 %7.1f ms"
+                "  %5.2f M nodes/s  peak %5.1f MB\n",
+                mode, answers.size(), won, lost, answers.size() - won - lost, 100.0 * (won + lost) / n,
+                Percentile(ms, 0.5), Percentile(ms, 0.95), seconds > 0 ? nodes / seconds / 1e6 : 0,
+                static_cast<double>(peak) / (1 << 20));
+}
+
+std::vector<Deal> CatalogueDeals(const char* file) {
+    GamePlayLvDatas catalogue;
+    std::string error;
+    if (!CatalogueFile::ReadFile(std::string(EXACT_BENCH_DATA_DIR) + "/" + file, catalogue, &error))
+        std::fprintf(stderr, "bench_exact: %s\n", error.c_str());
+    std::vector<Deal> deals;
+    for (const GamePlayLvData& entry : catalogue.data) deals.push_back({entry.ID, entry.DeskCode});
+    return deals;
+}
+
+int Catalogues(int jobs) {
+    int failures = 0;
+    for (const auto& [file, drawOne] : {std::pair{"draw1.catalogue", true}, std::pair{"draw3.catalogue", false}}) {
+        const std::vector<Deal> deals = CatalogueDeals(file);
+        const std::vector<SolveAnswer> answers = SolveAll(deals, drawOne, jobs);
+        Report(drawOne ? "draw one" : "draw three", answers);
+        for (size_t k = 0; k < deals.size(); ++k) {
+            if (answers[k].result == SolveResult::Won) continue;
+            ++failures;
+            std::printf("  not won: %s (%s)\n", deals[k].name.c_str(),
+                        answers[k].result == SolveResult::Lost ? "lost" : "unknown");
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    int jobs = 1, count = 500;
+    bool catalogue = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--catalogue")) catalogue = true;
+        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--deals") && i + 1 < argc) count = std::max(1, std::atoi(argv[++i]));
+        else {
+            std::fprintf(stderr, "usage: bench_exact [--deals N] [--jobs J] | --catalogue [--jobs J]\n");
+            return 2;
+        }
+    }
+    if (catalogue) return Catalogues(jobs);
+    std::vector<Deal> deals;
+    for (int seed = 1; seed <= count; ++seed) deals.push_back({std::to_string(seed), SeededDeal(seed)});
+    std::printf("exact solver, %d seeded deals, 2 s and 64 MB per solve, %d at once\n", count, jobs);
+    Report("draw one", SolveAll(deals, true, jobs));
+    Report("draw three", SolveAll(deals, false, jobs));
+    return 0;
+}
