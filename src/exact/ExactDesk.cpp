@@ -159,11 +159,11 @@ void ExactDesk::PutOnFoundation(int card) {
 // depend on the piles' order: positions that differ only in which pile holds
 // what are one position to the search.
 
-PositionKey ExactDesk::Key(int focus) const {
+PositionKey ExactDesk::Key(const SearchFocus& focus) const {
     PositionKey key;
     for (int p = 0; p < 7; ++p) {
         Hasher pile{0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
-        pile.Add(static_cast<std::uint64_t>(down_[p]) << 8 | pileLen_[p] | (p == focus ? 1u << 16 : 0u));
+        pile.Add(static_cast<std::uint64_t>(down_[p]) << 8 | pileLen_[p] | (p == focus.pile ? 1u << 16 : 0u));
         AddBytes(pile, piles_[p], pileLen_[p]);
         key.a += pile.a;
         key.b += pile.b;
@@ -171,8 +171,8 @@ PositionKey ExactDesk::Key(int focus) const {
     Hasher rest{key.a, key.b};
     std::uint64_t counts = 0;
     for (int s = 0; s < 4; ++s) counts = counts << 4 | foundation_[s];
-    rest.Add(counts << 32 | static_cast<std::uint64_t>(talonLen_) << 16 | static_cast<std::uint64_t>(waste_) << 8 |
-             recyclesLeft_);
+    rest.Add(static_cast<std::uint64_t>(focus.suit + 1) << 48 | counts << 32 |
+             static_cast<std::uint64_t>(talonLen_) << 16 | static_cast<std::uint64_t>(waste_) << 8 | recyclesLeft_);
     AddBytes(rest, talon_, talonLen_);
     return {rest.a | 1, rest.b};
 }

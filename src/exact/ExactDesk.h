@@ -13,6 +13,7 @@
 #include <string>
 
 #include "exact/PositionKey.h"
+#include "exact/SearchFocus.h"
 #include "model/CompactMove.h"
 #include "model/DeskData.h"
 
@@ -56,9 +57,9 @@ public:
 
     // --- Key ---
     // The same for positions that differ only in the order of their piles or in
-    // which foundation slot holds which suit. A focus pile (not -1) is marked
-    // in the key: the search tries fewer moves there.
-    PositionKey Key(int focus = -1) const;
+    // which foundation slot holds which suit. A focus is part of the key: the
+    // search tries fewer moves under one.
+    PositionKey Key(const SearchFocus& focus = {}) const;
 
 private:
     int SlotOf(int suit) const;

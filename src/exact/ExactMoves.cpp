@@ -18,6 +18,7 @@ constexpr int TalonToPile = 50;
 constexpr int EmptyAPile = 30;
 constexpr int ShuffleFaceUp = 10;
 constexpr int FoundationDown = 0;
+constexpr std::uint64_t ShakeRange = 30;  // a shaken order moves a move past others up to this far apart
 
 bool Holds(int top, int card) { return top >= 0 && Rank(top) == Rank(card) + 1 && IsRed(top) != IsRed(card); }
 
@@ -43,6 +44,17 @@ bool NothingNeeds(const ExactDesk& desk, int card) {
     const int sameColour = (card & 3) ^ 1;
     return desk.OnFoundation(other) >= rank && desk.OnFoundation(other + 1) >= rank &&
            desk.OnFoundation(sameColour) >= rank - 1;
+}
+
+// 0..ShakeRange-1, from the move and the shake alone.
+int Noise(const SearchMove& move, std::uint64_t shake) {
+    std::uint64_t x = shake * 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(static_cast<std::uint8_t>(move.from)) |
+                                                     static_cast<std::uint64_t>(static_cast<std::uint8_t>(move.index)) << 8 |
+                                                     static_cast<std::uint64_t>(static_cast<std::uint8_t>(move.to)) << 16);
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 29;
+    return static_cast<int>(x % ShakeRange);
 }
 
 SearchMove Make(int from, int index, int to, int turns, int order) {
@@ -77,26 +89,38 @@ void ExactMoves::PlaySafeCards(ExactDesk& desk, std::vector<CompactMove>& steps)
 
 // --- 2. Listing --------------------------------------------------------------------------------
 
-void ExactMoves::List(const ExactDesk& desk, int focus, std::vector<SearchMove>& out) const {
+void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, std::uint64_t shake,
+                      std::vector<SearchMove>& out) const {
     const auto first = static_cast<std::ptrdiff_t>(out.size());
-    const int empty = focus >= 0 && desk.PileLength(focus) == 0 ? focus : FirstEmptyPile(desk);
+    const int empty = focus.Active() && desk.PileLength(focus.pile) == 0 ? focus.pile : FirstEmptyPile(desk);
     ListPileMoves(desk, empty, out);
     ListTalonMoves(desk, empty, out);
     ListFoundationMoves(desk, empty, out);
-    if (focus >= 0)
-        out.erase(std::remove_if(out.begin() + first, out.end(),
-                                 [focus](const SearchMove& m) { return m.from != focus && m.to != focus; }),
-                  out.end());
+    if (focus.Active()) {
+        auto outside = [&focus](const SearchMove& m) {
+            return m.from != focus.pile && m.to != focus.pile &&
+                   !(focus.suit >= 0 && m.from == Location::FirstFoundation + focus.suit);
+        };
+        out.erase(std::remove_if(out.begin() + first, out.end(), outside), out.end());
+    }
+    if (shake)
+        for (auto m = out.begin() + first; m != out.end(); ++m)
+            m->order = static_cast<std::int16_t>(m->order + Noise(*m, shake));
     std::stable_sort(out.begin() + first, out.end(),
                      [](const SearchMove& x, const SearchMove& y) { return x.order > y.order; });
 }
 
-int ExactMoves::FocusAfter(const ExactDesk& before, const SearchMove& move) const {
-    if (!Location::IsPile(move.to)) return -1;
-    if (Location::IsPile(move.from))
-        return move.index > before.FaceDown(move.from) || move.index == 0 ? move.from : -1;
+SearchFocus ExactMoves::FocusAfter(const ExactDesk& before, const SearchMove& move) const {
+    if (!Location::IsPile(move.to)) return {};
+    const auto to = static_cast<std::int8_t>(move.to);
+    if (Location::IsPile(move.from)) {
+        const bool turnsNone = move.index > before.FaceDown(move.from) || move.index == 0;
+        return turnsNone ? SearchFocus{move.from, -1} : SearchFocus{};
+    }
+    if (Location::IsFoundation(move.from))
+        return {to, static_cast<std::int8_t>(move.from - Location::FirstFoundation)};
     const bool talonIsASet = drawOne_ && before.RecyclesUnlimited();
-    return move.from == Location::Waste && talonIsASet ? move.to : -1;
+    return talonIsASet ? SearchFocus{to, -1} : SearchFocus{};
 }
 
 void ExactMoves::ListPileMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const {

@@ -11,9 +11,11 @@
 //
 // Sections: safe foundation moves, listing, applying, finishing.
 
+#include <cstdint>
 #include <vector>
 
 #include "exact/ExactDesk.h"
+#include "exact/SearchFocus.h"
 #include "exact/SearchMove.h"
 #include "model/CompactMove.h"
 
@@ -30,18 +32,22 @@ public:
     // three, so there it stays a choice).
     void PlaySafeCards(ExactDesk& desk, std::vector<CompactMove>& steps) const;
 
-    // Appends the moves worth trying, best first; with a focus pile (not -1)
-    // only those that take from it or put onto it.
-    void List(const ExactDesk& desk, int focus, std::vector<SearchMove>& out) const;
-    // The pile the move after this one must take from or put onto, or -1.
-    // A run moved from pile to pile that turns no card over (it uncovers a
-    // face-up card or empties the pile) can always wait until just before the
-    // first move that takes from or puts onto the pile it leaves: nothing in
-    // between needs it made, and the pile it would cover stays open. So can a
-    // talon card put on a pile when the talon is a mere set (draw one with
-    // unlimited recycles reaches every talon card whatever leaves it), until
-    // the first move onto it or of it. The search makes that move next.
-    int FocusAfter(const ExactDesk& before, const SearchMove& move) const;
+    // Appends the moves worth trying, best first; under a focus only those it
+    // allows. A shake other than 0 mixes the order somewhat, the same way for
+    // the same shake.
+    void List(const ExactDesk& desk, const SearchFocus& focus, std::uint64_t shake,
+              std::vector<SearchMove>& out) const;
+    // What the move after this one must involve, if anything. A run moved
+    // from pile to pile that turns no card over (it uncovers a face-up card or
+    // empties the pile) can always wait until just before the first move that
+    // takes from or puts onto the pile it leaves: nothing in between needs it
+    // made, and the pile it would cover stays open. So can a talon card put on
+    // a pile when the talon is a mere set (draw one with unlimited recycles
+    // reaches every talon card whatever leaves it), until the first move onto
+    // it or of it; and a foundation's top put on a pile, until the first move
+    // onto it or of it, unless the card below it on the foundation comes down
+    // first (which needs it gone). The search makes such a move next.
+    SearchFocus FocusAfter(const ExactDesk& before, const SearchMove& move) const;
     void Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const;
 
     // With no card face down: plays every card home, turning the stock when

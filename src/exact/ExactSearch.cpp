@@ -15,16 +15,36 @@ ExactSearch::ExactSearch(const SolveRules& rules, const SolveLimits& limits, con
       start_(Clock::now()),
       table_(limits.maxBytes - limits.maxBytes / StackShare) {}
 
+// Depth first search commits to its first choices; when those were poor it
+// can spend the whole budget under them. So it restarts a few times with a
+// growing node allowance and the move order shaken differently each time,
+// before a last run with what is left. Any run that ends without reaching
+// its allowance has searched everything: only then is the desk lost.
 SolveAnswer ExactSearch::Run(const ExactDesk& start) {
+    for (std::uint64_t attempt = 0;; ++attempt) {
+        const bool last = attempt == Restarts;
+        const Outcome outcome = Attempt(start, attempt, last ? 0 : FirstAllowance << attempt);
+        if (outcome == Outcome::Won) return Answer(SolveResult::Won);
+        if (outcome == Outcome::Lost) return Answer(SolveResult::Lost);
+        if (outcome == Outcome::Unknown || last) return Answer(SolveResult::Unknown);
+        table_.Clear();
+    }
+}
+
+ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance) {
+    frames_.clear();
+    moves_.clear();
+    steps_.clear();
+    const std::uint64_t stop = allowance ? nodes_ + allowance : 0;
     ExactDesk root = start;
-    int focus = -1;
+    SearchFocus focus;
     switch (Enter(root, focus)) {
-        case Visit::Won: return Answer(SolveResult::Won);
-        case Visit::Full: return Answer(SolveResult::Unknown);
+        case Visit::Won: return Outcome::Won;
+        case Visit::Full: return Outcome::Unknown;
         default: break;
     }
-    frames_.push_back({root, 0, moves_.size(), steps_.size()});
-    rules_.List(root, focus, moves_);
+    frames_.push_back({root, 0, 0, steps_.size()});
+    rules_.List(root, focus, shake, moves_);
     frames_.back().end = moves_.size();
     while (!frames_.empty()) {
         Frame& frame = frames_.back();
@@ -36,30 +56,31 @@ SolveAnswer ExactSearch::Run(const ExactDesk& start) {
         const SearchMove move = moves_[frame.next++];
         steps_.resize(frame.stepsEnd);
         ExactDesk child = frame.desk;
-        int childFocus = rules_.FocusAfter(frame.desk, move);
+        SearchFocus childFocus = rules_.FocusAfter(frame.desk, move);
         rules_.Apply(child, move, steps_);
-        if (OverBudget()) return Answer(SolveResult::Unknown);
+        if (OverBudget()) return Outcome::Unknown;
+        if (stop && nodes_ >= stop) return Outcome::Restart;
         const Visit visit = Enter(child, childFocus);
-        if (visit == Visit::Won) return Answer(SolveResult::Won);
-        if (visit == Visit::Full) return Answer(SolveResult::Unknown);
+        if (visit == Visit::Won) return Outcome::Won;
+        if (visit == Visit::Full) return Outcome::Unknown;
         if (visit == Visit::Seen) continue;
         const std::size_t first = moves_.size();
-        rules_.List(child, childFocus, moves_);
+        rules_.List(child, childFocus, shake, moves_);
         frames_.push_back({child, first, moves_.size(), steps_.size()});
         peakStackBytes_ = std::max(peakStackBytes_, StackBytes());
-        if (peakStackBytes_ > limits_.maxBytes / StackShare) return Answer(SolveResult::Unknown);
+        if (peakStackBytes_ > limits_.maxBytes / StackShare) return Outcome::Unknown;
     }
-    return Answer(SolveResult::Lost);
+    return Outcome::Lost;
 }
 
 // Plays the safe cards home, then tells whether the position wins, was met
 // before, or is new (and now kept). A safe card played may be the focus
 // pile's, so then there is no focus.
-ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, int& focus) {
+ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus) {
     ++nodes_;
     const std::size_t before = steps_.size();
     rules_.PlaySafeCards(desk, steps_);
-    if (steps_.size() != before) focus = -1;
+    if (steps_.size() != before) focus = {};
     if (desk.IsDone()) return Visit::Won;
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, steps_)) return Visit::Won;
     switch (table_.Add(desk.Key(focus))) {

@@ -32,9 +32,15 @@ private:
         std::size_t stepsEnd;  // the line's length up to this position
     };
     enum class Visit { Open, Won, Seen, Full };
+    enum class Outcome { Won, Lost, Unknown, Restart };
+    static constexpr std::uint64_t Restarts = 10;
+    static constexpr std::uint64_t FirstAllowance = 2'000;  // nodes; doubled for each restart
 
-    // focus: the pile the next move must take from or put onto, or -1 (see ExactMoves::FocusAfter).
-    Visit Enter(ExactDesk& desk, int& focus);
+    // One depth-first run; shake 0 keeps the moves' own order. allowance 0: none.
+    Outcome Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance);
+
+    // focus: what the next move must involve (see ExactMoves::FocusAfter).
+    Visit Enter(ExactDesk& desk, SearchFocus& focus);
     bool OverBudget();
     SolveAnswer Answer(SolveResult result);
     std::size_t StackBytes() const;

@@ -29,6 +29,11 @@ PositionTable::Added PositionTable::Add(const PositionKey& key) {
     return Added::New;
 }
 
+void PositionTable::Clear() {
+    std::fill(slots_.begin(), slots_.end(), 0);
+    count_ = 0;
+}
+
 // Doubles, or takes what the budget leaves beside the old slots when the
 // doubled table could not double again.
 bool PositionTable::Grow() {

@@ -17,6 +17,8 @@ public:
 
     explicit PositionTable(std::size_t maxBytes);
     Added Add(const PositionKey& key);
+    // Forgets every position, keeping the memory.
+    void Clear();
     std::size_t PeakBytes() const { return peakBytes_; }
     std::size_t Size() const { return count_; }
 
