@@ -72,7 +72,7 @@ void AdsManager::initBanner() {
     events.loaded = [this] {
         bannerLoaded_ = true;
         Report("ads_banner_fill", NoReward, "ad_download", banner_DownloadTime);
-        banner_ShowTime = banner_DownloadTime;
+        banner_ShowTime = Now();
     };
     events.failedToLoad = [this](const std::string&) { OnBannerFailed(); };
     events.opening = [this] {
@@ -97,7 +97,7 @@ Routine AdsManager::RequestBannerWhenBooted() {
 }
 
 void AdsManager::RefitBanner() {
-    if (!bannerView) return;
+    if (!bannerView || showing_ == "banner") return;  // not while its content is open
     const float aspect = links.screenAspect ? links.screenAspect() : 1;
     const float scale = links.uiScale ? links.uiScale() : 1;
     if (std::abs(aspect - bannerAspect_) > 1e-3f || (scale > 0 && std::abs(scale - bannerscale) > 1e-3f))
@@ -174,7 +174,9 @@ void AdsManager::ShowInterstitialNow() {
     if (links.showLoadingCover) links.showLoadingCover(true);
     Handle<AdsManager> self(this);
     Async::Call([self] {
-        if (self && self->interstitial) self->interstitial->Show();
+        if (!self) return;
+        if (self->InterstitialLoaded()) self->interstitial->Show();
+        else if (self->links.showLoadingCover) self->links.showLoadingCover(false);  // gone meanwhile
     }, InterstitialShowDelay);
 }
 

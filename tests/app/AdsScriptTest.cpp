@@ -6,6 +6,8 @@
 
 #include "app/ScriptFixture.h"
 
+#include <fstream>
+
 #include "engine/core/TextFile.h"
 
 
@@ -53,6 +55,23 @@ TEST_F(AdsScriptTest, WithNoAdsNetworkTheVideoAnswersWithTheFailureDialogAndTheF
     EXPECT_EQ(dump["banner"]["lift"], 0);
     EXPECT_EQ(dump["banner"]["loaded"], false);
     EXPECT_FALSE(HasAdvertBg(SavedPlayer()));
+}
+
+TEST_F(AdsScriptTest, AHouseNetworkThatNeverFillsKeepsTheBannerRoomAndRetriesUntilItGivesUp) {
+    GameOptions options = FixedOptions();
+    options.adsFill = "0";
+    Run run = Play("ready\nwait 1\ndump\nwait 46\n" + AskForTheVideo + "press popup-yes\nwait 1\ndump\n", {1080, 2340},
+                   options);
+    ASSERT_TRUE(run.ok) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["banner"]["loaded"], false);
+    EXPECT_GT(run.dumps[0]["banner"]["lift"].get<float>(), 0);  // the banner's room is kept for the next fill
+    EXPECT_EQ(run.dumps[1]["popupText"], "The action could not be performed at the moment, please try again!");
+    std::ifstream log(data.Path() + "/events.log");
+    int bannerFailures = 0;
+    for (std::string line; std::getline(log, line);)
+        bannerFailures += Json::parse(line)["event"] == "ads_banner_load_failed" ? 1 : 0;
+    EXPECT_EQ(bannerFailures, 3);  // the first load and its two retries
 }
 
 TEST_F(AdsScriptTest, TheThirdDealBringsAnInterstitialThatCloses) {
