@@ -1,5 +1,6 @@
 // solitaire: the game. A window of phone proportions, or with --headless the
 // same scenes without a window, driven by a script (see ScriptRunner.h).
+// With --tool, the deal solver's scene instead of the game.
 
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "app/GameOptions.h"
 #include "app/GameScenes.h"
 #include "app/ScriptRunner.h"
+#include "app/ToolScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
@@ -29,6 +31,17 @@ void ApplyFolders(const GameOptions& options) {
     if (!options.appDataDir.empty()) Paths::SetApplicationDataFolder(options.appDataDir);
 }
 
+// The game's scenes from boot, or the tool's scene.
+void LoadFirstScene(const GameOptions& options, const GameScenes::Hooks& hooks) {
+    if (options.tool) {
+        ToolScene::Register(options);
+        SceneManager::LoadScene(ToolScene::Name);
+        return;
+    }
+    GameScenes::Register(options, hooks);
+    SceneManager::LoadScene(GameScenes::Boot);
+}
+
 int RunHeadless(const GameOptions& options) {
     HeadlessPlatform platform(options.size.value_or(Vector2{1080, 1920}));
     Engine engine(platform);
@@ -36,9 +49,9 @@ int RunHeadless(const GameOptions& options) {
     RecordingUrlOpener browser;
     GameScenes::Hooks hooks;
     hooks.urlOpener = &browser;
-    GameScenes::Register(options, hooks);
-    SceneManager::LoadScene(GameScenes::Boot);
+    LoadFirstScene(options, hooks);
     ScriptRunner runner(engine, platform, std::cout, std::cerr);
+    if (options.tool) runner.SetScene(ToolScene::Script());
     if (options.script.empty()) {
         std::istringstream defaultScript("ready\n");
         return runner.Run(defaultScript) ? 0 : 1;
@@ -64,8 +77,7 @@ int RunWindow(const GameOptions& options) {
     SdlUrlOpener browser;
     GameScenes::Hooks hooks;
     hooks.urlOpener = &browser;
-    GameScenes::Register(options, hooks);
-    SceneManager::LoadScene(GameScenes::Boot);
+    LoadFirstScene(options, hooks);
     // The first picture goes up before the sound device opens: opening it can
     // block for a tenth of a second (longer when it fails). Clips made until
     // then play on the mixer, which decodes each one when it first plays.

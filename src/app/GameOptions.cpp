@@ -65,8 +65,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--headless") {
-            options.headless = true;
+        if (arg == "--headless" || arg == "--tool") {
+            (arg == "--tool" ? options.tool : options.headless) = true;
             continue;
         }
         auto setter = valued.find(arg);

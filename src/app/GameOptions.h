@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line.
 //
-//   solitaire [--headless] [--script FILE] [--data-dir DIR] [--resources DIR]
+//   solitaire [--headless] [--tool] [--script FILE] [--data-dir DIR] [--resources DIR]
 //             [--documents DIR] [--appdata DIR] [--size WxH] [--today YYYY-MM-DD]
 //             [--seed N] [--ads house|none] [--ads-fill PATTERN]
 //
@@ -10,7 +10,8 @@
 // choices, so scripted runs repeat exactly. --ads picks the ads network (the
 // stored setting "AdsBackend" when not given, else house); --ads-fill tells
 // the house network which loads fill, a pattern of 1 (fills) and 0 (fails)
-// taken in turn and repeated (default 1).
+// taken in turn and repeated (default 1). --tool opens the deal solver's
+// scene (its generation seeds then follow --seed).
 
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 
 struct GameOptions {
     bool headless = false;
+    bool tool = false;  // the deal solver's scene instead of the game
     std::string script;
     std::string dataDir;
     std::string resourcesDir;

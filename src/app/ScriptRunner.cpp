@@ -1,11 +1,13 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "app/GameDump.h"
 #include "app/GameOptions.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextInput.h"
 #include "screens/UIManager.h"
 #include "session/GameStates.h"
 #include "table/Card.h"
@@ -105,12 +108,14 @@ bool ScriptRunner::Execute(const std::string& line) {
     }
     if (command == "ready") {
         for (int frame = 0; frame < 20 * 60; ++frame) {
-            // Looked up without the singleton, which complains while the main scene is not loaded yet.
-            GameStates* states = FindObjectOfType<GameStates>();
-            if (states && states->DoneInit) return true;
+            if (scene_.ready()) return true;
             engine_.RunFrames(1);
         }
-        return Fail("the first deal was not on the table after 20 s");
+        return Fail("the scene was not ready after 20 s");
+    }
+    if (command == "idle") {
+        if (!arguments(0)) return Fail("idle takes no arguments");
+        return Idle();
     }
     if (command == "dump") {
         if (!arguments(0)) return Fail("dump takes no arguments");
@@ -143,6 +148,8 @@ bool ScriptRunner::Execute(const std::string& line) {
     if (command == "tap") return Tap(words);
     if (command == "drag") return Drag(words);
     if (command == "press") return Press(words);
+    if (command == "type") return Type(words);
+    if (command == "slide") return Slide(words);
     if (command == "back") {
         if (!arguments(0)) return Fail("back takes no arguments");
         platform_.InjectBackKey();
@@ -232,19 +239,93 @@ bool ScriptRunner::Drag(const std::vector<std::string>& words) {
     return true;
 }
 
+SceneObject* ScriptRunner::Control(const std::string& name) {
+    SceneObject* control = scene_.find(name);
+    if (!control) {
+        std::string names;
+        for (const auto& each : scene_.names()) names += " " + each;
+        Fail("no button \"" + name + "\" (buttons:" + names + ")");
+    }
+    return control;
+}
+
 bool ScriptRunner::Press(const std::vector<std::string>& words) {
     if (words.size() != 2) return Fail("press takes a button name");
-    UIManager& ui = UIManager::Instance();
-    SceneObject* button = ui.FindButton(words[1]);
-    if (!button) {
-        std::string names;
-        for (const auto& name : ui.ButtonNames()) names += " " + name;
-        return Fail("no button \"" + words[1] + "\" (buttons:" + names + ")");
-    }
+    SceneObject* button = Control(words[1]);
     Vector2 point;
-    if (!ScreenPointOf(button, "button " + words[1], point)) return false;
+    if (!button || !ScreenPointOf(button, "button " + words[1], point)) return false;
     Click(point);
     return true;
 }
 
-std::string ScriptRunner::Dump() const { return GameDump(engine_); }
+void ScriptRunner::PressKey(KeyCode key) {
+    platform_.InjectKeyDown(key);
+    engine_.RunFrames(1);
+    platform_.InjectKeyUp(key);
+    engine_.RunFrames(1);
+}
+
+bool ScriptRunner::Type(const std::vector<std::string>& words) {
+    if (words.size() != 3) return Fail("type takes a field name and the text (no spaces)");
+    SceneObject* field = Control(words[1]);
+    Vector2 point;
+    if (!field || !ScreenPointOf(field, "field " + words[1], point)) return false;
+    auto* input = field->GetComponent<TextInput>();
+    if (!input) return Fail(words[1] + " is not a text field");
+    Click(point);
+    for (size_t i = input->GetText().size(); i > 0; --i) {
+        PressKey(KeyCode::Backspace);
+    }
+    platform_.InjectText(words[2]);
+    engine_.RunFrames(1);
+    PressKey(KeyCode::Return);
+    return true;
+}
+
+bool ScriptRunner::Slide(const std::vector<std::string>& words) {
+    double fraction = 0;
+    if (words.size() != 3 || !ParseSeconds(words[2], fraction) || fraction > 1)
+        return Fail("slide takes a slider name and a fraction from 0 to 1");
+    SceneObject* slider = Control(words[1]);
+    if (!slider) return false;
+    const float width = slider->GetTransform().Size().x;
+    Vector2 point;
+    const Vector3 aim{static_cast<float>((fraction - 0.5) * width), 0, 0};
+    if (!ScreenPointOf(slider, "slider " + words[1], point, aim)) return false;
+    Click(point);
+    return true;
+}
+
+// Frames run while the work goes on in real time on its worker, so each
+// frame also gives the worker a moment.
+bool ScriptRunner::Idle() {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (scene_.busy && scene_.busy()) {
+        if (std::chrono::steady_clock::now() > limit) return Fail("still busy after 120 s");
+        engine_.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    engine_.RunFrames(1);
+    return true;
+}
+
+ScriptScene ScriptRunner::GameScene() {
+    ScriptScene scene;
+    // Looked up without the singleton, which complains while the main scene is not loaded yet.
+    scene.ready = [] {
+        GameStates* states = FindObjectOfType<GameStates>();
+        return states && states->DoneInit;
+    };
+    scene.dump = [] { return GameDump(*Engine::Current()); };
+    scene.find = [](const std::string& name) -> SceneObject* {
+        UIManager* ui = FindObjectOfType<UIManager>();
+        return ui ? ui->FindButton(name) : nullptr;
+    };
+    scene.names = [] {
+        UIManager* ui = FindObjectOfType<UIManager>();
+        return ui ? ui->ButtonNames() : std::vector<std::string>{};
+    };
+    return scene;
+}
+
+std::string ScriptRunner::Dump() const { return scene_.dump(); }

@@ -18,6 +18,11 @@
 //   drag card ID to pile N | foundation N | card ID2
 //                      press on the card, move onto the target, release
 //   press NAME         press and release on a named button (see README)
+//   type NAME TEXT     press a text field, clear it, type TEXT and Return
+//   slide NAME F       press a slider at fraction F (0..1) of its length
+//   idle               run frames until the work the scene started (the
+//                      solver on its worker, a replay, a file chooser) is
+//                      done (at most 120 s)
 //   back               the back key (Escape, the platform's back)
 //
 // Input commands act through the same path as a finger: they find the
@@ -33,8 +38,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptScene.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/input/Input.h"
 
 class Engine;
 class SceneObject;
@@ -43,6 +50,10 @@ class HeadlessPlatform;
 class ScriptRunner {
 public:
     ScriptRunner(Engine& engine, HeadlessPlatform& platform, std::ostream& out, std::ostream& err);
+    // The game's scenes unless set.
+    void SetScene(ScriptScene scene) { scene_ = std::move(scene); }
+    // The game's: ready once the first deal is on the table, its dump, the screens' buttons.
+    static ScriptScene GameScene();
 
     bool Run(std::istream& script);
     // One line; false (with the message on err) when it fails.
@@ -58,15 +69,22 @@ private:
     bool Tap(const std::vector<std::string>& words);
     bool Drag(const std::vector<std::string>& words);
     bool Press(const std::vector<std::string>& words);
+    bool Type(const std::vector<std::string>& words);
+    bool Slide(const std::vector<std::string>& words);
+    bool Idle();
+    // The visible named control's object, or a failure message.
+    SceneObject* Control(const std::string& name);
     // The screen point of a visible object (at `aim` in its own units), or a failure message.
     bool ScreenPointOf(const SceneObject* object, const std::string& what, Vector2& point, Vector3 aim = {});
     bool CardPoint(const std::string& id, Vector2& point);
     void Click(Vector2 point);
+    void PressKey(KeyCode key);
 
     Engine& engine_;
     HeadlessPlatform& platform_;
     std::ostream& out_;
     std::ostream& err_;
+    ScriptScene scene_ = GameScene();
     int lineNumber_ = 0;
     bool quitted_ = false;
 };

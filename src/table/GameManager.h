@@ -126,6 +126,8 @@ public:
     void LoadLvFormDeskData(const DeskData& deskData);
     void UpdateCurrentDeskData();
     void MoveDeskData(const CardData& from, const CardData& to);
+    // Where a card moved to location `to` will lie (world position), known a frame later for a pile.
+    Routine LandingPosition(int to, Vector3* position);
 
     // --- Scoring, end checks, hints
     void Score(int FromLocationCode, int ToLocationCode, bool isOpenCardScore, int cardID);
@@ -189,7 +191,6 @@ private:
     Routine FlipRoutine(Card* card);
     Routine MoveCardRoutine(CardData from, CardData to, float moveSpeed);
     Routine MoveCardNoAnimationRoutine(CardData from, CardData to, float moveSpeed, bool isCaculateScore);
-    Routine LandingPosition(int to, Vector3* position);
     void onMoveCardComplete(Card* copy, Card* card, CardData from, CardData to);
     void CancelStaleCopies(Card* card);
     void RenumberStockAndWaste();

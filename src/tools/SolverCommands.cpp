@@ -11,15 +11,15 @@
 
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Paths.h"
-#include "engine/core/SettingsStore.h"
 #include "model/CatalogueFile.h"
 #include "tools/CatalogueBuilder.h"
 #include "tools/CatalogueCheck.h"
 #include "tools/CommandLine.h"
+#include "tools/ResultFile.h"
 #include "tools/SavedDeskData.h"
 #include "tools/SolveTool.h"
 #include "tools/SolverRandom.h"
-#include "tools/ToolFile.h"
+#include "tools/StoredLogCounter.h"
 
 // Index: 1. shared option handling  2. generate  3. catalogues  4. results
 
@@ -47,17 +47,6 @@ void ApplyFolders(const CommandLine& line) {
     if (line.Has("--appdata")) Paths::SetApplicationDataFolder(line.Value("--appdata"));
     if (line.Has("--data-dir")) Paths::SetDataFolder(line.Value("--data-dir"));
 }
-
-// LogCount in the stored settings of the data folder.
-class StoredLogCounter : public LogCounter {
-public:
-    int TakeLogNumber() override {
-        SettingsStore store(Paths::DataFolder());
-        const int number = store.GetInt("LogCount", 0);
-        store.SetInt("LogCount", number + 1);
-        return number;
-    }
-};
 
 // --- 2. Generate ------------------------------------------------------------------------
 
@@ -205,17 +194,9 @@ int SolverCommands::Verify(const Args& args, std::ostream& out, std::ostream& er
 
 int SolverCommands::Result(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) return Fail(err, "result", "give one result file", 2);
-    std::string text, error;
+    std::string error;
     SavedDeskData result;
-    if (!ToolFile::ReadFirstLine(args[0], text)) return Fail(err, "result", "cannot read " + args[0]);
-    if (!FromJsonLine(text, result, &error)) return Fail(err, "result", args[0] + ": not a result line: " + error);
-    out << "TestRun : " << result.TestRun << '\n'
-        << "WinCount : " << result.WinCount << '\n'
-        << "MinWinStep : " << result.MinWinStep << '\n'
-        << "AvgWinStep : " << result.AvgWinStep << '\n'
-        << "MaxWinStep : " << result.MaxWinStep << '\n'
-        << "AvgChoice : " << result.AvgChoice << '\n'
-        << "WinRate : " << result.WinRate << '\n'
-        << "SplitChoice : " << result.WinMove.SplitChoice << '\n';
+    if (!ResultFile::Read(args[0], result, &error)) return Fail(err, "result", error);
+    for (const auto& [name, value] : ResultFile::Figures(result)) out << name << " : " << value << '\n';
     return 0;
 }
