@@ -2,9 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tween.h"
+#include "runtime/LaterFrame.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
-#include "table/LaterFrame.h"
 
 void ToolReplay::Stop() {
     StopRoutine(routine_);
