@@ -9,6 +9,7 @@
 struct WebRequest::Transfer {
     std::unique_ptr<CURL, void (*)(CURL*)> easy{curl_easy_init(), curl_easy_cleanup};
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, curl_slist_free_all};
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -27,7 +28,14 @@ size_t Append(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-WebRequest::WebRequest(std::string url, double timeoutSeconds) : url_(std::move(url)) {
+WebRequest::WebRequest(std::string url, double timeoutSeconds) : url_(std::move(url)) { Begin(timeoutSeconds); }
+
+WebRequest::WebRequest(std::string url, double timeoutSeconds, std::string postBody, std::string contentType)
+    : url_(std::move(url)), postBody_(std::move(postBody)), contentType_(std::move(contentType)) {
+    Begin(timeoutSeconds);
+}
+
+void WebRequest::Begin(double timeoutSeconds) {
     GlobalInit();
     transfer_ = std::make_unique<Transfer>();
     worker_ = std::thread([this, timeoutSeconds] { Run(timeoutSeconds); });
@@ -61,6 +69,12 @@ void WebRequest::Run(double timeoutSeconds) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body_);
     if (timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeoutSeconds * 1000));
+    if (!contentType_.empty()) {
+        transfer_->headers.reset(curl_slist_append(nullptr, ("Content-Type: " + contentType_).c_str()));
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer_->headers.get());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(postBody_.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, postBody_.data());
+    }
     curl_multi_add_handle(multi, easy);
 
     int running = 1;

@@ -1,6 +1,6 @@
 #pragma once
-// One HTTP(S) GET, run on its own worker thread and polled from the main
-// thread, the way a frame loop waits for it:
+// One HTTP(S) GET or POST, run on its own worker thread and polled from the
+// main thread, the way a frame loop waits for it:
 //
 //     auto request = WebRequest::Get("http://127.0.0.1:8080/manifest", 3.0);
 //     ... each frame: if (request->isDone()) Use(request->bytes(), request->error());
@@ -26,6 +26,11 @@ public:
     // timeoutSeconds <= 0 means no time limit beyond the server's.
     static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = 0) {
         return std::shared_ptr<WebRequest>(new WebRequest(url, timeoutSeconds));
+    }
+    // Sends body with the given content type; the answer is read as for Get.
+    static std::shared_ptr<WebRequest> Post(const std::string& url, std::string body, const std::string& contentType,
+                                            double timeoutSeconds = 0) {
+        return std::shared_ptr<WebRequest>(new WebRequest(url, timeoutSeconds, std::move(body), contentType));
     }
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
@@ -53,9 +58,14 @@ public:
 private:
     struct Transfer;
     WebRequest(std::string url, double timeoutSeconds);
+    WebRequest(std::string url, double timeoutSeconds, std::string postBody, std::string contentType);
+    void Begin(double timeoutSeconds);
     void Run(double timeoutSeconds);
 
     std::string url_;
+    // A POST's body and its content type; no content type means a GET.
+    std::string postBody_;
+    std::string contentType_;
     std::atomic<bool> done_{false};
     std::atomic<bool> cancel_{false};
     std::atomic<std::uint64_t> downloaded_{0};

@@ -12,6 +12,8 @@
 // The fetch in flight; null once it has ended and been closed.
 struct WebRequest::Transfer {
     emscripten_fetch_t* fetch = nullptr;
+    // The request headers as fetch takes them: name, value, ..., null.
+    const char* headers[3] = {"Content-Type", nullptr, nullptr};
 };
 
 namespace {
@@ -20,7 +22,14 @@ WebRequest* Owner(emscripten_fetch_t* fetch) { return static_cast<WebRequest*>(f
 
 }  // namespace
 
-WebRequest::WebRequest(std::string url, double timeoutSeconds) : url_(std::move(url)) {
+WebRequest::WebRequest(std::string url, double timeoutSeconds) : url_(std::move(url)) { Begin(timeoutSeconds); }
+
+WebRequest::WebRequest(std::string url, double timeoutSeconds, std::string postBody, std::string contentType)
+    : url_(std::move(url)), postBody_(std::move(postBody)), contentType_(std::move(contentType)) {
+    Begin(timeoutSeconds);
+}
+
+void WebRequest::Begin(double timeoutSeconds) {
     transfer_ = std::make_unique<Transfer>();
     Run(timeoutSeconds);
 }
@@ -46,8 +55,14 @@ void WebRequest::Abort() {
 void WebRequest::Run(double timeoutSeconds) {
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
-    std::strcpy(attributes.requestMethod, "GET");
+    std::strcpy(attributes.requestMethod, contentType_.empty() ? "GET" : "POST");
     attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    if (!contentType_.empty()) {
+        transfer_->headers[1] = contentType_.c_str();
+        attributes.requestHeaders = transfer_->headers;
+        attributes.requestData = postBody_.data();
+        attributes.requestDataSize = postBody_.size();
+    }
     if (timeoutSeconds > 0) attributes.timeoutMSecs = static_cast<unsigned long>(timeoutSeconds * 1000);
     attributes.userData = this;
     attributes.onprogress = [](emscripten_fetch_t* fetch) {
