@@ -55,6 +55,11 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
              options.adsFill = v;
              return IsFillPattern(v);
          }},
+        {"--server",
+         [&](const std::string& v) {
+             options.server = v;
+             return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0;
+         }},
         {"--seed",
          [&](const std::string& v) {
              unsigned seed = 0;

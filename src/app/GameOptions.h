@@ -3,7 +3,7 @@
 //
 //   solitaire [--headless] [--tool] [--script FILE] [--data-dir DIR] [--resources DIR]
 //             [--documents DIR] [--appdata DIR] [--size WxH] [--today YYYY-MM-DD]
-//             [--seed N] [--ads house|none] [--ads-fill PATTERN]
+//             [--seed N] [--ads house|none] [--ads-fill PATTERN] [--server URL]
 //
 // --size is the window size (default 540x1080) or, headless, the screen size
 // (default 1080x1920). --today fixes the calendar date and --seed the deal
@@ -11,7 +11,10 @@
 // stored setting "AdsBackend" when not given, else house); --ads-fill tells
 // the house network which loads fill, a pattern of 1 (fills) and 0 (fails)
 // taken in turn and repeated (default 1). --tool opens the deal solver's
-// scene (its generation seeds then follow --seed).
+// scene (its generation seeds then follow --seed). --server is the game's
+// server, an http:// or https:// base address (the stored setting "ServerUrl"
+// when not given; none when neither): remote configuration, event upload and
+// the rest.
 
 #include <optional>
 #include <string>
@@ -33,6 +36,7 @@ struct GameOptions {
     std::optional<unsigned> seed;
     std::string ads;  // empty: the stored setting, else house
     std::string adsFill = "1";
+    std::string server;  // empty: the stored setting, else none
 
     // "WxH" in pixels, each side 16..8192; nothing otherwise.
     static std::optional<Vector2> ParseSize(const std::string& text);

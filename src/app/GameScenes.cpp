@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "app/BackgroundCover.h"
+#include "app/GameServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
@@ -233,6 +234,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     states->LoadThemes = [themes] { themes->LoadThemes(); };
     AdsManager* ads = BuildAds(options, ui, states, *table, themes);
     BuildRating(hooks, ui, states, *table, themes, ads);
+    GameServices::Link(states, themes);
 
     states->ApplySoundSettings = [](bool sound, bool music) {
         if (AudioManager* audio = AudioManager::Instance()) {
@@ -259,6 +261,9 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
 // --- 3. Registration ----------------------------------------------------------------------
 
 void GameScenes::Register(const GameOptions& options, const Hooks& hooks) {
-    SceneManager::Register(Boot, [hooks](Scene& scene) { BuildBoot(scene, hooks.resourcesReady); });
+    SceneManager::Register(Boot, [options, hooks](Scene& scene) {
+        GameServices::Build(options);
+        BuildBoot(scene, hooks.resourcesReady);
+    });
     SceneManager::Register(BootGame::MainScene, [options, hooks](Scene& scene) { BuildMain(scene, options, hooks); });
 }

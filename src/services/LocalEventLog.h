@@ -1,9 +1,10 @@
 #pragma once
 // The local event log: every event the analytics and attribution services are
 // given, one JSON line each, appended to "events.log" in the data folder:
-//     {"event":"play_game_mode","service":"analytics","params":{"mode_name":"Random"}}
-//     {"event":"play_game_mode","service":"attribution","params":{"mode_name":"Random"}}
-// Parameters keep their order. An uploader (EventUploader) sends the lines on.
+//     {"event":"play_game_mode","service":"analytics","params":{"mode_name":"Random"},"time":1767225600}
+//     {"event":"play_game_mode","service":"attribution","params":{"mode_name":"Random"},"time":1767225600}
+// Parameters keep their order; "time" is Unix seconds. The upload queue
+// (EventUploadQueue) sends the lines on.
 
 #include <functional>
 #include <string>

@@ -24,6 +24,8 @@ TEST_F(EngineTest, SingleLoadReplacesScenesButKeepsSurvivingObjects) {
     engine.RunFrame();
     EXPECT_TRUE(SceneManager::IsLoaded("Boot"));
     EXPECT_EQ(SceneManager::ActiveScene()->Name(), "Boot");
+    EXPECT_NE(std::find(log.begin(), log.end(), "keeper.Start"), log.end())
+        << "an object made to survive while its scene is built wakes and starts with the scene";
 
     SceneManager::LoadScene("Main");
     engine.RunFrame();

@@ -176,4 +176,10 @@ void DontDestroyOnLoad(SceneObject* object) {
     Scene& surviving = engine->SurvivingScene();
     if (object->GetScene() == &surviving) return;
     object->SetParent(&surviving.Root(), true);
+    // Made to survive while a scene is being built, it has left the tree that
+    // wakes when the build ends: it wakes with it all the same.
+    if (engine->Building()) {
+        engine->BeginBuild();
+        engine->EndBuild(object);
+    }
 }
