@@ -152,6 +152,7 @@ void ExactMoves::ListTalonMoves(const ExactDesk& desk, int empty, std::vector<Se
         const int cost = std::min(turns, 40);
         if (desk.Fits(card))
             out.push_back(Make(Location::Waste, reach[r].index, ExactDesk::ToFoundation, turns, TalonHome - cost));
+        if (IsSafe(desk, card)) continue;  // home is as good as anywhere else
         if (Rank(card) == King) {
             if (empty >= 0) out.push_back(Make(Location::Waste, reach[r].index, empty, turns, TalonToPile - cost));
             continue;

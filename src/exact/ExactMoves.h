@@ -7,7 +7,7 @@
 // mode's recycles. Left out only what cannot help: a king from the bottom of a
 // pile to another empty pile, a second empty pile for the same king, a whole
 // pile moved while no king could use the gap, a foundation card the safe rule
-// would send straight back.
+// would send straight back, a safe talon card anywhere but home.
 //
 // Sections: safe foundation moves, listing, applying, finishing.
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "exact/BlockCheck.h"
+
 namespace {
 constexpr std::uint64_t BudgetCheckEvery = 1024;  // positions between looks at the clock and the cancel flag
 constexpr std::size_t StackShare = 8;             // the search stack may take 1/8 of the memory, the table the rest
@@ -41,7 +43,8 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
     switch (Enter(root, focus)) {
         case Visit::Won: return Outcome::Won;
         case Visit::Full: return Outcome::Unknown;
-        default: break;
+        case Visit::Seen: return Outcome::Lost;
+        case Visit::Open: break;
     }
     frames_.push_back({root, 0, 0, steps_.size()});
     rules_.List(root, focus, shake, moves_);
@@ -74,7 +77,8 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
 }
 
 // Plays the safe cards home, then tells whether the position wins, was met
-// before, or is new (and now kept). A safe card played may be the focus
+// before or cannot be won (both not worth searching), or is new (and now
+// kept). A safe card played may be the focus
 // pile's, so then there is no focus.
 ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus) {
     ++nodes_;
@@ -84,7 +88,7 @@ ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus) {
     if (desk.IsDone()) return Visit::Won;
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, steps_)) return Visit::Won;
     switch (table_.Add(desk.Key(focus))) {
-        case PositionTable::Added::New: return Visit::Open;
+        case PositionTable::Added::New: return BlockCheck::Hopeless(desk) ? Visit::Seen : Visit::Open;
         case PositionTable::Added::Known: return Visit::Seen;
         case PositionTable::Added::Full: return Visit::Full;
     }

@@ -60,7 +60,7 @@ DeskData RecycleEitherDrawDesk() {
 
 // Node budgets keep these quick; how many deals the default budget answers is
 // the benchmark's business.
-constexpr SolveLimits QuickLimits{10.0, 64u << 20, 300'000};
+constexpr SolveLimits QuickLimits{10.0, 64u << 20, 200'000};
 
 TEST(ExactSolver, CatalogueDealsAreNeverLostAndTheirLinesReplay) {
     struct Case {

@@ -18,8 +18,12 @@ std::string Offered(const DeskData& desk, const MoveData& move) {
     if (!card || !(*card == move.from)) return "its card does not lie where it says";
     if (!MayLeave(desk, *card)) return "its card cannot be picked up";
     const auto offered = GamePlayTool::findMoveClick(*card, desk);
-    if (std::find(offered.begin(), offered.end(), move) == offered.end()) return "the rules do not offer it";
-    return "";
+    if (std::find(offered.begin(), offered.end(), move) != offered.end()) return "";
+    const auto* target = desk.ListAt(move.to.LocationCode);
+    const DropTarget drop = target && !target->empty() ? DropTarget{target->back()->ID, -1}
+                                                       : DropTarget{-1, move.to.LocationCode};
+    const auto dropped = GamePlayTool::findMoveDrop(*card, drop, desk);
+    return dropped && *dropped == move ? "" : "the rules do not offer it";
 }
 }  // namespace
 

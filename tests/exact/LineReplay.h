@@ -1,8 +1,8 @@
 #pragma once
 // Replays a solver's line with the rules model the way a player could play
 // it: each move must be one the rules offer its card (GamePlayTool's tap list,
-// which holds every drop the table takes) from where the card lies, a face-up
-// pile card, the waste top or a foundation's top; each stock turn is
+// or its drop rules for the place the move lands on) from where the card
+// lies, a face-up pile card, the waste top or a foundation's top; each stock turn is
 // RollStock, and a turn of an empty stock (a recycle) must be one the stock's
 // rules allow.
 

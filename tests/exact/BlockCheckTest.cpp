@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "exact/BlockCheck.h"
+#include "model/CatalogueFile.h"
+#include "model/DeskFixture.h"
+#include "model/GamePlayTool.h"
+
+// The quick proof of a lost position: it must never call a winnable desk
+// hopeless, and it should see a card walled in by the cards it needs.
+
+namespace {
+ExactDesk Exact(const DeskData& desk) {
+    ExactDesk exact;
+    EXPECT_EQ(ExactDesk::FromDesk(desk, -1, exact), "");
+    return exact;
+}
+
+// The red 5 of suit 2 lies on the red 3 of its suit, and both black 6 it could
+// go onto lie under the 3 in the same pile; everything else is home or in the
+// stock.
+DeskData WalledInDesk(bool bothSixesBelow) {
+    const std::string pile = bothSixesBelow ? "#20 #21 #10 18" : "#20 #10 18";
+    std::string stock = "24 28 32 36 40 44 48 25 29 33 37 41 45 49 14 22 26 30 34 38 42 46 50";
+    if (!bothSixesBelow) stock = "21 " + stock;
+    return DeskFrom({pile}, "", {SuitRun(0, 5), SuitRun(1, 5), SuitRun(2, 2), SuitRun(3, 13)}, stock);
+}
+}  // namespace
+
+TEST(BlockCheck, SeesACardWalledInByTheCardsItNeeds) {
+    EXPECT_TRUE(BlockCheck::Hopeless(Exact(WalledInDesk(true))));
+    // With one black 6 in the stock the 5 can leave, and the desk is won.
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(WalledInDesk(false))));
+}
+
+TEST(BlockCheck, NeverCallsAWinnableDeskHopeless) {
+    std::vector<DeskData> desks = {
+        DeskFrom({"51"}, "", {SuitRun(0, 13), SuitRun(1, 13), SuitRun(2, 13), SuitRun(3, 12)}),
+        WalledInDesk(false),
+    };
+    // Catalogue deals, which their own lines win.
+    for (const char* file : {"draw1.catalogue", "draw3.catalogue"}) {
+        GamePlayLvDatas catalogue;
+        ASSERT_TRUE(CatalogueFile::ReadFile(std::string(EXACT_TEST_DATA_DIR) + "/" + file, catalogue));
+        for (size_t k = 0; k < 200 && k < catalogue.data.size(); ++k)
+            desks.push_back(GamePlayTool::MakeDeskData(catalogue.data[k].DeskCode));
+    }
+    for (const DeskData& desk : desks) EXPECT_FALSE(BlockCheck::Hopeless(Exact(desk)));
+}
