@@ -59,18 +59,20 @@ bool CanLeave(const ExactDesk& desk, const Cards& c, int card, bool pileCanEmpty
     return CanBeAPileTop(desk, c, onto) || CanBeAPileTop(desk, c, onto + 1);
 }
 
-// A face-up pile card leaves with the run on it; any other card must be reachable first.
+// A face-up pile card leaves with the run on it; any other card must be
+// reachable first. Going home needs the card below, so those sweep upwards;
+// leaving needs the cards one rank up, so those sweep downwards.
 bool Sweep(const ExactDesk& desk, Cards& c) {
     bool changed = false;
+    for (int card = 0; card < 52; ++card)
+        if (!c.home[card] && ((card >> 2) == 0 || c.home[card - 4]) && Reachable(desk, c, card))
+            c.home[card] = changed = true;
     bool pileCanEmpty = false;
     for (int p = 0; p < 7; ++p)
         pileCanEmpty = pileCanEmpty || desk.PileLength(p) == 0 || c.leaves[desk.PileCard(p, 0)];
-    for (int card = 0; card < 52; ++card) {
-        const bool reachable = Reachable(desk, c, card);
-        if (reachable && !c.home[card] && ((card >> 2) == 0 || c.home[card - 4])) c.home[card] = changed = true;
-        if (!c.leaves[card] && (reachable || c.faceUp[card]) && CanLeave(desk, c, card, pileCanEmpty))
+    for (int card = 51; card >= 0; --card)
+        if (!c.leaves[card] && (c.faceUp[card] || Reachable(desk, c, card)) && CanLeave(desk, c, card, pileCanEmpty))
             c.leaves[card] = changed = true;
-    }
     return changed;
 }
 }  // namespace

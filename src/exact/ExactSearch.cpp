@@ -40,7 +40,7 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
     const std::uint64_t stop = allowance ? nodes_ + allowance : 0;
     ExactDesk root = start;
     SearchFocus focus;
-    switch (Enter(root, focus)) {
+    switch (Enter(root, focus, true)) {
         case Visit::Won: return Outcome::Won;
         case Visit::Full: return Outcome::Unknown;
         case Visit::Seen: return Outcome::Lost;
@@ -63,7 +63,7 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
         rules_.Apply(child, move, steps_);
         if (OverBudget()) return Outcome::Unknown;
         if (stop && nodes_ >= stop) return Outcome::Restart;
-        const Visit visit = Enter(child, childFocus);
+        const Visit visit = Enter(child, childFocus, Location::IsPile(move.to));
         if (visit == Visit::Won) return Outcome::Won;
         if (visit == Visit::Full) return Outcome::Unknown;
         if (visit == Visit::Seen) continue;
@@ -78,9 +78,10 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
 
 // Plays the safe cards home, then tells whether the position wins, was met
 // before or cannot be won (both not worth searching), or is new (and now
-// kept). A safe card played may be the focus
+// kept). Only a card put on a pile can wall others in: a desk whose move sent
+// a card home is no less winnable in the looser game than the one before. A safe card played may be the focus
 // pile's, so then there is no focus.
-ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus) {
+ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus, bool covered) {
     ++nodes_;
     const std::size_t before = steps_.size();
     rules_.PlaySafeCards(desk, steps_);
@@ -88,7 +89,7 @@ ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus) {
     if (desk.IsDone()) return Visit::Won;
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, steps_)) return Visit::Won;
     switch (table_.Add(desk.Key(focus))) {
-        case PositionTable::Added::New: return BlockCheck::Hopeless(desk) ? Visit::Seen : Visit::Open;
+        case PositionTable::Added::New: return covered && BlockCheck::Hopeless(desk) ? Visit::Seen : Visit::Open;
         case PositionTable::Added::Known: return Visit::Seen;
         case PositionTable::Added::Full: return Visit::Full;
     }

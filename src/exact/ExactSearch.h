@@ -33,14 +33,15 @@ private:
     };
     enum class Visit { Open, Won, Seen, Full };
     enum class Outcome { Won, Lost, Unknown, Restart };
-    static constexpr std::uint64_t Restarts = 10;
+    static constexpr std::uint64_t Restarts = 7;
     static constexpr std::uint64_t FirstAllowance = 2'000;  // nodes; doubled for each restart
 
     // One depth-first run; shake 0 keeps the moves' own order. allowance 0: none.
     Outcome Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance);
 
-    // focus: what the next move must involve (see ExactMoves::FocusAfter).
-    Visit Enter(ExactDesk& desk, SearchFocus& focus);
+    // focus: what the next move must involve (see ExactMoves::FocusAfter);
+    // covered: the move put a card on a pile.
+    Visit Enter(ExactDesk& desk, SearchFocus& focus, bool covered);
     bool OverBudget();
     SolveAnswer Answer(SolveResult result);
     std::size_t StackBytes() const;
