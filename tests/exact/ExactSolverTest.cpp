@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "exact/ExactSolver.h"
 #include "exact/LineReplay.h"
@@ -164,6 +167,19 @@ TEST(ExactSolver, BudgetsAndCancellingGiveUnknown) {
         EXPECT_TRUE(answer.line.empty()) << c.name;
         EXPECT_LE(answer.nodes, 2048u) << c.name;
     }
+}
+
+TEST(ExactSolver, CancellingFromAnotherThreadStopsASolveUnderWay) {
+    // A deal that takes the solver seconds.
+    const std::vector<int> code = {11, 36, 44, 26, 30, 24, 47, 15, 38, 8, 25, 28, 27, 45, 33, 3, 4, 49, 16, 43, 18, 2, 31, 22, 37, 21, 19, 41, 50, 51, 10, 9, 6, 0, 34, 12, 35, 5, 23, 39, 46, 32, 29, 13, 1, 20, 17, 42, 7, 40, 14, 48};
+    std::atomic<bool> cancel{false};
+    auto solving = std::async(std::launch::async, [&] {
+        return SolveDesk(GamePlayTool::MakeDeskData(code), {}, {600.0, 64u << 20, 0}, &cancel);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    cancel = true;
+    ASSERT_EQ(solving.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_EQ(solving.get().result, SolveResult::Unknown);
 }
 
 TEST(ExactSolver, BrokenDesksAreNamedAndAnswerUnknown) {
