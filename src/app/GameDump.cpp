@@ -13,6 +13,11 @@
 #include "engine/core/SettingsStore.h"
 #include "screens/UIManager.h"
 #include "services/AdsManager.h"
+#include "services/DateTimeText.h"
+#include "services/LocalNotification.h"
+#include "services/RemoteConfig.h"
+#include "services/TrackingHelper.h"
+#include "services/TrackingLog.h"
 #include "services/RatingManager.h"
 #include "services/ReviewGame.h"
 #include "session/GameStates.h"
@@ -70,6 +75,23 @@ void AddRating(Json& dump) {
     }
     if (const ReviewGame* review = FindObjectOfType<ReviewGame>()) dump["isReview"] = review->isReview;
 }
+// The services: reminders scheduled, events waiting, the session and the remote cool-down.
+void AddServices(Json& dump) {
+    Json reminders = Json::array();
+    for (const ScheduledNotification& reminder : LocalNotification::Scheduled())
+        reminders.push_back(
+            {{"id", reminder.id}, {"time", DateTimeText::Format(reminder.pushTime)}, {"text", reminder.text}});
+    dump["scheduledNotifications"] = reminders;
+    dump["notificationsGranted"] = LocalNotification::GrantedPermission();
+    if (const TrackingLog* tracking = FindObjectOfType<TrackingLog>())
+        dump["eventsWaiting"] = static_cast<std::int64_t>(tracking->WaitingEvents());
+    if (const TrackingHelper* helper = FindObjectOfType<TrackingHelper>()) {
+        dump["sessionCount"] = helper->sessionCount;
+        dump["journeySessions"] = helper->userJourneySum.session;
+    }
+    if (RemoteConfig* config = FindObjectOfType<RemoteConfig>())
+        dump["interstitialInterval"] = config->GetLong(RemoteConfig::InterstitialInterval);
+}
 }  // namespace
 
 std::string GameDump(Engine& /*engine*/, float pixelScale) {
@@ -113,6 +135,7 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
     dump["autoPlay"] = states && states->currentGameState.isAutoPlay;
     AddAds(dump);
     AddRating(dump);
+    AddServices(dump);
     dump["rects"] = Rects(table, pixelScale);
     return dump.dump();
 }

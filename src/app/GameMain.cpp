@@ -2,6 +2,7 @@
 // same scenes without a window, driven by a script (see ScriptRunner.h).
 // With --tool, the deal solver's scene instead of the game.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,8 @@
 #include "engine/headless/RecordingUrlOpener.h"
 #include "engine/sdl/SdlMixerAudio.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "services/ProcessRunner.h"
+#include "services/SystemdNotifications.h"
 #include "engine/sdl/SdlUrlOpener.h"
 
 namespace {
@@ -40,6 +43,17 @@ void LoadFirstScene(const GameOptions& options, const GameScenes::Hooks& hooks) 
     }
     GameScenes::Register(options, hooks);
     SceneManager::LoadScene(GameScenes::Boot);
+}
+
+// Reminders as systemd user timers that start this program again, told which
+// notification opened it.
+std::shared_ptr<LocalNotificationApi> DesktopNotifications(const GameOptions& options) {
+    std::optional<Notification> opened;
+    if (options.openedNotification)
+        opened = Notification{*options.openedNotification, options.openedChannel, options.openedData};
+    std::error_code ec;
+    const std::string game = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    return std::make_shared<SystemdNotifications>(std::make_shared<ProcessRunner>(), game, opened);
 }
 
 int RunHeadless(const GameOptions& options) {
@@ -77,6 +91,7 @@ int RunWindow(const GameOptions& options) {
     SdlUrlOpener browser;
     GameScenes::Hooks hooks;
     hooks.urlOpener = &browser;
+    hooks.notifications = DesktopNotifications(options);
     LoadFirstScene(options, hooks);
     // The first picture goes up before the sound device opens: opening it can
     // block for a tenth of a second (longer when it fails). Clips made until

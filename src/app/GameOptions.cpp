@@ -60,6 +60,15 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
              options.server = v;
              return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0;
          }},
+        {"--opened-notification",
+         [&](const std::string& v) {
+             unsigned id = 0;
+             if (!ParseUnsigned(v, id) || id > 1000000) return false;
+             options.openedNotification = int(id);
+             return true;
+         }},
+        {"--opened-channel", [&](const std::string& v) { options.openedChannel = v; return true; }},
+        {"--opened-data", [&](const std::string& v) { options.openedData = v; return true; }},
         {"--seed",
          [&](const std::string& v) {
              unsigned seed = 0;

@@ -4,6 +4,7 @@
 //   solitaire [--headless] [--tool] [--script FILE] [--data-dir DIR] [--resources DIR]
 //             [--documents DIR] [--appdata DIR] [--size WxH] [--today YYYY-MM-DD]
 //             [--seed N] [--ads house|none] [--ads-fill PATTERN] [--server URL]
+//             [--opened-notification ID [--opened-channel C] [--opened-data D]]
 //
 // --size is the window size (default 540x1080) or, headless, the screen size
 // (default 1080x1920). --today fixes the calendar date and --seed the deal
@@ -14,7 +15,8 @@
 // scene (its generation seeds then follow --seed). --server is the game's
 // server, an http:// or https:// base address (the stored setting "ServerUrl"
 // when not given; none when neither): remote configuration, event upload and
-// the rest.
+// the rest. --opened-notification is given by a reminder that starts the
+// game: the notification's id, channel and data.
 
 #include <optional>
 #include <string>
@@ -37,6 +39,9 @@ struct GameOptions {
     std::string ads;  // empty: the stored setting, else house
     std::string adsFill = "1";
     std::string server;  // empty: the stored setting, else none
+    std::optional<int> openedNotification;
+    std::string openedChannel;
+    std::string openedData;
 
     // "WxH" in pixels, each side 16..8192; nothing otherwise.
     static std::optional<Vector2> ParseSize(const std::string& text);

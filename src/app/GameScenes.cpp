@@ -262,7 +262,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
 
 void GameScenes::Register(const GameOptions& options, const Hooks& hooks) {
     SceneManager::Register(Boot, [options, hooks](Scene& scene) {
-        GameServices::Build(options);
+        GameServices::Build(options, hooks.notifications);
         BuildBoot(scene, hooks.resourcesReady);
     });
     SceneManager::Register(BootGame::MainScene, [options, hooks](Scene& scene) { BuildMain(scene, options, hooks); });

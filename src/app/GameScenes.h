@@ -6,10 +6,12 @@
 // Boot loads the main scene beside itself.
 
 #include <functional>
+#include <memory>
 
 class UrlOpener;
 
 #include "app/GameOptions.h"
+#include "services/LocalNotificationApi.h"
 
 class GameScenes {
 public:
@@ -23,6 +25,8 @@ public:
         std::function<void()> quitApp;
         // Opens the store page of the rating flow; null: the flow cannot open it.
         UrlOpener* urlOpener = nullptr;
+        // The platform's local notifications; null: reminders are only listed (headless runs).
+        std::shared_ptr<LocalNotificationApi> notifications;
     };
 
     // Registers both scenes; options may fix the date and the deal choices.

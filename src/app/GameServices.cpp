@@ -6,7 +6,10 @@
 #include "engine/core/SettingsStore.h"
 #include "services/EventUploadQueue.h"
 #include "services/HttpRemoteConfig.h"
+#include "services/ListedNotifications.h"
 #include "services/LocalEventLog.h"
+#include "services/LocalNotification.h"
+#include "services/LocalPushManager.h"
 #include "services/LogAnalytics.h"
 #include "services/LogAttribution.h"
 #include "services/RemoteConfig.h"
@@ -46,7 +49,7 @@ std::string GameServices::ServerAddress(const GameOptions& options) {
     return server;
 }
 
-void GameServices::Build(const GameOptions& options) {
+void GameServices::Build(const GameOptions& options, std::shared_ptr<LocalNotificationApi> notifications) {
     const std::string server = ServerAddress(options);
     SceneObject* holder = SceneObject::Create("Services");
     DontDestroyOnLoad(holder);
@@ -54,12 +57,19 @@ void GameServices::Build(const GameOptions& options) {
     auto* config = holder->AddComponent<RemoteConfig>();
     const std::string cache = Paths::DataFolder() + "/" + HttpRemoteConfig::CacheFileName;
     config->SetService(std::make_unique<HttpRemoteConfig>(server.empty() ? "" : server + "/config", cache));
+    LocalNotification::Reset();
+    LocalNotification::Install(notifications ? std::move(notifications) : std::make_shared<ListedNotifications>());
+    holder->AddComponent<LocalPushManager>();
 }
 
 void GameServices::Link(GameStates* states, ThemesManager* themes) {
     TrackingHelper& helper = TrackingHelper::Instance();
     Handle<GameStates> session(states);
-    helper.BootDone = [session] { return session && session->DoneBooting && session->DoneInit; };
+    auto booted = [session] { return session && session->DoneBooting && session->DoneInit; };
+    helper.BootDone = booted;
+    LocalPushManager& reminders = LocalPushManager::Instance();
+    reminders.BootDone = booted;
+    reminders.NotificationsOn = [session] { return session && session->playerStat.setting.Noticification; };
     Handle<ThemesManager> screen(themes);
     helper.Owned = [session, screen] {
         OwnedThemes owned;

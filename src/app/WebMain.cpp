@@ -39,6 +39,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlUrlOpener.h"
 #include "screens/AudioManager.h"
+#include "services/ListedNotifications.h"
 #include "session/GameStates.h"
 
 namespace {
@@ -188,6 +189,8 @@ int main() {
     hooks.resourcesReady = [game] { return game->resourcesReady; };
     hooks.quitApp = LeavePage;
     hooks.urlOpener = &game->browser;
+    // A page cannot show a reminder once it is closed.
+    hooks.notifications = std::make_shared<ListedNotifications>(false);
     GameScenes::Register(GameOptions{}, hooks);
     SceneManager::LoadScene(GameScenes::Boot);
     HandOverToPage(game);

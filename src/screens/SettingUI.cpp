@@ -11,6 +11,7 @@
 #include "screens/SideUI.h"
 #include "screens/UIManager.h"
 #include "screens/UiAnimation.h"
+#include "services/LocalPushManager.h"
 #include "services/TrackingLog.h"
 
 namespace {
@@ -83,6 +84,8 @@ void SettingUI::MusicToggle(bool on) {
 void SettingUI::NoticificationToggle(bool on) {
     Log::Info("Noticification Change");
     if (session) session->Player().setting.Noticification = on;
+    // Turning reminders on asks the desktop whether it can show them.
+    if (on) LocalPushManager::Instance().TurnOnNoti();
     AudioManager::PlaySound("Toggle");
     Report("notification", on);
     FadeCover(NoticificationOnBg, on);

@@ -95,6 +95,25 @@ TEST_F(ScriptTest, LoadingMilestonesAreReportedOnTheFirstBootOnly) {
     EXPECT_EQ(milestones("attribution").size(), 3u);
 }
 
+TEST_F(ScriptTest, LeavingWithRemindersOnSchedulesThemOnceAndComingBackCancelsThem) {
+    Run run = Play(
+        "ready\nwait 1.5\n"
+        "background\nforeground\ndump\n"                               // the switch is off at first
+        "press settings\nwait 0.5\npress notification\nwait 0.5\n"
+        "press settings-close\nwait 0.5\n"
+        "background\nbackground\ndump\n"                               // pausing twice schedules once
+        "foreground\ndump\n");
+    ASSERT_TRUE(run.ok) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 3u);
+    EXPECT_TRUE(run.dumps[0]["scheduledNotifications"].empty());
+    const Json& away = run.dumps[1]["scheduledNotifications"];
+    ASSERT_EQ(away.size(), 4u) << away.dump();
+    for (int id = 0; id < 4; ++id) EXPECT_EQ(away[id]["id"], id);
+    EXPECT_NE(away[3]["time"].get<std::string>().find("-01 00:00:00"), std::string::npos) << "the first of next month";
+    EXPECT_TRUE(run.dumps[1]["notificationsGranted"]);
+    EXPECT_TRUE(run.dumps[2]["scheduledNotifications"].empty());
+}
+
 TEST_F(ScriptTest, ButtonsAndTheBackKeyActThroughTheScreen) {
     Run run = Play(
         "ready\nwait 1.5\n"
