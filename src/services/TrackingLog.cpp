@@ -200,10 +200,13 @@ void TrackingLog::Update() {
 
 void TrackingLog::OnApplicationPause(bool paused) {
     SettingsStore::Shared().SetString(LastPlayKey, DateTimeText::Format(Now()));
-    if (paused) FlushWaiting(true);
+    if (!paused) return;
+    FlushWaiting(true);
+    ServiceRecordFile(filePath).Save(trackingStat);
 }
 
 void TrackingLog::OnApplicationQuit() {
     SettingsStore::Shared().SetString(LastPlayKey, DateTimeText::Format(Now()));
     FlushWaiting(true);
+    ServiceRecordFile(filePath).Save(trackingStat);
 }
