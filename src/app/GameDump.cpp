@@ -20,6 +20,7 @@
 #include "services/TrackingLog.h"
 #include "services/RatingManager.h"
 #include "services/ReviewGame.h"
+#include "session/ExactAdvisor.h"
 #include "session/GameStates.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
@@ -119,6 +120,12 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
         dump["isDone"] = game.isDone;
         dump["doneInit"] = states->DoneInit;
         dump["difficulty"] = states->CurrentDifficulty();
+        if (ExactAdvisor* advisor = FindObjectOfType<ExactAdvisor>()) {
+            dump["winnable"] = advisor->Winnable();
+            const std::optional<int> step = advisor->NoReturnStep();
+            dump["noReturnStep"] = step ? Json(*step) : Json(nullptr);
+            dump["demoSource"] = advisor->DemoSource();
+        }
     }
     dump["timeText"] = TextOf(ui.TimeText);
     dump["stepText"] = TextOf(ui.StepText);

@@ -21,6 +21,7 @@
 #include "screens/ThemesScreenBuilder.h"
 #include "screens/UIManager.h"
 #include "session/BootGame.h"
+#include "session/ExactAdvisor.h"
 #include "session/GameModes.h"
 #include "engine/core/TextFile.h"
 #include "services/AdsManager.h"
@@ -95,8 +96,9 @@ public:
 };
 
 // The table operations the footer drives, looked up when pressed: the screens
-// are built before the table, which needs them.
-TableControls ControlsOf(const std::shared_ptr<GameManager*>& table) {
+// are built before the table, which needs them. The exact solver's advisor
+// takes the how-to-win press (a line from here, or the catalogue's).
+TableControls ControlsOf(const std::shared_ptr<GameManager*>& table, ExactAdvisor* advisor) {
     TableControls controls;
     controls.GetHint = [table] { return (*table)->GetHint(); };
     controls.HintAnimation = [table](std::vector<MoveData> moves) {
@@ -104,7 +106,12 @@ TableControls ControlsOf(const std::shared_ptr<GameManager*>& table) {
     };
     controls.Undo = [table] { (*table)->Undo(); };
     controls.AutoComplete = [table] { (*table)->AutoComplete(); };
-    controls.AutoPlay = [table] { (*table)->AutoPlay(); };
+    controls.AutoPlay = [advisor] { advisor->ShowMeFromHere(); };
+    controls.NoUsefulMove = [advisor] {
+        if (GameStates* states = advisor->states; states && states->currentGameState.isPlaying)
+            advisor->GameLost(states->currentGameState);
+    };
+    controls.SeeWhereItSlipped = [advisor] { advisor->SeeWhereItSlipped(); };
     controls.EndAutoPlay = [table] { (*table)->EndAutoPlay(); };
     controls.ClearAutoComplete = [table] { (*table)->isAutoComplete = false; };
     controls.SetPaused = [table](bool paused) { (*table)->SetReplayPaused(paused); };
@@ -198,6 +205,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     SceneObject* session = SceneObject::Create("GameStates");
     auto* states = session->AddComponent<GameStates>();
     auto* modes = session->AddComponent<GameModes>();
+    auto* advisor = session->AddComponent<ExactAdvisor>();
     if (options.today) {
         CalendarDay today = *options.today;
         states->Today = [today] { return today; };
@@ -209,7 +217,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     auto table = std::make_shared<GameManager*>(nullptr);
     ScreensSetup setup;
     setup.session = holder->link.get();
-    setup.table = ControlsOf(table);
+    setup.table = ControlsOf(table, advisor);
     UIManager* ui = BuildScreens(setup);
     ui->quitApp = hooks.quitApp;
 
@@ -251,6 +259,10 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
 
     states->gameManagerScript = *table;
     states->uIManagerScript = ui;
+    advisor->states = states;
+    advisor->table = *table;
+    advisor->screens = ui;
+    states->OnGameLost = [advisor](const CurrentGameState& ended) { advisor->GameLost(ended); };
     states->gameModes = modes;
     modes->gameStates = states;
     modes->gameManager = *table;

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextInput.h"
 #include "screens/UIManager.h"
+#include "session/ExactAdvisor.h"
 #include "session/GameStates.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
@@ -324,6 +325,10 @@ ScriptScene ScriptRunner::GameScene() {
     scene.names = [] {
         UIManager* ui = FindObjectOfType<UIManager>();
         return ui ? ui->ButtonNames() : std::vector<std::string>{};
+    };
+    scene.busy = [] {
+        ExactAdvisor* advisor = FindObjectOfType<ExactAdvisor>();
+        return advisor && advisor->Busy();
     };
     return scene;
 }

@@ -32,6 +32,8 @@ constexpr Color Accent{1.0f, 0.76f, 0.22f, 1};
 constexpr Color OnAccent{0.2f, 0.13f, 0.0f, 1};
 constexpr Color Choice{0.91f, 0.93f, 0.92f, 1};
 constexpr Color ChoiceOn{0.16f, 0.52f, 0.36f, 1};
+constexpr Color Winnable{0.45f, 0.9f, 0.55f, 1};
+constexpr Color Unwinnable{1.0f, 0.45f, 0.4f, 1};
 }  // namespace ScreenColors
 
 class ScreenArt {

@@ -90,6 +90,8 @@ struct Builder {
                                   TextAlignment::Right);
         ui->StepText = art.Label(hud, "moves", "Move 0", {HudLabelX, -30}, column, 32, ScreenColors::OnStripSoft,
                                  false, TextAlignment::Right);
+        ui->WinnableMark = art.Label(hud, "winnable", "", {HudLabelX + 148, -30}, {32, 56}, 30,
+                                     ScreenColors::Winnable, true);
     }
 
     // A round icon button in a corner of the heads-up strip.
@@ -140,6 +142,18 @@ struct Builder {
             Register(entries[i].name, &button->Object());
             if (std::string(entries[i].name) == "replay") ui->ReplayDealBt = button;
         }
+    }
+
+    // The offer after a lost game, in the auto-complete button's place (a lost desk offers no auto-complete).
+    void BuildSlipOffer(SceneObject* canvas) {
+        if (!setup.table.SeeWhereItSlipped) return;
+        Button* button = art.Pill(canvas, "slipped", "See where it slipped", "", {0, 0}, {640, 116},
+                                  ScreenColors::Accent, ScreenColors::OnAccent);
+        button->onClick.AddListener(setup.table.SeeWhereItSlipped);
+        ui->FooterAnchors.push_back(Anchor(&button->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
+        ui->SlipBt = &button->Object();
+        ui->SlipBt->SetActive(false);
+        Register("slipped", ui->SlipBt);
     }
 
     void BuildAutoComplete(SceneObject* canvas) {
@@ -317,6 +331,7 @@ UIManager* BuildScreens(const ScreensSetup& setup) {
     build.BuildHud(hud);
     build.BuildFooter(hud);
     build.BuildAutoComplete(hud);
+    build.BuildSlipOffer(hud);
     build.BuildAnnouncement(hud);
     build.BuildAutoPlayBar(hud);
 

@@ -29,6 +29,7 @@ void SettingUI::Wire() {
     bind(NoticificationOn, &SettingUI::NoticificationToggle);
     bind(LeftHand, &SettingUI::LefthandToggle);
     bind(Draw1, &SettingUI::Draw1Toggle);
+    bind(ShowWinnable, &SettingUI::ShowWinnableToggle);
 }
 
 void SettingUI::OnEnable() {
@@ -55,7 +56,8 @@ void SettingUI::ChangeToggleSetting() {
                                                {MusicOn, setting.Music},
                                                {NoticificationOn, setting.Noticification},
                                                {LeftHand, setting.LeftHand},
-                                               {Draw1, drawThree}};
+                                               {Draw1, drawThree},
+                                               {ShowWinnable, setting.ShowWinnable}};
     for (const auto& [toggle, on] : states)
         if (toggle) toggle->SetIsOnWithoutNotify(on);
     FadeCover(SoundOnBg, setting.Sound);
@@ -63,6 +65,13 @@ void SettingUI::ChangeToggleSetting() {
     FadeCover(NoticificationOnBg, setting.Noticification);
     FadeCover(LeftHandBg, setting.LeftHand);
     FadeCover(Draw1Bg, drawThree);
+    FadeCover(ShowWinnableBg, setting.ShowWinnable);
+}
+
+void SettingUI::ShowWinnableToggle(bool on) {
+    if (session) session->Player().setting.ShowWinnable = on;
+    AudioManager::PlaySound("Toggle");
+    FadeCover(ShowWinnableBg, on);
 }
 
 // The toggle sound is heard only when sound is now on.

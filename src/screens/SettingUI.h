@@ -33,11 +33,13 @@ public:
     Toggle* NoticificationOn = nullptr;
     Toggle* LeftHand = nullptr;
     Toggle* Draw1 = nullptr;  // on means draw three
+    Toggle* ShowWinnable = nullptr;  // the HUD's winnable-from-here mark
     Image* SoundOnBg = nullptr;
     Image* MusicOnBg = nullptr;
     Image* NoticificationOnBg = nullptr;
     Image* LeftHandBg = nullptr;
     Image* Draw1Bg = nullptr;
+    Image* ShowWinnableBg = nullptr;
     Text* uidText = nullptr;
     UiAnimation* uiAnimation = nullptr;
 
@@ -53,6 +55,7 @@ public:
     void NoticificationToggle(bool on);
     void LefthandToggle(bool on);
     void Draw1Toggle(bool on);
+    void ShowWinnableToggle(bool on);
     // Fades this screen out without its close sound, then shows screen.
     void OpenChild(SceneObject* screen);
 

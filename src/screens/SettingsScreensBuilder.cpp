@@ -153,11 +153,12 @@ void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     art.Label(screen, "title", "Settings", {0, 610}, {700, 80}, 58, ScreenColors::Ink, true);
     MakeCloseButton(ui, art, screen, "settings-close", {382, 610});
 
-    const Switch sound = SwitchRow(ui, art, screen, "sound", "Sound", "sound", 470);
-    const Switch music = SwitchRow(ui, art, screen, "music", "Music", "music", 350);
-    const Switch notes = SwitchRow(ui, art, screen, "notification", "Notifications", "notification", 230);
-    const Switch left = SwitchRow(ui, art, screen, "lefthand", "Left-handed", "back", 110);
-    const Switch draw = SwitchRow(ui, art, screen, "settings-draw3", "Draw three", "newgame", -10);
+    const Switch sound = SwitchRow(ui, art, screen, "sound", "Sound", "sound", 490);
+    const Switch music = SwitchRow(ui, art, screen, "music", "Music", "music", 380);
+    const Switch notes = SwitchRow(ui, art, screen, "notification", "Notifications", "notification", 270);
+    const Switch left = SwitchRow(ui, art, screen, "lefthand", "Left-handed", "back", 160);
+    const Switch draw = SwitchRow(ui, art, screen, "settings-draw3", "Draw three", "newgame", 50);
+    const Switch winnable = SwitchRow(ui, art, screen, "winnable", "Winnable mark", "hint", -60);
     settings->SoundOn = sound.toggle;
     settings->SoundOnBg = sound.cover;
     settings->MusicOn = music.toggle;
@@ -168,11 +169,13 @@ void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     settings->LeftHandBg = left.cover;
     settings->Draw1 = draw.toggle;
     settings->Draw1Bg = draw.cover;
+    settings->ShowWinnable = winnable.toggle;
+    settings->ShowWinnableBg = winnable.cover;
     settings->Wire();
 
-    if (ui->StatsPannel) ChildButton(ui, art, screen, "stats", "Statistics", "stats", -190, settings, ui->StatsPannel);
+    if (ui->StatsPannel) ChildButton(ui, art, screen, "stats", "Statistics", "stats", -200, settings, ui->StatsPannel);
     if (ui->HowtoPlayPannel)
-        ChildButton(ui, art, screen, "howtoplay", "How to Play", "hint", -320, settings, ui->HowtoPlayPannel);
+        ChildButton(ui, art, screen, "howtoplay", "How to Play", "hint", -330, settings, ui->HowtoPlayPannel);
 
     art.Label(screen, "uidCaption", "Player", {-200, -560}, {300, 50}, 32, ScreenColors::SoftInk, false,
               TextAlignment::Left);

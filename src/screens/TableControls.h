@@ -22,6 +22,10 @@ struct TableControls {
     std::function<void()> ClearAutoComplete;
     std::function<void(bool)> SetPaused;
     std::function<void(float)> SetReplaySpeed;
+    // The hint found no useful move: the game is stuck (the exact solver looks for where it slipped).
+    std::function<void()> NoUsefulMove;
+    // Back to the position before the losing move of the last lost game.
+    std::function<void()> SeeWhereItSlipped;
 
     bool HasHint() const { return GetHint && HintAnimation; }
     bool HasAutoPlay() const { return AutoPlay && EndAutoPlay && ClearAutoComplete && SetPaused && SetReplaySpeed; }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "screens/AudioManager.h"
 #include "screens/EdgeAnchor.h"
+#include "screens/ScreenArt.h"
 #include "screens/UiAnimation.h"
 #include "services/Async.h"
 
@@ -244,6 +245,17 @@ Routine UIManager::FadeOutLater(float seconds) {
 
 void UIManager::ShowAutoComplete(bool shown) {
     if (AutoCompleteBt) AutoCompleteBt->SetActive(shown);
+}
+
+// A check for a desk that can still be won, a cross for one that cannot.
+void UIManager::SetWinnableMark(const std::string& state) {
+    if (!WinnableMark) return;
+    WinnableMark->SetText(state == "yes" ? "\u2713" : state == "no" ? "\u2717" : "");
+    WinnableMark->SetColor(state == "yes" ? ScreenColors::Winnable : ScreenColors::Unwinnable);
+}
+
+void UIManager::ShowSlipOffer(bool shown) {
+    if (SlipBt) SlipBt->SetActive(shown);
 }
 
 void UIManager::PlaySound(const std::string& name) { AudioManager::PlaySound(name); }

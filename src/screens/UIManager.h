@@ -86,6 +86,8 @@ public:
     Text* AnnouncementText = nullptr;
     SceneObject* footerButton = nullptr;
     SceneObject* AutoCompleteBt = nullptr;
+    SceneObject* SlipBt = nullptr;     // "See where it slipped", where auto-complete sits
+    Text* WinnableMark = nullptr;      // beside the move count
     Button* ReplayDealBt = nullptr;
     SceneObject* AutoPlay = nullptr;
     Toggle* X1AutoPlay = nullptr;
@@ -185,6 +187,8 @@ public:
     float FooterRaise() const override;
     void SetGamemodeText(gamesModeState mode) override;
     void SetDifficultyText(const std::string& word) override;
+    void SetWinnableMark(const std::string& state) override;
+    void ShowSlipOffer(bool shown) override;
     void SetReplayInteractable(bool interactable) override;
     void SetDraw1Pick(bool drawOne) override { Draw1Pick = drawOne; }
     void SetDayPick(CalendarDay day) override { dayPick = day; }

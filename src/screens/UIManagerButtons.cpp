@@ -96,6 +96,7 @@ void UIManager::HintsClick() {
         ShowAnnouncement(NoUsefulMove);
         announcementFade_ = StartRoutine(FadeOutLater(NoMoveAnnouncementSeconds));
         PlaySound("CardError");
+        if (table.NoUsefulMove) table.NoUsefulMove();
         return;
     }
     table.HintAnimation(std::move(moves));

@@ -211,6 +211,7 @@ void GameStates::EndPlay() {
         tracking.SendEvent("pause_returning_behaviour",
                            {"behaviour", game.isDone ? "continue_and_finish" : "continue_and_quit"});
     }
+    if (game.isPlaying && !game.isDone && OnGameLost) OnGameLost(game);
     if (game.isPlaying) {
         tracking.SendEvent("end_level", {"time_played", std::to_string(static_cast<int>(game.PlayTime) / 60)});
         if (game.ModeStates == gamesModeState::Vegas) EndVegasGame();
@@ -275,6 +276,40 @@ void GameStates::EndStandardGame() {
         tracking.SendEvent(accuracy, {"is_win", "0"});
     }
     (playerStat.setting.Draw1 ? playerStat.Draw1 : playerStat.Draw3).add(oneGame, game.isDone);
+}
+
+void GameStates::ReturnTo(const CurrentGameState& record, size_t actions) {
+    if (actions >= record.deskDatahistory.size() || !gameManagerScript) return;
+    const DeskDatahistory& at = record.deskDatahistory[actions];
+    CurrentGameState& game = currentGameState;
+    game.ModeStates = record.ModeStates;
+    game.DayPlaying = record.DayPlaying;
+    game.currentDesk = record.currentDesk;
+    game.currentDeskIndex = record.currentDeskIndex;
+    game.isReplay = record.isReplay;
+    // Assigned, not replaced: the table shares this desk record.
+    game.deskData = at.deskData;
+    game.deskDatahistory.assign(record.deskDatahistory.begin(),
+                                record.deskDatahistory.begin() + static_cast<std::ptrdiff_t>(actions));
+    game.Score = at.score;
+    game.RerollCount = at.rerollCount;
+    game.Step = static_cast<int>(std::count_if(game.deskDatahistory.begin(), game.deskDatahistory.end(),
+                                               [](const DeskDatahistory& h) { return h.CardID >= 0; }));
+    game.PlayTime = record.PlayTime;
+    game.isPlaying = true;
+    game.isDone = false;
+    game.isWin = false;
+    game.isAutoPlay = false;
+    playerStat.setting.Draw1 = game.currentDesk == 0;
+    gameManagerScript->LoadLvFormDeskData(game.deskData);
+    gameManagerScript->UpdateStockImage();
+    if (uIManagerScript) {
+        uIManagerScript->SetGamemodeText(game.ModeStates);
+        uIManagerScript->SetDifficultyText(CurrentDifficulty());
+        uIManagerScript->UpdateStep();
+        uIManagerScript->ShowAutoComplete(false);
+    }
+    ChangeScore(0);
 }
 
 void GameStates::ResetGameRecord() {

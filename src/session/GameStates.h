@@ -63,6 +63,8 @@ public:
     // Called with the won game's figures when the win sequence should play
     // (result screen and cinematics arrive later): step, score, total, seconds.
     std::function<void(int, int, int, int)> OnWinSequence;
+    // Told the record of a game that ends without a win, as it stood (the exact solver's point of no return).
+    std::function<void(const CurrentGameState&)> OnGameLost;
     // The ads manager's count of games played, told at the end of every game,
     // and the rating manager's reward check once the player data is loaded.
     std::function<void()> AdsPlayGame;
@@ -79,6 +81,9 @@ public:
     void SetPause(bool paused) override { Pause = paused; }
 
     void OnQuitGame();
+    // Puts a game back on the table as it stood after its first `actions`
+    // actions (its undo history cut there), playing on.
+    void ReturnTo(const CurrentGameState& record, size_t actions);
     void SendGameplayTracking(const std::string& evt, std::vector<std::string> param);
     // (21 - face-down pile cards) * 100 / 21, as text.
     std::string Progression() const;

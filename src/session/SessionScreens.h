@@ -14,6 +14,10 @@ public:
     virtual void SetGamemodeText(gamesModeState mode) = 0;
     // The deal's difficulty word beside the mode ("" shows none).
     virtual void SetDifficultyText(const std::string& word) = 0;
+    // The winnable-from-here mark: "yes", "no" or "" (none).
+    virtual void SetWinnableMark(const std::string&) {}
+    // The "See where it slipped" offer after a lost game.
+    virtual void ShowSlipOffer(bool) {}
     // The replay-deal button is not usable in Vegas.
     virtual void SetReplayInteractable(bool interactable) = 0;
     virtual void SetDraw1Pick(bool drawOne) = 0;

@@ -11,6 +11,7 @@ struct Setting {
     int CardFaceIndex = 0;
     int CardBackIndex = 0;
     int EffectIndex = 0;
+    bool ShowWinnable = true;  // the HUD's winnable-from-here mark
 
     template <class V> void Fields(V& v) {
         v("Music", Music);
@@ -22,5 +23,6 @@ struct Setting {
         v("CardFaceIndex", CardFaceIndex);
         v("CardBackIndex", CardBackIndex);
         v("EffectIndex", EffectIndex);
+        v("ShowWinnable", ShowWinnable);
     }
 };

@@ -84,12 +84,14 @@ Routine AutoPlayer::AutoCompleteRoutine() {
 // The dealt desk goes through TempFilePath, so the off-screen desk starts as a
 // copy of it that shares nothing with the table's.
 
-void AutoPlayer::Replay(const GamePlayLvData& data) {
+void AutoPlayer::Replay(const GamePlayLvData& data) { ReplayFrom(GamePlayTool::MakeDeskData(data.DeskCode), data.WinMove); }
+
+void AutoPlayer::ReplayFrom(const DeskData& desk, std::vector<MoveData> line) {
     if (TempFilePath.empty()) TempFilePath = Paths::DataFolder() + "/tmp.data";
-    dealt_ = GamePlayTool::MakeDeskData(data.DeskCode);
+    dealt_ = desk;
     if (!WriteTextFileAtomically(TempFilePath, ToJsonLine(dealt_) + "\n"))
         Log::Warning("Could not write the demonstration desk to " + TempFilePath);
-    ReplayMoveData = data.WinMove;
+    ReplayMoveData = std::move(line);
     StopRoutine(replayRoutine_);
     replayRoutine_ = StartRoutine(ReplayRoutine());
 }

@@ -38,6 +38,8 @@ public:
     void AutoComplete();
     // Deals the entry's code and replays its winning line on the table.
     void Replay(const GamePlayLvData& data);
+    // Lays out a desk and plays a winning line from it (the exact solver's).
+    void ReplayFrom(const DeskData& desk, std::vector<MoveData> line);
     // Stops every routine of the object and completes all running tweens.
     void EndAutoPlay();
 

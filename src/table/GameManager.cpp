@@ -173,9 +173,7 @@ Routine GameManager::FlipRoutine(Card* card) {
 
 void GameManager::AutoPlay() {
     if (!gameStates || !autoPlayer) return;
-    gameStates->EndPlay();
-    CurrentGameState& game = gameStates->GameState();
-    game.deskDatahistory.clear();
+    const CurrentGameState& game = gameStates->GameState();
     const size_t catalogue = static_cast<size_t>(game.currentDesk);
     const size_t deal = static_cast<size_t>(game.currentDeskIndex);
     std::string error = "no such catalogue";
@@ -186,9 +184,16 @@ void GameManager::AutoPlay() {
                    std::to_string(game.currentDesk) + " to demonstrate: " + error);
         return;
     }
+    AutoPlayFrom(GamePlayTool::MakeDeskData(line->DeskCode), line->WinMove);
+}
+
+void GameManager::AutoPlayFrom(const DeskData& desk, std::vector<MoveData> line) {
+    if (!gameStates || !autoPlayer) return;
+    gameStates->EndPlay();
+    gameStates->GameState().deskDatahistory.clear();
     autoPlayer->isPaused = false;
     autoPlayer->Replayspeed = AutoPlayer::NormalSpeed;
-    autoPlayer->Replay(*line);
+    autoPlayer->ReplayFrom(desk, std::move(line));
     if (StockBtImage) StockBtImage->SetSprite(CurrentCardBack);
     if (UIManagerScript) {
         UIManagerScript->UpdateStep();

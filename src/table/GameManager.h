@@ -175,6 +175,8 @@ public:
     // --- Auto-complete and demonstration (the routines live in autoPlayer)
     void AutoComplete();
     void AutoPlay();
+    // Ends the game and demonstrates a winning line from a desk.
+    void AutoPlayFrom(const DeskData& desk, std::vector<MoveData> line);
     // Ends the demonstration on autoPlayer and on the table: stops every
     // routine of both, completes running tweens, settles the views.
     void EndAutoPlay();
