@@ -5,6 +5,7 @@
 #   make web    build the browser version (build/web) and serve it on 127.0.0.1
 #   make bench-peers  the game beside GNOME Aisleriot (bench/peers.py), a few minutes
 #   make fuzz   fuzz every reader with clang's libFuzzer, FUZZ_TIME seconds each (default 60)
+#   make server the game's server on 127.0.0.1:8080 over SQLite in build/server-data
 
 BUILD_TEST    := build/test
 BUILD_RELEASE := build/release
@@ -20,7 +21,7 @@ CMAKE_COMMON  := -G Ninja -Wno-dev
 FUZZ_TIME     ?= 60
 FUZZ_JOBS     ?= $(shell n=$$(nproc); [ $$n -gt 4 ] && n=4; echo $$n)
 
-.PHONY: deps play test bench bench-peers fuzz release web web-build clean
+.PHONY: deps play test bench bench-peers fuzz release server web web-build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,7 +32,13 @@ release: deps
 	@cmake --build $(BUILD_RELEASE) -j $(JOBS) --target solitaire
 
 play: release
-	$(BUILD_RELEASE)/src/app/solitaire
+	$(BUILD_RELEASE)/src/app/solitaire $(ARGS)
+
+SERVER_PORT ?= 8080
+server: deps
+	@cmake -S . -B $(BUILD_RELEASE) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF -DSOLITAIRE_BENCH=OFF > /dev/null
+	@cmake --build $(BUILD_RELEASE) -j $(JOBS) --target solitaire-server
+	$(BUILD_RELEASE)/src/server/solitaire-server --data build/server-data --port $(SERVER_PORT)
 
 # The web build (its log in build/web-build.log) runs beside the sanitizer
 # build and its suites; then headless Chromium plays it (tests/web, its one npm

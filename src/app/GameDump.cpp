@@ -11,6 +11,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/core/SettingsStore.h"
+#include "screens/LeaderBoardUI.h"
 #include "screens/UIManager.h"
 #include "services/AdsManager.h"
 #include "services/DateTimeText.h"
@@ -93,6 +94,18 @@ void AddServices(Json& dump) {
     if (RemoteConfig* config = FindObjectOfType<RemoteConfig>())
         dump["interstitialInterval"] = config->GetLong(RemoteConfig::InterstitialInterval);
 }
+
+// The leaderboard's button and, while its screen is open, the deal label and both lists.
+void AddLeaderboard(Json& dump, const UIManager& ui) {
+    dump["leaderboardButton"] = ui.ShowLeaderBoard && ui.ShowLeaderBoard->ActiveInHierarchy();
+    const LeaderBoardUI* board = ui.leaderBoardUIScript;
+    if (!board || !board->Object().ActiveInHierarchy()) return;
+    Json lists = Json::object();
+    lists["gameId"] = TextOf(board->GameID);
+    lists["score"] = board->RowTexts(LeaderBoardUI::BestScorePage);
+    lists["moves"] = board->RowTexts(LeaderBoardUI::FewestMovesPage);
+    dump["leaderboard"] = lists;
+}
 }  // namespace
 
 std::string GameDump(Engine& /*engine*/, float pixelScale) {
@@ -143,6 +156,7 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
     AddAds(dump);
     AddRating(dump);
     AddServices(dump);
+    AddLeaderboard(dump, ui);
     dump["rects"] = Rects(table, pixelScale);
     return dump.dump();
 }

@@ -2,6 +2,7 @@
 
 #include "app/BackgroundCover.h"
 #include "app/GameServices.h"
+#include "app/LeaderboardLink.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
@@ -243,6 +244,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     AdsManager* ads = BuildAds(options, ui, states, *table, themes);
     BuildRating(hooks, ui, states, *table, themes, ads);
     GameServices::Link(states, themes);
+    LeaderboardLink::Build(GameServices::ServerAddress(options), ui, states);
 
     states->ApplySoundSettings = [](bool sound, bool music) {
         if (AudioManager* audio = AudioManager::Instance()) {

@@ -168,6 +168,21 @@ struct Builder {
         Register("autocomplete", ui->AutoCompleteBt);
     }
 
+    // The leaderboard's button, above the footer's left end.
+    void BuildLeaderboardButton(SceneObject* canvas) {
+        UIManager* m = ui;
+        SlicedImage* disc = art.Rounded(canvas, "leaderboard", {-430, 0}, {HudButtonSize, HudButtonSize},
+                                        ScreenColors::Accent, HudButtonSize / 2);
+        Image* picture = art.Icon(&disc->Object(), "trophy", {0, 0}, 60, ScreenColors::OnAccent);
+        auto* button = disc->Object().AddComponent<Button>();
+        button->SetTargetGraphic(picture ? static_cast<Graphic*>(picture) : disc);
+        button->onClick.AddListener([m] { m->SettingButtonClick(m->LeaderBoardGo); });
+        ui->FooterAnchors.push_back(Anchor(&disc->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
+        ui->ShowLeaderBoard = &disc->Object();
+        ui->ShowLeaderBoard->SetActive(false);
+        Register("leaderboard", ui->ShowLeaderBoard);
+    }
+
     void BuildAnnouncement(SceneObject* canvas) {
         SceneObject* line = SceneObject::Create("Announcement", canvas);
         line->GetTransform().SetSize({800, 96});
@@ -325,6 +340,7 @@ UIManager* BuildScreens(const ScreensSetup& setup) {
     BuildHowToPlayScreen(ui, build.art, screens);
     BuildSettingsScreen(ui, build.art, screens);
     BuildResultScreen(ui, build.art, screens);
+    BuildLeaderboardScreen(ui, build.art, screens);
     build.BuildPopUp(screens);
 
     SceneObject* hud = build.MakeCanvas("HudCanvas", setup.sortingOrder);
@@ -332,6 +348,7 @@ UIManager* BuildScreens(const ScreensSetup& setup) {
     build.BuildFooter(hud);
     build.BuildAutoComplete(hud);
     build.BuildSlipOffer(hud);
+    build.BuildLeaderboardButton(hud);
     build.BuildAnnouncement(hud);
     build.BuildAutoPlayBar(hud);
 

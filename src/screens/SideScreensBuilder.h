@@ -13,3 +13,5 @@ void BuildStatsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
 // The settings screen opens the statistics and how-to-play screens, so it is built after them.
 void BuildHowToPlayScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
 void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
+// LeaderboardScreenBuilder.cpp: the leaderboard of the deal being played.
+void BuildLeaderboardScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);

@@ -147,7 +147,16 @@ void UIManager::SettingButtonClick(SceneObject* screen) {
         PlaySound("OpenUI");
         OpenScreen(screen);
     }
-    if (CurrentGameState* game = Game(); game && game->isWin) ShowAutoComplete(false);
+    if (CurrentGameState* game = Game()) {
+        ShowLeaderBoardButton(game->ModeStates);
+        if (game->isWin) ShowAutoComplete(false);
+    }
+}
+
+void UIManager::ShowLeaderBoardButton(gamesModeState mode) {
+    if (!ShowLeaderBoard) return;
+    const bool reachable = isNetworkReachable && isNetworkReachable();
+    ShowLeaderBoard->SetActive(mode == gamesModeState::Winning && reachable);
 }
 
 void UIManager::DisableAllSideUI() {
@@ -286,6 +295,7 @@ void UIManager::SetGamemodeText(gamesModeState mode) {
     }
     if (GamemodeText) GamemodeText->SetText(label);
     dailyMode_ = mode == gamesModeState::Daily;
+    ShowLeaderBoardButton(mode);
     ShowModeDetail();
 }
 

@@ -34,6 +34,7 @@ class SceneObject;
 class Text;
 class CinematicTool;
 class DailyUI;
+class LeaderBoardUI;
 class DrawStats;
 class PagedScrollView;
 class SettingUI;
@@ -70,6 +71,10 @@ public:
     WinUI* winUIScript = nullptr;  // the result screen's component
     SettingUI* settingUIScript = nullptr;
     DailyUI* dailyUIScript = nullptr;  // the daily screen's component
+    LeaderBoardUI* leaderBoardUIScript = nullptr;
+    SceneObject* ShowLeaderBoard = nullptr;  // the leaderboard's button: Winning mode, network reachable
+    // Whether the game's server answers, wired by the app; none: never.
+    std::function<bool()> isNetworkReachable;
     CinematicTool* CinematicToolScript = nullptr;  // the win celebration before the result screen
     SceneObject* RateUsPopUp = nullptr;
     std::vector<SceneObject*> SideUIGo;
@@ -186,6 +191,8 @@ public:
     void SetScoreText(const std::string& text) override;
     float FooterRaise() const override;
     void SetGamemodeText(gamesModeState mode) override;
+    // The leaderboard's button shows in Winning mode while the network is reachable.
+    void ShowLeaderBoardButton(gamesModeState mode);
     void SetDifficultyText(const std::string& word) override;
     void SetWinnableMark(const std::string& state) override;
     void ShowSlipOffer(bool shown) override;

@@ -6,6 +6,7 @@
 
 #include "model/DeskData.h"
 #include "model/DeskDatahistory.h"
+#include "model/MoveData.h"
 
 enum class gamesModeState : int { Random = 0, Winning = 1, Daily = 2, Vegas = 3 };
 
@@ -29,6 +30,9 @@ struct CurrentGameState {
     std::vector<DeskDatahistory> deskDatahistory;  // undo history, oldest first
     int UndoCount = 0;
     int HintCount = 0;
+    // The moves and stock turns played, as the catalogue's WinMove lists
+    // them; an undo takes the last one back. The leaderboard replays it.
+    std::vector<MoveData> Line;
 
     template <class V> void Fields(V& v) {
         v("PlayTime", PlayTime);
@@ -48,5 +52,6 @@ struct CurrentGameState {
         v("deskDatahistory", deskDatahistory);
         v("UndoCount", UndoCount);
         v("HintCount", HintCount);
+        v("Line", Line);
     }
 };

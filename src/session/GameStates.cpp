@@ -262,6 +262,7 @@ void GameStates::EndStandardGame() {
         oneGame.HighScore = game.Score;
         if (PlayWinSound) PlayWinSound();
         if (OnWinSequence) OnWinSequence(game.Step, gameScore, game.Score, seconds);
+        if (game.ModeStates == gamesModeState::Winning && !game.isAutoPlay && SubmitWin) SubmitWin(game);
         if (game.ModeStates == gamesModeState::Daily) {
             if (uIManagerScript) uIManagerScript->MarkDailyDone(DayPlaying);
             auto& statuses = playerStat.setting.Draw1 ? playerStat.dailyDatas.Draw1Statuses
@@ -323,6 +324,7 @@ void GameStates::ResetGameRecord() {
     game.isWin = false;
     game.HintCount = 0;
     game.UndoCount = 0;
+    game.Line.clear();
     if (AdsPlayGame) AdsPlayGame();
     if (uIManagerScript) uIManagerScript->ShowAutoComplete(false);
 }
@@ -361,6 +363,15 @@ std::optional<int> GameStates::CatalogueWinRate() const {
     size_t k = static_cast<size_t>(currentGameState.currentDeskIndex);
     if (c >= catalogues.size() || k >= catalogues[c].size()) return std::nullopt;
     return catalogues[c].WinRate(k);
+}
+
+std::string GameStates::CurrentDeskId() const {
+    if (!gameManagerScript) return {};
+    const auto& catalogues = gameManagerScript->_gamePlayLvDatas;
+    size_t c = static_cast<size_t>(currentGameState.currentDesk);
+    if (c >= catalogues.size()) return {};
+    auto entry = catalogues[c].Entry(static_cast<size_t>(currentGameState.currentDeskIndex));
+    return entry ? entry->ID : "";
 }
 
 int GameStates::CurrentWinRate() const { return CatalogueWinRate().value_or(0); }

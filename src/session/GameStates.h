@@ -69,6 +69,8 @@ public:
     // and the rating manager's reward check once the player data is loaded.
     std::function<void()> AdsPlayGame;
     std::function<void()> PreCheckRewardRating;
+    // A won Winning game for the leaderboard, with its line, wired by the app.
+    std::function<void(const CurrentGameState&)> SubmitWin;
 
     // --- TableSession -----------------------------------------------------------
     CurrentGameState& GameState() override { return currentGameState; }
@@ -91,6 +93,8 @@ public:
     int CurrentWinRate() const;
     // The difficulty word of the deal being played, "" when it is not a catalogue deal.
     std::string CurrentDifficulty() const;
+    // The current deal's catalogue ID ("desk1_123_0"), empty when the catalogue lacks it.
+    std::string CurrentDeskId() const;
     std::string ScoreText() const;
 
     void Start() override;

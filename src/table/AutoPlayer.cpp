@@ -73,6 +73,7 @@ Routine AutoPlayer::AutoCompleteRoutine() {
         if (Location::IsFoundation(move.to.LocationCode) && table.animationManagerScript)
             table.animationManagerScript->ShowFoundationParticle(
                 move.from.ID % 4, table.cardsList[static_cast<size_t>(move.from.ID)]->Object().GetTransform().Position());
+        table.RecordMove(move);
         table.MoveDeskData(move.from, move.to);
         table.LoadLvFormDeskData(*table.CurrentDeskData);
         table.UpdateStockImage();

@@ -164,6 +164,7 @@ bool Card::TryDropOn(SceneObject& target) {
     const std::optional<MoveData> move = GamePlayTool::findMoveDrop(*from, *place, *table.CurrentDeskData);
     if (!move) return false;
     StoreSnapshot();
+    table.RecordMove(*move);
     SetOldParent();
     Card* below = place->cardID >= 0 ? target.GetComponent<Card>() : nullptr;
     if (Location::IsFoundation(move->to.LocationCode)) {

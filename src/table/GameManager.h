@@ -153,6 +153,8 @@ public:
     // Counts a move and pushes an undo snapshot (none during the demonstration);
     // at most CurrentGameState::MaxHistory are kept.
     void StoreDeskHistory(int cardid, int parentID, cardStatus parentStatus, Vector3 lastPos);
+    // Adds a player's move or stock turn to the game's line (not the demonstration's).
+    void RecordMove(const MoveData& move);
     // Bookkeeping after a drop (the view is already re-parented): view lists,
     // desk, score, end checks. TolocationCode 11 renumbers stock and waste.
     void StoreMove(Card* card, int TolocationCode);

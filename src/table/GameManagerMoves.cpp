@@ -46,6 +46,11 @@ void GameManager::StoreDeskHistory(int cardid, int parentID, cardStatus parentSt
     if (history.size() > static_cast<size_t>(CurrentGameState::MaxHistory)) history.erase(history.begin());
 }
 
+void GameManager::RecordMove(const MoveData& move) {
+    if (!gameStates || gameStates->GameState().isAutoPlay) return;
+    gameStates->GameState().Line.push_back(move);
+}
+
 // --- Drop bookkeeping -------------------------------------------------------------------------
 // The touch input has already hung the view where it landed (and taken a
 // waste card out of Waste); here the view lists follow, then the desk is
@@ -137,6 +142,7 @@ Routine GameManager::MoveCardRoutine(CardData from, CardData to, float moveSpeed
 
     const std::vector<Card*> chain = ChainOf(card);
     Card* copy = SpawnCard(card, false, false, DragHolder, card->Object().GetTransform().Position(), 2);
+    RecordMove(MoveData(from, to));
     MoveDeskData(from, to);
     if (from.LocationCode == Location::Waste) RefillWaste(true);
     LoadLvFormDeskData(*CurrentDeskData);

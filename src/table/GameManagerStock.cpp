@@ -56,6 +56,7 @@ void GameManager::StockButtonClick() {
     const StockPress press = NextStockPress();
     if (press == StockPress::Blocked) return;
     StoreDeskHistory(-1, -1, cardStatus::inStock, {});
+    RecordMove(MoveData::StockTurn());
     if (press == StockPress::Turn) {
         RollAnimation();
         UpdateStockImage();

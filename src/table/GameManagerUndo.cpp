@@ -88,6 +88,7 @@ Routine GameManager::UndoRoutine() {
         view->Object().GetTransform().SetLocalScale({1, 1, 1});
     }
     if (!game.deskDatahistory.empty()) game.deskDatahistory.pop_back();
+    if (!game.Line.empty()) game.Line.pop_back();
     WinCheck(13, 13);
     if (!gamePlayTool.CheckisWin(*CurrentDeskData, IsDrawOne())) {
         game.isWin = false;

@@ -76,14 +76,6 @@ LongestLine LongestPileLine(const CompactCatalogue& catalogue) {
     return best;
 }
 
-// The script line that plays one move of a winning line as a finger would.
-std::string DragFor(const MoveData& move) {
-    if (move.IsStockTurn()) return "tap stock";
-    const int to = move.to.LocationCode;
-    const std::string target = Location::IsFoundation(to) ? "foundation " + std::to_string(to - Location::FirstFoundation)
-                                                          : "pile " + std::to_string(to);
-    return "drag card " + std::to_string(move.from.ID) + " to " + target;
-}
 }  // namespace
 
 class LayoutScriptTest : public ScriptTest {

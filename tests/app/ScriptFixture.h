@@ -20,6 +20,7 @@
 #include "engine/core/TextFile.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "model/DeskData.h"
+#include "model/MoveData.h"
 #include "session/PlayerStat.h"
 
 // The desk a dump shows.
@@ -32,6 +33,15 @@ inline DeskData DeskOf(const Json& dump) {
 // The script lines from the boot to the themes screen's page of backgrounds.
 inline constexpr const char* ToTheBackgrounds =
     "ready\nwait 1\npress settings\nwait 1\npress themes\nwait 1\npress themes-background\nwait 1\n";
+
+// The script line that plays one move of a winning line as a finger would.
+inline std::string DragFor(const MoveData& move) {
+    if (move.IsStockTurn()) return "tap stock";
+    const int to = move.to.LocationCode;
+    const std::string target = Location::IsFoundation(to) ? "foundation " + std::to_string(to - Location::FirstFoundation)
+                                                          : "pile " + std::to_string(to);
+    return "drag card " + std::to_string(move.from.ID) + " to " + target;
+}
 
 // A game that stays up between commands, for tests that decide each step
 // from what the last dump showed.

@@ -33,6 +33,23 @@ TEST(WebRequest, DownloadsTheBody) {
     EXPECT_EQ(request->progress(), 1.0f);
 }
 
+// A POST carries its body and content type; a refusal's body stays readable.
+TEST(WebRequest, PostsItsBodyAndReadsTheAnswer) {
+    LocalServer local;
+    local.server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = req.body == "{}" ? 400 : 200;
+        res.set_content(req.get_header_value("Content-Type") + " " + req.body, "text/plain");
+    });
+    auto sent = WebRequest::Post(local.Url("/echo"), R"({"a":1})", "application/json");
+    ASSERT_TRUE(WaitDone(*sent));
+    EXPECT_EQ(sent->error(), "");
+    EXPECT_EQ(sent->text(), R"(application/json {"a":1})");
+    auto refused = WebRequest::Post(local.Url("/echo"), "{}", "text/plain");
+    ASSERT_TRUE(WaitDone(*refused));
+    EXPECT_EQ(refused->error(), "HTTP 400");
+    EXPECT_EQ(refused->text(), "text/plain {}");
+}
+
 TEST(WebRequest, ErrorsCarryAText) {
     LocalServer local;
     auto missing = WebRequest::Get(local.Url("/nothing"));

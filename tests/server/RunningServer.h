@@ -16,6 +16,7 @@ public:
     explicit RunningServer(const std::vector<std::string>& args, const std::string& logPath = "/dev/null");
 
     bool Started() const { return port_ > 0; }
+    int Port() const { return port_; }
     httplib::Client& Client() { return *client_; }
     ChildProcess& Process() { return *process_; }
 

@@ -1,0 +1,62 @@
+#include "app/LeaderboardLink.h"
+
+#include <random>
+
+#include "engine/core/JsonRecord.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/SettingsStore.h"
+#include "screens/LeaderBoardUI.h"
+#include "screens/UIManager.h"
+#include "session/GameStates.h"
+
+namespace {
+constexpr int IdBytes = 16;
+
+// The server's path and body of a won game: draw mode and deal in the path,
+// the line and the play time in the body (the server works out the rest).
+PendingWin WinOf(const CurrentGameState& game, const std::string& player) {
+    const int draw = game.currentDesk == 0 ? 1 : 3;
+    const Json body = {{"player", player},
+                       {"name", SettingsStore::Shared().GetString("PlayerName", "Player " + player.substr(0, 6))},
+                       {"mode", static_cast<int>(game.ModeStates)},
+                       {"seconds", static_cast<int>(game.PlayTime)},
+                       {"line", ToJson(game.Line)}};
+    return {"/leaderboard/" + std::to_string(draw) + "/" + std::to_string(game.currentDeskIndex), body.dump()};
+}
+}  // namespace
+
+std::string LeaderboardLink::PlayerId() {
+    SettingsStore& settings = SettingsStore::Shared();
+    std::string id = settings.GetString("PlayerId", "");
+    if (!id.empty()) return id;
+    std::random_device entropy;
+    static const char* digits = "0123456789abcdef";
+    for (int i = 0; i < IdBytes; ++i) {
+        const unsigned byte = entropy() & 0xff;
+        id += digits[byte >> 4];
+        id += digits[byte & 15];
+    }
+    settings.SetString("PlayerId", id);
+    return id;
+}
+
+LeaderboardLink* LeaderboardLink::Build(const std::string& server, UIManager* ui, GameStates* states) {
+    auto* link = SceneObject::Create("Leaderboard")->AddComponent<LeaderboardLink>();
+    link->client = std::make_unique<LeaderboardClient>(server,
+                                                       Paths::DataFolder() + "/" + LeaderboardClient::QueueFileName);
+    LeaderboardClient* client = link->client.get();
+    const std::string player = PlayerId();
+    states->SubmitWin = [client, player](const CurrentGameState& game) { client->Submit(WinOf(game, player)); };
+    ui->isNetworkReachable = [client] { return client->Reachable(); };
+    if (LeaderBoardUI* board = ui->leaderBoardUIScript) {
+        board->deskId = [states] { return states->CurrentDeskId(); };
+        board->fetchRows = [client, states](const std::string& which, LeaderboardClient::Rows done) {
+            const CurrentGameState& game = states->currentGameState;
+            client->Fetch(game.currentDesk == 0 ? 1 : 3, game.currentDeskIndex, which, LeaderBoardUI::Rows,
+                          std::move(done));
+        };
+    }
+    client->Flush();
+    return link;
+}

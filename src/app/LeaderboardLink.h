@@ -1,0 +1,24 @@
+#pragma once
+// Wires the leaderboard to the game's server (GameServices::ServerAddress):
+// the player's id made once and kept as the setting "PlayerId", won Winning
+// games sent with their line, and the leaderboard screen's rows and button.
+// The client lives on a scene object.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "services/LeaderboardClient.h"
+
+class GameStates;
+class UIManager;
+
+class LeaderboardLink : public Component {
+public:
+    std::unique_ptr<LeaderboardClient> client;
+
+    // The stored player id, made and stored on first use.
+    static std::string PlayerId();
+
+    static LeaderboardLink* Build(const std::string& server, UIManager* ui, GameStates* states);
+};
