@@ -48,6 +48,26 @@ std::string WithRowId(std::string sql, const std::string& column) {
     return sql;
 }
 
+// The win itself, and the player's best on its deal: the higher score and
+// the fewer moves, each with the win that made it.
+void StoreWin(SqlConnection& db, const VerifiedWin& win) {
+    const auto id = db.Query(
+        "INSERT INTO wins (draw, deal, player, name, mode, score, moves, seconds, line, received)"
+        " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10) RETURNING id",
+        {std::int64_t{win.draw}, std::int64_t{win.deal}, win.player, win.name, std::int64_t{win.mode},
+         std::int64_t{win.score}, std::int64_t{win.moves}, std::int64_t{win.seconds}, win.line, Now()});
+    db.Query(
+        "INSERT INTO best (draw, deal, player, name, score, score_win, moves, moves_win)"
+        " VALUES ($1, $2, $3, $4, $5, $6, $7, $6) ON CONFLICT (draw, deal, player) DO UPDATE SET"
+        " name = excluded.name,"
+        " score_win = CASE WHEN excluded.score > best.score THEN excluded.score_win ELSE best.score_win END,"
+        " score = CASE WHEN excluded.score > best.score THEN excluded.score ELSE best.score END,"
+        " moves_win = CASE WHEN excluded.moves < best.moves THEN excluded.moves_win ELSE best.moves_win END,"
+        " moves = CASE WHEN excluded.moves < best.moves THEN excluded.moves ELSE best.moves END",
+        {std::int64_t{win.draw}, std::int64_t{win.deal}, win.player, win.name, std::int64_t{win.score},
+         std::stoll(id.at(0).at(0)), std::int64_t{win.moves}});
+}
+
 // The player's row with its rank: one more than the players who did better
 // (a higher score, or fewer moves), so ties share a rank.
 std::optional<BoardRow> PlayerRow(SqlConnection& db, int draw, int deal, const std::string& player, Board board) {
@@ -95,22 +115,16 @@ int Storage::StoredSchemaVersion() {
 std::int64_t Storage::AddWin(const VerifiedWin& win) {
     auto db = pool_.Take();
     return InWrite(*db, [&] {
-        const auto id = db->Query(
-            "INSERT INTO wins (draw, deal, player, name, mode, score, moves, seconds, line, received)"
-            " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10) RETURNING id",
-            {std::int64_t{win.draw}, std::int64_t{win.deal}, win.player, win.name, std::int64_t{win.mode},
-             std::int64_t{win.score}, std::int64_t{win.moves}, std::int64_t{win.seconds}, win.line, Now()});
-        db->Query(
-            "INSERT INTO best (draw, deal, player, name, score, score_win, moves, moves_win)"
-            " VALUES ($1, $2, $3, $4, $5, $6, $7, $6) ON CONFLICT (draw, deal, player) DO UPDATE SET"
-            " name = excluded.name,"
-            " score_win = CASE WHEN excluded.score > best.score THEN excluded.score_win ELSE best.score_win END,"
-            " score = CASE WHEN excluded.score > best.score THEN excluded.score ELSE best.score END,"
-            " moves_win = CASE WHEN excluded.moves < best.moves THEN excluded.moves_win ELSE best.moves_win END,"
-            " moves = CASE WHEN excluded.moves < best.moves THEN excluded.moves ELSE best.moves END",
-            {std::int64_t{win.draw}, std::int64_t{win.deal}, win.player, win.name, std::int64_t{win.score},
-             std::stoll(id.at(0).at(0)), std::int64_t{win.moves}});
+        StoreWin(*db, win);
         return PlayerRow(*db, win.draw, win.deal, win.player, Board::Score).value().rank;
+    });
+}
+
+void Storage::Import(const std::vector<VerifiedWin>& wins) {
+    auto db = pool_.Take();
+    InWrite(*db, [&] {
+        for (const VerifiedWin& win : wins) StoreWin(*db, win);
+        return 0;
     });
 }
 

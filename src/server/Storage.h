@@ -19,6 +19,8 @@ public:
 
     // Stores the win and returns the player's rank on the deal's score board.
     std::int64_t AddWin(const VerifiedWin& win);
+    // Stores many wins in one transaction (seeding, restoring).
+    void Import(const std::vector<VerifiedWin>& wins);
     BoardPage ReadBoard(const BoardQuery& query);
 
     // False when the batch was stored before (then nothing is stored again).

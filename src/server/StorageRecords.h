@@ -16,7 +16,7 @@ struct VerifiedWin {
     int score = 0;
     int moves = 0;
     int seconds = 0;
-    std::string line;  // the line as JSON, kept for audits
+    std::string line;  // the line kept for audits (WinSubmission::lineText)
 };
 
 enum class Board { Score, Moves };

@@ -41,6 +41,21 @@ bool IsDisplayName(const std::string& name) {
            std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
+std::string LineText(const std::vector<MoveData>& line) {
+    static const char* digits = "0123456789abcdef";
+    std::string text;
+    text.reserve(line.size() * 16);
+    for (const MoveData& move : line) {
+        for (const CardData* card : {&move.from, &move.to}) {
+            for (int value : {card->ID, static_cast<int>(card->status), card->LocationCode, card->index}) {
+                text += digits[(value >> 4) & 15];
+                text += digits[value & 15];
+            }
+        }
+    }
+    return text;
+}
+
 std::string ReadLine(const json& body, WinSubmission& submission) {
     auto line = body.find("line");
     if (line == body.end() || !line->is_array()) return "\"line\" must be an array of moves";
@@ -54,7 +69,7 @@ std::string ReadLine(const json& body, WinSubmission& submission) {
             return "move " + std::to_string(k + 1) + " is not a move record";
         submission.line.push_back(move);
     }
-    submission.lineJson = line->dump();
+    submission.lineText = LineText(submission.line);
     return {};
 }
 

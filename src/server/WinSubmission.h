@@ -20,7 +20,9 @@ struct WinSubmission {
     int mode = 1;
     int seconds = 0;
     std::vector<MoveData> line;
-    std::string lineJson;  // the line as received, re-encoded compactly
+    // The line kept for audits: per move 16 hex digits, the from card's ID,
+    // status, LocationCode and index, then the to card's, one byte each.
+    std::string lineText;
     std::optional<int> score;
     std::optional<int> moves;
 };

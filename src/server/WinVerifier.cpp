@@ -50,6 +50,6 @@ std::string WinVerifier::Verify(int draw, int deal, const WinSubmission& submiss
     if (submission.score && *submission.score != score) return Differs("score", *submission.score, score);
     if (submission.moves && *submission.moves != outcome.moves) return Differs("move count", *submission.moves, outcome.moves);
     win = VerifiedWin{draw, deal, submission.player, submission.name, submission.mode, score, outcome.moves,
-                      submission.seconds, submission.lineJson};
+                      submission.seconds, submission.lineText};
     return {};
 }

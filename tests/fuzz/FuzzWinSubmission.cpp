@@ -3,7 +3,6 @@
 // byte picks draw one or three; the rest is the body.
 
 #include "FuzzTarget.h"
-#include "engine/core/JsonRecord.h"
 #include "server/SubmissionReader.h"
 #include "server/WinVerifier.h"
 
@@ -24,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WinSubmission submission;
     const std::string refused = SubmissionReader::Read(FuzzText(data + 1, size - 1), submission);
     if (!refused.empty()) return 0;
-    Json line;
-    FuzzExpect(ParseJson(submission.lineJson, line) && line.is_array(), "the line kept as a JSON list");
+    FuzzExpect(submission.lineText.size() == submission.line.size() * 16, "the line kept, 16 digits a move");
     FuzzExpect(submission.line.size() <= SubmissionReader::MaxLineMoves, "the line within its bound");
     VerifiedWin win;
     verifier.Verify(data[0] % 2 == 0 ? 1 : 3, 0, submission, win);
