@@ -34,6 +34,9 @@ void Announce(const AdEvents& events, bool filled) {
 
 class HouseBanner : public BannerAd {
 public:
+    static constexpr float IconX = -470;  // layout units from the strip's centre
+    static constexpr float TextWidth = 880;
+
     HouseBanner(HouseAds& network, BannerSize size) : network_(network) {
         const HouseAds::Setup& setup = network.Settings();
         const float width = setup.screenWidth ? setup.screenWidth() : 1080;
@@ -67,11 +70,14 @@ private:
         auto* anchor = strip->Object().AddComponent<EdgeAnchor>();
         anchor->offset = units / 2;
         anchor->stretchWidth = true;
+        // The icon at the left, the two lines of text starting just right of it.
         const float line = units / 2.6f;
-        art.Icon(&strip->Object(), promotion.icon, {-470, 0}, units * 0.6f, ScreenColors::ChoiceOn);
-        art.Label(&strip->Object(), "title", promotion.title, {40, line * 0.55f}, {900, line}, line * 0.8f,
+        const float icon = units * 0.6f;
+        const float textX = IconX + icon / 2 + 24 + TextWidth / 2;
+        art.Icon(&strip->Object(), promotion.icon, {IconX, 0}, icon, ScreenColors::ChoiceOn);
+        art.Label(&strip->Object(), "title", promotion.title, {textX, line * 0.55f}, {TextWidth, line}, line * 0.8f,
                   ScreenColors::Ink, true, TextAlignment::Left);
-        art.Label(&strip->Object(), "text", promotion.text, {40, -line * 0.6f}, {900, line}, line * 0.62f,
+        art.Label(&strip->Object(), "text", promotion.text, {textX, -line * 0.6f}, {TextWidth, line}, line * 0.62f,
                   ScreenColors::SoftInk, false, TextAlignment::Left);
         auto* button = strip->Object().AddComponent<Button>();
         button->SetTargetGraphic(strip);
