@@ -85,6 +85,7 @@ template <class Request> Figures Load(int port, int clients, double seconds, Req
         threads.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", port);
             client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
             std::mt19937 random(static_cast<unsigned>(c + 1));
             while (!stop.load()) {
                 const auto start = std::chrono::steady_clock::now();

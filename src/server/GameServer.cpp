@@ -38,6 +38,8 @@ GameServer::GameServer(const ServerSettings& settings, Storage& storage, const W
     const int threads = settings.threads;
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     http_->set_keep_alive_max_count(KeepAliveRequests);
+    // Small answers go out at once, not after the peer's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
     InstallLimits();
     InstallLog();
     leaderboard_.Install(*http_);
