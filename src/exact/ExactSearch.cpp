@@ -7,7 +7,6 @@
 namespace {
 constexpr std::uint64_t BudgetCheckEvery = 1024;  // positions between looks at the clock and the cancel flag
 constexpr std::size_t StackShare = 8;             // the search stack may take 1/8 of the memory, the table the rest
-
 }  // namespace
 
 ExactSearch::ExactSearch(const SolveRules& rules, const SolveLimits& limits, const std::atomic<bool>* cancel)
