@@ -92,7 +92,7 @@ TEST(ExactSolver, WonLinesReplayInEveryMode) {
         int won = 0;
         for (const GamePlayLvData& deal : CatalogueDeals(mode.drawOne ? "draw1.catalogue" : "draw3.catalogue", 24)) {
             const DeskData desk = GamePlayTool::MakeDeskData(deal.DeskCode);
-            const SolveAnswer answer = Solve(desk, mode, QuickLimits);
+            const SolveAnswer answer = Solve(desk, mode, {10.0, 64u << 20, 50'000});
             if (answer.result != SolveResult::Won) continue;
             ++won;
             EXPECT_EQ(LineFault(desk, answer.line, ReplayOf(mode)), "") << mode.name << " " << deal.ID;
