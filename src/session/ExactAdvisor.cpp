@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/JsonRecord.h"
-#include "table/AnimationManager.h"
-#include "table/GameManager.h"
 #include "session/GameStates.h"
 #include "session/SessionScreens.h"
+#include "table/AnimationManager.h"
+#include "table/GameManager.h"
 
 // Index: 1. state  2. the frame loop's side  3. winnable from here
 // 4. the point of no return  5. show me from here
@@ -137,7 +137,8 @@ void ExactAdvisor::GameLost(const CurrentGameState& ended) {
     if (search.positions.size() < 2) return;
     search.hi = search.positions.size() - 1;
     search_ = std::move(search);
-    if (inFlight_ == Work::Winnable) inFlight_ = Work::None;  // the search goes first
+    // The search goes first; the answer of a solve already asked for no longer counts.
+    if (inFlight_ != Work::ShowMe) inFlight_ = Work::None;
 }
 
 void ExactAdvisor::SearchAnswered(const SolveAnswer& answer) {
