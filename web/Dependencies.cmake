@@ -1,6 +1,6 @@
 # Dependencies of the web build (configured with emcmake; see scripts/build-wasm-libs.sh).
-# The game alone: no tests, benchmarks or tools, not the asset library yet
-# (it needs OpenSSL's MD5; its liblzma is in the sysroot already), and none of
+# The game alone: no tests, benchmarks or tools; the asset library on the
+# sysroot's liblzma (its content hash is our own MD5), and none of
 # the desktop's network libraries (libcurl, OpenSSL, cpp-httplib). SDL2 and its
 # companions, freetype, libpng, libjpeg-turbo and zlib come from the wasm sysroot built from
 # Debian's source packages; nlohmann/json is header-only and read from the
@@ -30,6 +30,11 @@ foreach(package SDL2 SDL2_image SDL2_ttf SDL2_mixer)
     add_library(${package}::${package} ALIAS ${package}::${package}-static)
   endif()
 endforeach()
+
+# The asset library's compression.
+add_library(PkgConfig::LZMA STATIC IMPORTED)
+set_target_properties(PkgConfig::LZMA PROPERTIES IMPORTED_LOCATION ${SOLITAIRE_WASM_SYSROOT}/lib/liblzma.a
+                      INTERFACE_INCLUDE_DIRECTORIES ${SOLITAIRE_WASM_SYSROOT}/include)
 
 # libc++ 13 has coroutines only as <experimental/coroutine>: web/compat
 # supplies <coroutine>.

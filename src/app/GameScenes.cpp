@@ -8,13 +8,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/sdl/ImageFile.h"
+#include "engine/sdl/SdlPictureDecoder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "screens/AdsScreenBuilder.h"
 #include "screens/AudioManager.h"
+#include "screens/LoadingGameView.h"
 #include "screens/RateUsPopUp.h"
 #include "screens/ScreensBuilder.h"
 #include "screens/SessionLink.h"
@@ -67,14 +71,41 @@ Text* AddText(SceneObject* parent, const std::string& name, const std::string& t
 
 // --- 1. Boot scene --------------------------------------------------------------------
 
+Image* AddBox(SceneObject* parent, const std::string& name, Vector2 size, Color color) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->GetTransform().SetSize(size);
+    auto* image = object->AddComponent<Image>();
+    image->SetColor(color);
+    image->SetTouchable(false);
+    return image;
+}
+
+// The caption with its dots and the bar under it; the fill grows from the left.
+LoadingGameView* BuildLoadingView(SceneObject* canvas) {
+    constexpr Vector2 BarSize{560, 18};
+    SceneObject* view = SceneObject::Create("LoadingGameView", canvas);
+    Text* caption = AddText(view, "Loading", "Loading", 44, {0, -60, 0});
+    caption->SetColor({1, 1, 1, 0.7f});
+    Image* track = AddBox(view, "LoadingBar", BarSize, {1, 1, 1, 0.16f});
+    track->GetTransform().SetLocalPosition({0, -150, 0});
+    Image* fill = AddBox(&track->Object(), "Fill", {0, BarSize.y}, {1.0f, 0.76f, 0.22f, 1});
+    auto* bar = track->Object().AddComponent<Slider>();
+    bar->SetInteractable(false);
+    bar->onValueChanged.AddListener([&transform = fill->GetTransform(), BarSize](float value) {
+        transform.SetSize({BarSize.x * value, BarSize.y});
+        transform.SetLocalPosition({(value - 1) * BarSize.x / 2, 0, 0});
+    });
+    auto* loading = view->AddComponent<LoadingGameView>();
+    loading->txtLoading = caption;
+    loading->sliderLoading = bar;
+    return loading;
+}
+
 void BuildBoot(Scene&, const std::function<bool()>& resourcesReady) {
     SceneObject* canvas = FullScreenCanvas("BootCanvas", 100);
-    SceneObject* backdrop = SceneObject::Create("Backdrop", canvas);
-    backdrop->GetTransform().SetSize({4000, 6000});
-    auto* image = backdrop->AddComponent<Image>();
-    image->SetColor(BootBackground);
+    AddBox(canvas, "Backdrop", {4000, 6000}, BootBackground);
     AddText(canvas, "Title", "Solitaire", 120, {0, 120, 0})->SetFont("DejaVuSans-Bold");
-    AddText(canvas, "Loading", "Loading...", 44, {0, -60, 0})->SetColor({1, 1, 1, 0.7f});
+    LoadingGameView* loading = BuildLoadingView(canvas);
 
     // The sound manager outlives scene loads.
     BuildAudio([] {
@@ -86,6 +117,10 @@ void BuildBoot(Scene&, const std::function<bool()>& resourcesReady) {
     auto* boot = controller->AddComponent<BootGame>();
     boot->bootGameCanvas = canvas;
     boot->resourcesReady = resourcesReady;
+    boot->showFailure = [loading](const std::string& message) {
+        loading->OnUpdateProcessLoading(true, 1);
+        loading->txtLoading->SetText(message);
+    };
 }
 
 // --- 2. Main scene ----------------------------------------------------------------------
@@ -232,7 +267,10 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     SceneObject* loaderObject = SceneObject::Create("LoadAssetBundles");
     auto* loader = loaderObject->AddComponent<LoadAssetBundles>();
     loader->gameManager = *table;
-    loader->loadTexture = LoadScaledTexture;
+    // The loading view of the boot scene follows the boot loads while it shows.
+    loader->updateSlider = [](float progress) {
+        if (auto* loading = FindObjectOfType<LoadingGameView>()) loading->OnUpdateProcessLoading(progress >= 1, progress);
+    };
     ThemesManager* themes =
         BuildThemesScreen(ui, ui->Setting->Parent(), {*table, loader, &states->playerStat, backgroundImage});
     loader->ChangeBG = [themes](SpritePtr sprite, int id) { themes->ChangeBG(std::move(sprite), id); };
@@ -275,6 +313,9 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
 // --- 3. Registration ----------------------------------------------------------------------
 
 void GameScenes::Register(const GameOptions& options, const Hooks& hooks) {
+    // The decoder keeps no state: one serves every engine of the process.
+    static SdlPictureDecoder pictures;
+    Engine::Current()->SetPictures(&pictures);
     SceneManager::Register(Boot, [options, hooks](Scene& scene) {
         GameServices::Build(options, hooks.notifications);
         BuildBoot(scene, hooks.resourcesReady);

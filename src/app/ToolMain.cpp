@@ -8,6 +8,7 @@
 //   verify          check a catalogue's winning lines, order and daily index
 //   solve           the exact solver: won, lost or unknown for each deal code or desk
 //   config          encipher or decipher the service configuration
+//   bundle          pack files into asset bundles and write their manifest
 
 #include <functional>
 #include <iostream>
@@ -17,6 +18,7 @@
 
 #include "tools/ExactCommand.h"
 #include "tools/ConfigCommand.h"
+#include "tools/BundleTool.h"
 #include "tools/RulesConsole.h"
 #include "tools/SolverCommands.h"
 
@@ -38,6 +40,7 @@ const std::map<std::string, Command>& Commands() {
         {"verify", Solver(&SolverCommands::Verify)},
         {"solve", [](const std::vector<std::string>& args) { return ExactCommand::Solve(args, std::cin, std::cout, std::cerr); }},
         {"config", [](const std::vector<std::string>& args) { return ConfigCommand::Run(args, std::cout, std::cerr); }},
+        {"bundle", Solver(&BundleTool::Run)},
     };
     return commands;
 }

@@ -1,8 +1,8 @@
 #include "lumoras/AssetBundle.h"
 
-#include <openssl/evp.h>
-
 #include <cstring>
+
+#include "lumoras/MD5.h"
 
 namespace {
 
@@ -77,9 +77,7 @@ std::vector<std::uint8_t> AssetBundle::ToBytes() const {
 }
 
 LM_Hash128 AssetBundle::ContentHash(const std::vector<std::uint8_t>& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr);
+    const MD5::Digest digest = MD5::Of(bytes.data(), bytes.size());
     LM_Hash128 hash;
     for (int i = 0; i < 8; ++i) hash.high = (hash.high << 8) | digest[i];
     for (int i = 8; i < 16; ++i) hash.low = (hash.low << 8) | digest[i];

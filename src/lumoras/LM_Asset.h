@@ -17,6 +17,7 @@
 #include <string>
 #include <typeindex>
 
+#include "engine/render/PictureSize.h"
 #include "lumoras/LM_AssetLocation.h"
 #include "lumoras/LM_CustomURL.h"
 #include "lumoras/LM_Hash128.h"
@@ -102,6 +103,8 @@ public:
     std::string basePath;
     std::filesystem::file_time_type lastModification{};
     std::shared_ptr<Texture> tempTex;
+    // The most a picture (a texture or an atlas's sprites) is decoded at; zero for whole.
+    PictureSize pictureSize;
 
 protected:
     // Logs the refusal when the request has already left the queue.

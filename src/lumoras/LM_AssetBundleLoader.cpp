@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "lumoras/LM_AssetBundleId.h"
+#include "lumoras/LM_PictureAssets.h"
 
 namespace {
 std::string Lower(std::string text) {
@@ -14,6 +15,8 @@ std::string Lower(std::string text) {
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
+// "cf/cardface1" -> "cardface1": an atlas is named after its bundle's last part.
+std::string LastSegment(const std::string& name) { return name.substr(name.rfind('/') + 1); }
 }  // namespace
 
 LM_Loader& LM_AssetBundleLoader::Init(std::shared_ptr<LM_Asset> request, const std::string& basePath) {
@@ -127,6 +130,14 @@ void LM_AssetBundleLoader::PickAsset() {
         Fail(true, "Error loading asset <" + name + "> of type <" + asset->typeName() + ">\n(although AssetBundle <" +
                        bundle_->bundleURL + "> loaded successfully)");
     };
+    if (Wants<TexturePtr>()) {
+        TexturePtr picture = LM_PictureAssets::Picture(*bundle, assetName, asset->pictureSize);
+        return picture ? Complete(picture) : missing(assetName.empty() ? bundleName : assetName);
+    }
+    if (Wants<SpriteAtlasPtr>()) {
+        const auto atlas = LM_PictureAssets::Atlas(*bundle, LastSegment(bundleName), asset->pictureSize);
+        return atlas ? Complete(*atlas) : missing(bundleName);
+    }
     if (!assetName.empty() && subAssetName.empty()) {
         LM_Object found = bundle->LoadAsset(assetName, asset->typeT);
         return found.has_value() ? Complete(found) : missing(assetName);

@@ -71,6 +71,11 @@ public:
         if (log) log->localId = key;
         return *this;
     }
+    // Pictures are decoded at most at size: a picture as large as it is drawn costs no detail.
+    LM_AssetT& Set_PictureSize(PictureSize size) {
+        if (!Refused()) pictureSize = size;
+        return *this;
+    }
     LM_AssetT& Set_TargetTexture(TexturePtr tex) {
         if (Refused()) return *this;
         if (!std::is_same_v<T, TexturePtr>) {

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
-#include "engine/sdl/ImageFile.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,7 +29,9 @@ SpritePtr ScreenArt::Resource(const std::string& name) {
     if (found != pictures_.end()) return found->second;
     const std::string path = Paths::ResourcesFolder() + "/" + name + ".png";
     std::error_code error;
-    SpritePtr sprite = std::filesystem::exists(path, error) ? Sprite::Whole(LoadTexture(path), name) : nullptr;
+    PictureDecoder* pictures = Engine::Current() ? Engine::Current()->Pictures() : nullptr;
+    SpritePtr sprite = pictures && std::filesystem::exists(path, error) ? Sprite::Whole(pictures->FromFile(path, {}), name)
+                                                                        : nullptr;
     pictures_[name] = sprite;
     return sprite;
 }

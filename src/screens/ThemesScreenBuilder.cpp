@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
-#include "engine/sdl/ImageFile.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/GridLayout.h"
@@ -185,7 +186,10 @@ ThemesManager* BuildThemesScreen(UIManager* ui, SceneObject* canvas, const Theme
     BuildPages(ui, art, screen, themes);
     GiveTouchEffects(art, themes, setup.table);
 
-    ThemesCatalogue catalogue = LoadThemesCatalogue(Paths::ResourcesFolder(), LoadScaledTexture);
+    TextureLoader icons;
+    if (PictureDecoder* pictures = Engine::Current()->Pictures())
+        icons = [pictures](const std::string& path, PictureSize size) { return pictures->FromFile(path, size); };
+    ThemesCatalogue catalogue = LoadThemesCatalogue(Paths::ResourcesFolder(), icons);
     themes->CardFaceDatas = std::move(catalogue.cardFace);
     themes->bgDatas = std::move(catalogue.background);
     themes->CardBackDatas = std::move(catalogue.cardBack);

@@ -39,6 +39,10 @@ Routine BootGame::Boot() {
     LoadAssetBundles& assets = loadAssetBundles ? *loadAssetBundles : LoadAssetBundles::Instance();
     auto assetsReady = [&assets] { return assets.doneLoading; };
     co_await Until(assetsReady);
+    if (!assets.failure.empty() && showFailure) {
+        showFailure(assets.failure);
+        co_await RealSeconds(FailureSeconds);
+    }
     co_await NextFrame();
 
     auto created = [] { return GameStates::Instance() && GameStates::Instance()->DoneCreated; };

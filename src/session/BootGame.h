@@ -26,6 +26,10 @@ public:
     // of them after the first frame. Boot waits for it before loading the
     // main scene; unset means always there.
     std::function<bool()> resourcesReady;
+    // Shows why a boot load failed (a deal catalogue); boot goes on after
+    // FailureSeconds, so the player reads it and the game keeps running.
+    std::function<void(const std::string&)> showFailure;
+    static constexpr double FailureSeconds = 3.0;
     bool DoneInit = false;
 
     void Start() override;

@@ -1,30 +1,21 @@
 #include "themes/LoadAssetBundles.h"
 
-#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <future>
-#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "table/Card.h"
+#include "lumoras/LM_PictureAssets.h"
+#include "lumoras/Lumoras.h"
 #include "model/CompactCatalogue.h"
+#include "table/Card.h"
 #include "table/GameManager.h"
 
 namespace {
 constexpr int BootLoads = 4;
-
-std::string Resource(const std::string& name) { return Paths::ResourcesFolder() + "/" + name; }
 }  // namespace
-
-std::shared_ptr<Texture> LoadAssetBundles::Picture(const std::string& name, PictureSize size) const {
-    return loadTexture ? loadTexture(Resource(name), size) : nullptr;
-}
 
 PictureSize LoadAssetBundles::CardFaceSize() const {
     if (!gameManager || gameManager->cardsList.empty() || !gameManager->cardsList[0]->CardImage) return {};
@@ -43,31 +34,6 @@ PictureSize LoadAssetBundles::ScreenCover() const {
     return {static_cast<int>(screen.x), static_cast<int>(screen.y), true};
 }
 
-std::vector<SpritePtr> LoadAssetBundles::DecodeCardFaces(const std::string& set, PictureSize size) const {
-    // 52 pictures decode in a fraction of the time on several cores; boot waits for them.
-    constexpr int cards = 52;
-    std::vector<SpritePtr> faces(cards);
-    auto decode = [this, &faces, &set, size](int id) {
-        std::string card = std::to_string(id);
-        faces[static_cast<size_t>(id)] = Sprite::Whole(Picture("cf/" + set + "/" + card + ".png", size), card);
-    };
-    decode(0);  // on this thread first, so the picture decoder starts up once
-    // One core (the web build has no threads at all: a worker would never run) decodes here.
-    int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    if (workers == 1) {
-        for (int id = 1; id < cards; ++id) decode(id);
-        return faces;
-    }
-    std::vector<std::future<void>> jobs;
-    for (int w = 0; w < workers; ++w) {
-        jobs.push_back(std::async(std::launch::async, [&decode, w, workers] {
-            for (int id = 1 + w; id < cards; id += workers) decode(id);
-        }));
-    }
-    for (auto& job : jobs) job.get();
-    return faces;
-}
-
 void LoadAssetBundles::GetAsset() { StartRoutine(GetAssetRoutine()); }
 
 Routine LoadAssetBundles::GetAssetRoutine() {
@@ -78,13 +44,18 @@ Routine LoadAssetBundles::GetAssetRoutine() {
 }
 
 Routine LoadAssetBundles::DownloadGamedata(std::string path, int index) {
-    co_await NextFrame();
+    auto request = Lumoras::Load_AssetBundle<Bytes>(path);
+    if (request) co_await request->Wait();
     GameManager& table = gameManager ? *gameManager : GameManager::Instance();
     auto& catalogues = table._gamePlayLvDatas;
     if (catalogues.size() <= static_cast<size_t>(index)) catalogues.resize(static_cast<size_t>(index) + 1);
-    std::string error;
-    if (!CompactCatalogue::ReadFile(Resource(path + ".catalogue"), catalogues[static_cast<size_t>(index)], &error)) {
-        // Without a catalogue no deal can be dealt: report it instead of waiting forever.
+    // Without a catalogue no deal can be dealt: the failure is reported instead of waiting forever.
+    std::string error = !request ? "no asset library" : request->isError() ? request->error : "";
+    if (error.empty()) {
+        const Bytes& bytes = request->dataT;
+        CompactCatalogue::Parse(std::string(bytes.begin(), bytes.end()), catalogues[static_cast<size_t>(index)], &error);
+    }
+    if (!error.empty()) {
         failure = "The deal catalogue " + path + " cannot be read: " + error;
         Log::Error(failure);
     }
@@ -94,8 +65,11 @@ Routine LoadAssetBundles::DownloadGamedata(std::string path, int index) {
 void LoadAssetBundles::updateCurrentProcess() {
     if (currentProcess >= totalProcess) return;
     currentProcess += 1;
-    if (currentProcess == totalProcess) doneLoading = true;
+    doneLoading = currentProcess == totalProcess;
+    if (updateSlider) updateSlider(float(currentProcess) / float(totalProcess));
 }
+
+int LoadAssetBundles::LoadsInFlight() const { return int(IsRunning(bgLoad_)) + int(IsRunning(cfLoad_)); }
 
 void LoadAssetBundles::CountFailedBootLoad() {
     // A missing theme picture must not hold the boot forever; the game then
@@ -121,9 +95,15 @@ Routine LoadAssetBundles::LoadBg(int index) {
     } else {
         std::string name = "bg/bg" + std::to_string(index);
         const PictureSize cover = ScreenCover();
-        SpritePtr sprite = Sprite::Whole(Picture(name + ".png", cover), name);
+        auto request = Lumoras::Load_AssetBundle<TexturePtr>(name);
+        if (request) {
+            request->Set_PictureSize(cover);
+            co_await request->Wait();
+        }
+        SpritePtr sprite = request && !request->isError() ? Sprite::Whole(request->dataT, "bg" + std::to_string(index))
+                                                          : nullptr;
         if (!sprite) {
-            Log::Error("LoadBgAssetIEnumerator error " + name + " not found");
+            Log::Error("LoadBgAssetIEnumerator error " + (request ? request->error : name));
             CountFailedBootLoad();
         } else {
             backgrounds_[index] = sprite;
@@ -142,14 +122,18 @@ Routine LoadAssetBundles::LoadCf(int index) {
     if (found != cardFaceAtlas_.end()) {
         if (ChangeCardFace) ChangeCardFace(*found->second, index);
     } else {
-        std::string name = "cardface" + std::to_string(index);
-        auto atlas = std::make_shared<SpriteAtlas>(name);
+        std::string name = "cf/cardface" + std::to_string(index);
         const PictureSize size = CardFaceSize();
-        for (auto& sprite : DecodeCardFaces(name, size))
-            if (sprite) atlas->Add(sprite);
-        if (atlas->SpriteCount() != 52) {
-            Log::Error("loadCFAssetIEnumerator error cf/" + name + " has " + std::to_string(atlas->SpriteCount()) +
-                       " of 52 cards");
+        auto request = Lumoras::Load_AssetBundle<SpriteAtlasPtr>(name);
+        if (request) {
+            request->Set_PictureSize(size);
+            co_await request->Wait();
+        }
+        SpriteAtlasPtr atlas = request && !request->isError() ? request->dataT : nullptr;
+        if (!atlas || atlas->SpriteCount() != 52) {
+            Log::Error("loadCFAssetIEnumerator error " +
+                       (!request ? name : atlas ? name + " has " + std::to_string(atlas->SpriteCount()) + " of 52 cards"
+                                                : request->error));
             CountFailedBootLoad();
         } else {
             cardFaceAtlas_[index] = atlas;

@@ -1,14 +1,16 @@
 #pragma once
-// Loads the large assets that are not built into the scene: the two deal
-// catalogues at boot, and on demand background pictures and card-face sets.
+// Loads the large assets that are not built into the scene, through the asset
+// library (Lumoras) as asset bundles, packaged with the game or downloaded:
+// the two deal catalogues at boot ("gamedata/draw1", "gamedata/draw3"), and on
+// demand the background pictures ("bg/bg<N>", a texture) and card-face sets
+// ("cf/cardface<N>", a sprite atlas of the 52 faces named by card ID).
 //
-// Until the asset library arrives they come from the packaged resources
-// folder: "gamedata/draw1.catalogue" and "gamedata/draw3.catalogue",
-// "bg/bg<N>.png" and "cf/cardface<N>/<ID>.png". Boot counts four loads (two
-// catalogues, the first background and the first card face) and then sets
-// doneLoading; a theme picture that fails during boot still counts, so boot
-// never waits forever. Loaded backgrounds and card faces are kept for the whole run;
-// at most one load of each kind runs at a time and the latest choice wins.
+// Boot counts four loads (two catalogues, the first background and the first
+// card face) and then sets doneLoading; a theme load that fails during boot
+// still counts, so boot never waits forever, and a catalogue that fails is
+// reported in `failure`. Loaded backgrounds and card faces are kept for the
+// whole run; at most one load of each kind runs at a time and the latest
+// choice wins (choices overtaken meanwhile load and are kept, never shown).
 // Pictures are decoded at the size they are drawn on this screen: a
 // background just covering it, card faces at a card view's size. When the
 // screen grows past that, the shown ones are decoded again at the new size.
@@ -27,6 +29,8 @@ class GameManager;
 
 class LoadAssetBundles : public MonoSingleton<LoadAssetBundles> {
 public:
+    // The loading view's bar (the app links it): the boot's progress, 0 to 1.
+    std::function<void(float)> updateSlider;
     bool doneLoading = false;
     int lastIndexBg = 0;
     int lastIndexCf = 0;
@@ -36,8 +40,6 @@ public:
     std::string failure;
 
     GameManager* gameManager = nullptr;
-    // Reads a picture file at most at size (the app passes the engine's loader); null when it cannot.
-    std::function<std::shared_ptr<Texture>(const std::string& path, PictureSize size)> loadTexture;
     // Hand-over of a loaded background or card-face set to the theme manager.
     std::function<void(SpritePtr, int)> ChangeBG;
     std::function<void(const SpriteAtlas&, int)> ChangeCardFace;
@@ -48,6 +50,9 @@ public:
     void LoadCFAsset(int index);
     void updateCurrentProcess();
 
+    // Theme loads in flight (0 to 2), for scripts and tests.
+    int LoadsInFlight() const;
+
     void LateUpdate() override;
 
 private:
@@ -56,9 +61,6 @@ private:
     Routine LoadBg(int index);
     Routine LoadCf(int index);
     void CountFailedBootLoad();
-    std::shared_ptr<Texture> Picture(const std::string& name, PictureSize size) const;
-    // The 52 faces of a set, decoded on worker threads (null where a file is missing).
-    std::vector<SpritePtr> DecodeCardFaces(const std::string& set, PictureSize size) const;
     // A card view's size on the screen now, in pixels (nothing before the table exists).
     PictureSize CardFaceSize() const;
     // The screen, which a background just covers.

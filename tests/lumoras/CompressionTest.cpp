@@ -1,5 +1,5 @@
 // The compressed file layout, the one-per-frame decompression rule, the
-// name-keyed scramble and the checksum arithmetic.
+// name-keyed scramble and the checksum arithmetic (CRC and the MD5 content hash).
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +9,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/TempFolder.h"
+#include "lumoras/AssetBundle.h"
 #include "lumoras/LZMA.h"
 #include "lumoras/Lumoras.h"
 #include "lumoras/TVNCRC32.h"
@@ -188,4 +189,22 @@ TEST(TVNCRC32, TextIsCheckedOverUtf16CodeUnits) {
     EXPECT_EQ(TVNCRC32::Generate("\xC3\xA9", TVNCRC32::Case::AsIs), TVNCRC32::Generate(Bytes{0xE9}));
     // "€" (U+20AC) enters through its low byte AC.
     EXPECT_EQ(TVNCRC32::Generate("\xE2\x82\xAC", TVNCRC32::Case::AsIs), TVNCRC32::Generate(Bytes{0xAC}));
+}
+
+TEST(ContentHash, IsTheMd5OfTheBytesAcrossBlockBoundaries) {
+    // RFC 1321's own vectors, and lengths around the 56- and 64-byte padding edges
+    // (checked against md5sum).
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"a", "0cc175b9c0f1b6a831c399e269772661"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+        {std::string(55, 'x'), "04364420e25c512fd958a70738aa8f72"},
+        {std::string(56, 'x'), "668a72d5ba17f08e62dabcafad6db14b"},
+        {std::string(64, 'x'), "c1bb4f81d892b2d57947682aeb252456"},
+    };
+    for (const auto& [text, md5] : cases)
+        EXPECT_EQ(AssetBundle::ContentHash(Bytes(text.begin(), text.end())).ToString(), md5) << text.size();
 }

@@ -1,56 +1,243 @@
-// The theme loader decodes pictures at the size they are drawn: card faces at
-// a card view's size on the screen, a background just covering the screen,
-// and both again when the screen grows past that.
+// The theme loader through the asset library: boot waits for both catalogues
+// and the saved background and face set; a damaged or missing catalogue is
+// reported and boot still ends; rapid choices collapse to the latest; a set
+// seen before comes back without a request; pictures decode at their drawn
+// size, and again when the screen grows; a theme only the server has is
+// downloaded, cached and used again with the server gone.
 
-#include <mutex>
+#include <chrono>
+#include <thread>
 
+#include "engine/core/JsonRecord.h"
+#include "engine/core/LogCapture.h"
+#include "lumoras/LocalServer.h"
+#include "model/GamePlayLvDatas.h"
 #include "table/TableFixture.h"
 #include "themes/LoadAssetBundles.h"
+#include "themes/ThemeBundles.h"
+
+namespace {
+std::string SmallCatalogue(int deals) {
+    GamePlayLvDatas records;
+    for (int i = 0; i < deals; ++i) records.data.push_back(GamePlayLvData("deal" + std::to_string(i), {i}, 90, {}));
+    records.DailyIndex = {0};
+    return ToJsonLine(records);
+}
+
+// Bundles of equal content share their hash, so each background's bytes differ.
+AssetBundle Background(int n) { return ThemeBundles::Assets({{"bg", "jpg" + std::to_string(n)}}); }
+}  // namespace
 
 class LoadAssetBundlesTest : public TableTest {
 protected:
     LoadAssetBundlesTest() : TableTest({540, 960}) {
-        loader = SceneObject::Create("LoadAssetBundles")->AddComponent<LoadAssetBundles>();
-        loader->gameManager = table;
-        // Pictures of the asked size (whole: 280 x 400), recorded by file kind (faces decode on workers).
-        loader->loadTexture = [this](const std::string& path, PictureSize size) {
-            const std::lock_guard<std::mutex> lock(mutex);
-            const bool face = path.find("/cf/") != std::string::npos;
-            (face ? faceSizes : backgroundSizes).push_back(size);
-            return Texture::Solid(size.width > 0 ? size.width : 280, size.height > 0 ? size.height : 400, 9, 9, 9);
+        engine.SetPictures(&pictures);
+        for (int n : {0, 1, 2, 5, 7}) bundles.Package("bg/bg" + std::to_string(n), Background(n));
+        bundles.Package("cf/cardface0", ThemeBundles::Faces(0));
+        loader = NewLoader();
+    }
+    LoadAssetBundles* NewLoader() {
+        auto* made = SceneObject::Create("LoadAssetBundles")->AddComponent<LoadAssetBundles>();
+        made->gameManager = table;
+        made->ChangeBG = [this](SpritePtr, int id) { shownBg.push_back(id); };
+        made->ChangeCardFace = [this](const SpriteAtlas& atlas, int id) {
+            shownCf.push_back(id);
+            faceCount = static_cast<int>(atlas.SpriteCount());
         };
-        loader->ChangeCardFace = [this](const SpriteAtlas&, int) { ++faceSets; };
+        return made;
+    }
+    void Catalogues(const std::string& draw1, const std::string& draw3) {
+        bundles.Package("gamedata/draw1", ThemeBundles::Assets({{"draw1", draw1}}));
+        bundles.Package("gamedata/draw3", ThemeBundles::Assets({{"draw3", draw3}}));
+    }
+    // Frames until the theme loads and the library are idle (bounded; real time passes for downloads).
+    void Settle() {
+        for (int i = 0; i < 2000; ++i) {
+            Frames(1);
+            Lumoras* library = Lumoras::Api();
+            const bool busy = loader->LoadsInFlight() > 0 || !Lumoras::routines.empty() ||
+                              !library->pending.empty() || !library->queue.empty() || !library->loadingList.empty();
+            if (!busy && i > 2) return;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    void Boot() {
+        loader->GetAsset();
+        loader->LoadBgAsset(2);
+        loader->LoadCFAsset(0);
     }
 
-    std::mutex mutex;
+    ThemeBundles bundles;
+    RecordingPictures pictures;
     LoadAssetBundles* loader = nullptr;
-    std::vector<PictureSize> faceSizes, backgroundSizes;
-    int faceSets = 0;
+    std::vector<int> shownBg, shownCf;
+    int faceCount = 0;
 };
 
+TEST_F(LoadAssetBundlesTest, BootWaitsForBothCataloguesAndTheSavedThemesThenFillsTheTable) {
+    Catalogues(SmallCatalogue(3), SmallCatalogue(5));
+    bundles.WriteManifests();
+    Boot();
+    Frames(2);
+    EXPECT_FALSE(loader->doneLoading);
+    EXPECT_EQ(loader->totalProcess, 4);
+    Settle();
+    EXPECT_TRUE(loader->doneLoading);
+    EXPECT_EQ(loader->currentProcess, 4);
+    EXPECT_EQ(loader->failure, "");
+    ASSERT_EQ(table->_gamePlayLvDatas.size(), 2u);
+    EXPECT_EQ(table->_gamePlayLvDatas[0].size(), 3u);
+    EXPECT_EQ(table->_gamePlayLvDatas[1].size(), 5u);
+    EXPECT_EQ(shownBg, std::vector<int>{2});
+    EXPECT_EQ(shownCf, std::vector<int>{0});
+    EXPECT_EQ(faceCount, 52);
+}
+
+TEST_F(LoadAssetBundlesTest, DamagedOrMissingCatalogueIsReportedAndBootStillEnds) {
+    struct Case {
+        const char* what;
+        bool packageDraw3;
+        std::string draw3;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"not a catalogue", true, "garbage", "gamedata/draw3 cannot be read"},
+        {"missing bundle", false, "", "gamedata/draw3 cannot be read"},
+    };
+    for (const Case& c : cases) {
+        ThemeBundles::ForgetLoadedBundles();
+        bundles.manifest = AssetBundleManifest();
+        bundles.Package("gamedata/draw1", ThemeBundles::Assets({{"draw1", SmallCatalogue(3)}}));
+        if (c.packageDraw3) bundles.Package("gamedata/draw3", ThemeBundles::Assets({{"draw3", c.draw3}}));
+        bundles.Package("bg/bg2", Background(2));
+        bundles.Package("cf/cardface0", ThemeBundles::Faces(0));
+        bundles.WriteManifests();
+        loader = NewLoader();
+        LogCapture log;
+        Boot();
+        Settle();
+        EXPECT_TRUE(loader->doneLoading) << c.what;
+        EXPECT_NE(loader->failure.find(c.reported), std::string::npos) << c.what << ": " << loader->failure;
+        EXPECT_EQ(table->_gamePlayLvDatas[0].size(), 3u) << c.what << ": the other catalogue still serves";
+    }
+}
+
+TEST_F(LoadAssetBundlesTest, RapidChoicesCollapseToTheLatestAndASeenBackgroundNeedsNoRequest) {
+    bundles.WriteManifests();
+    // 2 is loading when 5 and then 7 are chosen: 2 is kept but not shown, 5 never asked for, 7 shown.
+    loader->LoadBgAsset(2);
+    Frames(2);
+    loader->LoadBgAsset(5);
+    loader->LoadBgAsset(7);
+    Settle();
+    EXPECT_EQ(shownBg, std::vector<int>{7});
+    EXPECT_EQ(pictures.Count("bg/bg2"), 1);
+    EXPECT_EQ(pictures.Count("bg/bg5"), 0);
+    EXPECT_EQ(pictures.Count("bg/bg7"), 1);
+
+    // 2 again: from memory, one frame later, nothing decoded.
+    const size_t decoded = pictures.Calls().size();
+    loader->LoadBgAsset(2);
+    Frames(1);
+    EXPECT_EQ(shownBg, (std::vector<int>{7, 2}));
+    EXPECT_EQ(pictures.Calls().size(), decoded);
+}
+
+TEST_F(LoadAssetBundlesTest, AFailedThemeKeepsThePreviousChoice) {
+    bundles.WriteManifests();
+    loader->LoadBgAsset(1);
+    Settle();
+    LogCapture log;
+    loader->LoadBgAsset(9);  // no such bundle
+    Settle();
+    EXPECT_EQ(shownBg, std::vector<int>{1});
+    EXPECT_TRUE(log.Contains("LoadBgAssetIEnumerator error "));
+}
+
 TEST_F(LoadAssetBundlesTest, FacesAndBackgroundsDecodeAtTheirDrawnSizeAndAgainWhenTheScreenGrows) {
+    bundles.WriteManifests();
     loader->LoadCFAsset(0);
     loader->LoadBgAsset(0);
-    Frames(3);
-    ASSERT_EQ(faceSizes.size(), 52u);
-    const PictureSize face = faceSizes[0];
+    Settle();
+    const auto calls = pictures.Calls();
+    ASSERT_EQ(pictures.Count("cf/cardface0"), 52);
+    const PictureSize face = calls[0].name.find("cf/") != std::string::npos ? calls[0].size : calls.back().size;
     // A card is 140 x 200 layout units on a 1080-unit-wide table: about half that on a 540-pixel screen.
     EXPECT_NEAR(face.width, 70, 8);
     EXPECT_NEAR(face.height, 100, 12);
-    ASSERT_EQ(backgroundSizes.size(), 1u);
-    EXPECT_EQ(backgroundSizes[0].width, 540);
-    EXPECT_EQ(backgroundSizes[0].height, 960);
-    EXPECT_TRUE(backgroundSizes[0].cover);
+    auto background = [this] {
+        std::vector<PictureSize> sizes;
+        for (const auto& call : pictures.Calls())
+            if (call.name.find("bg/") != std::string::npos) sizes.push_back(call.size);
+        return sizes;
+    };
+    ASSERT_EQ(background().size(), 1u);
+    EXPECT_EQ(background()[0].width, 540);
+    EXPECT_EQ(background()[0].height, 960);
+    EXPECT_TRUE(background()[0].cover);
 
     platform.SetScreenSize({1080, 1920});
-    Frames(4);
-    ASSERT_EQ(faceSizes.size(), 104u) << "the faces, decoded again for the larger screen";
-    EXPECT_GT(faceSizes.back().width, face.width * 3 / 2);
-    EXPECT_EQ(faceSets, 2);
-    ASSERT_EQ(backgroundSizes.size(), 2u);
-    EXPECT_EQ(backgroundSizes.back().width, 1080);
+    Settle();
+    EXPECT_EQ(pictures.Count("cf/cardface0"), 104) << "the faces, decoded again for the larger screen";
+    EXPECT_GT(pictures.Calls().back().size.width, face.width * 3 / 2);
+    EXPECT_EQ(shownCf.size(), 2u);
+    ASSERT_EQ(background().size(), 2u);
+    EXPECT_EQ(background().back().width, 1080);
 
     platform.SetScreenSize({540, 960});
-    Frames(4);
-    EXPECT_EQ(faceSizes.size(), 104u) << "a smaller screen keeps the sharper pictures";
+    Settle();
+    EXPECT_EQ(pictures.Count("cf/cardface0"), 104) << "a smaller screen keeps the sharper pictures";
+}
+
+TEST_F(LoadAssetBundlesTest, AServerOnlyThemeIsDownloadedOnceThenServedFromTheCacheOffline) {
+    bundles.Publish("bg/bg3", Background(3));
+    bundles.Publish("cf/cardface1", ThemeBundles::Faces(1));
+    bundles.WriteManifests();
+    {
+        LocalServer server;
+        server.server.set_mount_point("/", bundles.server.Path());
+        ThemeBundles::UseServer(server.Url("/"));
+        loader->LoadBgAsset(3);
+        loader->LoadCFAsset(1);
+        Settle();
+        EXPECT_EQ(shownBg, std::vector<int>{3});
+        EXPECT_EQ(shownCf, std::vector<int>{1});
+    }
+    // Another run with the server gone: the cached copies serve.
+    ThemeBundles::ForgetLoadedBundles();
+    ThemeBundles::UseServer("http://127.0.0.1:1/");
+    loader = NewLoader();
+    LogCapture offline;
+    loader->LoadBgAsset(3);
+    loader->LoadCFAsset(1);
+    Settle();
+    EXPECT_EQ(shownBg, (std::vector<int>{3, 3}));
+    EXPECT_EQ(shownCf, (std::vector<int>{1, 1}));
+}
+
+TEST_F(LoadAssetBundlesTest, ACopyWhoseHashDoesNotMatchIsRefusedAndFetchedAgain) {
+    bundles.Publish("bg/bg3", Background(3));
+    bundles.WriteManifests();
+    const auto good = [&] {
+        std::ifstream in(bundles.ServerFile("bg/bg3"), std::ios::binary);
+        return ThemeBundles::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    // The server first hands out another bundle under that name.
+    ThemeBundles::Write(bundles.ServerFile("bg/bg3"),
+                        LM_BundleMode::ServerFile(ThemeBundles::Assets({{"bg", "other"}}).ToBytes(), "bg/bg3"));
+    LocalServer server;
+    server.server.set_mount_point("/", bundles.server.Path());
+    ThemeBundles::UseServer(server.Url("/"));
+    LogCapture log;
+    loader->LoadBgAsset(3);
+    Settle();
+    EXPECT_TRUE(shownBg.empty());
+    EXPECT_TRUE(log.Contains("does not match hash"));
+    EXPECT_FALSE(LM_BundleMode::HasCache(bundles.manifest.GetAssetBundleHash("bg/bg3")));
+
+    ThemeBundles::Write(bundles.ServerFile("bg/bg3"), good);
+    loader->LoadBgAsset(3);
+    Settle();
+    EXPECT_EQ(shownBg, std::vector<int>{3});
+    EXPECT_TRUE(LM_BundleMode::HasCache(bundles.manifest.GetAssetBundleHash("bg/bg3")));
 }

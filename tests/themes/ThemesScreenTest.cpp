@@ -4,6 +4,7 @@
 
 #include "screens/ScreensFixture.h"
 
+#include "engine/sdl/SdlPictureDecoder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PagedScrollView.h"
 #include "screens/ThemesScreenBuilder.h"
@@ -14,6 +15,7 @@ class ThemesScreenTest : public ScreensTest {
 protected:
     ThemesScreenTest() {
         Paths::SetResourcesFolder(THEMES_TEST_RESOURCES);
+        engine.SetPictures(&pictures);
         Build();
         themes = BuildThemesScreen(ui, ui->Setting->Parent(), {nullptr, nullptr, &session.player, nullptr});
         themes->LoadThemes();
@@ -30,6 +32,7 @@ protected:
         Settle();
     }
 
+    SdlPictureDecoder pictures;
     ThemesManager* themes = nullptr;
 };
 

@@ -42,6 +42,7 @@ class Component;
 class EventSystem;
 class Input;
 class LayoutGroup;
+class PictureDecoder;
 class Platform;
 class Scene;
 class SceneObject;
@@ -97,6 +98,10 @@ public:
     // by the caller for the engine's life; null restores the silent one).
     AudioDevice& Audio() { return *audio_; }
     void SetAudio(AudioDevice* device);
+    // The picture decoder the app installed (kept alive by the caller), or null:
+    // without one, pictures are missing and the screens show plain colours.
+    PictureDecoder* Pictures() const { return pictures_; }
+    void SetPictures(PictureDecoder* decoder) { pictures_ = decoder; }
 
     // Scenes (SceneManager is the public face).
     void RegisterScene(const std::string& name, std::function<void(Scene&)> builder);
@@ -154,6 +159,7 @@ private:
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<AudioDevice> silent_;
     AudioDevice* audio_ = nullptr;
+    PictureDecoder* pictures_ = nullptr;
 
     std::map<std::string, std::function<void(Scene&)>> builders_;
     std::vector<std::pair<std::string, bool>> pendingLoads_;

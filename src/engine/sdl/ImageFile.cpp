@@ -39,10 +39,11 @@ SurfacePtr Shrink(SurfacePtr picture, int width, int height) {
     return exact;
 }
 
-Decoded Decode(const std::string& path, PictureSize size) {
-    SurfacePtr loaded(IMG_Load(path.c_str()));
+// The picture read by IMG_Load_RW from source (closed by it); name names it in a warning.
+Decoded Decode(SDL_RWops* source, const std::string& name, PictureSize size) {
+    SurfacePtr loaded(source ? IMG_Load_RW(source, 1) : nullptr);
     if (!loaded) {
-        Log::Warning("Picture unreadable: " + path + ": " + IMG_GetError());
+        Log::Warning("Picture unreadable: " + name + ": " + IMG_GetError());
         return {};
     }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -61,6 +62,12 @@ Decoded Decode(const std::string& path, PictureSize size) {
                     static_cast<size_t>(rgba->w) * 4);
     return picture;
 }
+
+Decoded Decode(const std::string& path, PictureSize size) { return Decode(SDL_RWFromFile(path.c_str(), "rb"), path, size); }
+
+Decoded Decode(const std::vector<std::uint8_t>& bytes, const std::string& name, PictureSize size) {
+    return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, size);
+}
 }  // namespace
 
 std::shared_ptr<Texture> LoadTexture(const std::string& path) { return LoadScaledTexture(path, {}); }
@@ -71,6 +78,15 @@ std::shared_ptr<Texture> LoadScaledTexture(const std::string& path, PictureSize 
     // The file can be decoded again, so the pixels may go once a renderer holds them.
     auto again = [path, size] { return Decode(path, size).rgba; };
     return Texture::FromPixels(picture.width, picture.height, std::move(picture.rgba), path, again);
+}
+
+std::shared_ptr<Texture> LoadScaledTexture(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                                           const std::string& name, PictureSize size) {
+    if (!bytes) return nullptr;
+    Decoded picture = Decode(*bytes, name, size);
+    if (picture.rgba.empty()) return nullptr;
+    auto again = [bytes, name, size] { return Decode(*bytes, name, size).rgba; };
+    return Texture::FromPixels(picture.width, picture.height, std::move(picture.rgba), name, again);
 }
 
 bool SavePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
