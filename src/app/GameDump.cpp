@@ -8,10 +8,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/core/SettingsStore.h"
+#include "lumoras/LM_AssetBundleManifest.h"
+#include "lumoras/LM_BundleMode.h"
 #include "screens/LeaderBoardUI.h"
+#include "screens/LoadingGameView.h"
 #include "screens/UIManager.h"
 #include "services/AdsManager.h"
 #include "services/DateTimeText.h"
@@ -25,6 +29,7 @@
 #include "session/GameStates.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
+#include "themes/LoadAssetBundles.h"
 
 namespace {
 std::string TextOf(const Text* text) { return text ? text->GetText() : ""; }
@@ -106,6 +111,24 @@ void AddLeaderboard(Json& dump, const UIManager& ui) {
     lists["moves"] = board->RowTexts(LeaderBoardUI::FewestMovesPage);
     dump["leaderboard"] = lists;
 }
+
+// The loading view's bar while it shows (else null), the theme loads in flight,
+// the bundles the download cache holds (downloaded now or in an earlier run)
+// and why boot could not load a catalogue.
+void AddLoads(Json& dump) {
+    const LoadingGameView* view = FindObjectOfType<LoadingGameView>();
+    dump["loading"] = view && view->sliderLoading ? Json(std::round(view->sliderLoading->Value() * 100) / 100) : Json();
+    const LoadAssetBundles* loader = FindObjectOfType<LoadAssetBundles>();
+    dump["themeLoads"] = loader ? loader->LoadsInFlight() : 0;
+    dump["bootFailure"] = loader ? loader->failure : "";
+    Json downloaded = Json::array();
+    for (const auto& [group, manifest] : LM_AssetBundleManifest::manifestDict) {
+        if (!manifest->dataT) continue;
+        for (const std::string& name : manifest->dataT->GetAllAssetBundles())
+            if (LM_BundleMode::HasCache(manifest->dataT->GetAssetBundleHash(name))) downloaded.push_back(name);
+    }
+    dump["downloaded"] = downloaded;
+}
 }  // namespace
 
 std::string GameDump(Engine& /*engine*/, float pixelScale) {
@@ -157,6 +180,7 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
     AddRating(dump);
     AddServices(dump);
     AddLeaderboard(dump, ui);
+    AddLoads(dump);
     dump["rects"] = Rects(table, pixelScale);
     return dump.dump();
 }

@@ -14,6 +14,15 @@ bool IsFillPattern(const std::string& text) {
     return !text.empty() && text.find_first_not_of("01") == std::string::npos;
 }
 
+bool IsWebAddress(const std::string& text) {
+    return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+}
+
+std::string WithSlash(std::string url) {
+    if (!url.empty() && url.back() != '/') url += '/';
+    return url;
+}
+
 std::optional<CalendarDay> ParseDay(const std::string& text) {
     unsigned y = 0, m = 0, d = 0;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ParseUnsigned(text.substr(0, 4), y) ||
@@ -32,6 +41,12 @@ std::optional<Vector2> GameOptions::ParseSize(const std::string& text) {
         return std::nullopt;
     if (w < 16 || h < 16 || w > 8192 || h > 8192) return std::nullopt;
     return Vector2{float(w), float(h)};
+}
+
+std::string GameOptions::BundlesUrl(const std::string& storedServer) const {
+    if (!bundles.empty()) return WithSlash(bundles);
+    const std::string base = !server.empty() ? server : IsWebAddress(storedServer) ? storedServer : "";
+    return base.empty() ? "" : WithSlash(base) + "bundles/";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args, std::string* error) {
@@ -58,7 +73,12 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         {"--server",
          [&](const std::string& v) {
              options.server = v;
-             return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0;
+             return IsWebAddress(v);
+         }},
+        {"--bundles",
+         [&](const std::string& v) {
+             options.bundles = v;
+             return IsWebAddress(v);
          }},
         {"--opened-notification",
          [&](const std::string& v) {

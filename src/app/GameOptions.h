@@ -5,6 +5,7 @@
 //             [--documents DIR] [--appdata DIR] [--size WxH] [--today YYYY-MM-DD]
 //             [--seed N] [--ads house|none] [--ads-fill PATTERN] [--server URL]
 //             [--opened-notification ID [--opened-channel C] [--opened-data D]]
+//             [--bundles URL]
 //
 // --size is the window size (default 540x1080) or, headless, the screen size
 // (default 1080x1920). --today fixes the calendar date and --seed the deal
@@ -17,6 +18,8 @@
 // when not given; none when neither): remote configuration, event upload and
 // the rest. --opened-notification is given by a reminder that starts the
 // game: the notification's id, channel and data.
+// --bundles is where downloaded themes come from, any static HTTP server, an
+// http:// or https:// address (default: the server's "bundles/").
 
 #include <optional>
 #include <string>
@@ -42,6 +45,11 @@ struct GameOptions {
     std::optional<int> openedNotification;
     std::string openedChannel;
     std::string openedData;
+    std::string bundles;
+
+    // The bundles' base address ending in "/": --bundles, else the server's "bundles/"
+    // (storedServer stands in for --server when that is not given); empty for none.
+    std::string BundlesUrl(const std::string& storedServer) const;
 
     // "WxH" in pixels, each side 16..8192; nothing otherwise.
     static std::optional<Vector2> ParseSize(const std::string& text);

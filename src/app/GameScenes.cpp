@@ -43,6 +43,7 @@
 #include "table/GameManager.h"
 #include "table/HandMode.h"
 #include "table/TableBuilder.h"
+#include "lumoras/Lumoras.h"
 #include "themes/LoadAssetBundles.h"
 #include "themes/ThemesManager.h"
 
@@ -119,6 +120,7 @@ void BuildBoot(Scene&, const std::function<bool()>& resourcesReady) {
     boot->resourcesReady = resourcesReady;
     boot->showFailure = [loading](const std::string& message) {
         loading->OnUpdateProcessLoading(true, 1);
+        loading->txtLoading->SetFontSize(30);
         loading->txtLoading->SetText(message);
     };
 }
@@ -312,10 +314,22 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
 
 // --- 3. Registration ----------------------------------------------------------------------
 
+namespace {
+// Where the asset library downloads the bundles that are not packaged (empty: nowhere).
+void UseBundleServer(const std::string& base) {
+    LM_Config config;
+    config.urlConfig = std::make_shared<LM_URLConfig>();
+    config.urlConfig->assetBundlePath = base;
+    Lumoras::Api()->SetConfig(config, true);
+}
+}  // namespace
+
 void GameScenes::Register(const GameOptions& options, const Hooks& hooks) {
     // The decoder keeps no state: one serves every engine of the process.
     static SdlPictureDecoder pictures;
     Engine::Current()->SetPictures(&pictures);
+    // The asset library's entry point outlives the scenes; made here, outside a scene's build.
+    UseBundleServer(options.BundlesUrl(SettingsStore::Shared().GetString("ServerUrl", "")));
     SceneManager::Register(Boot, [options, hooks](Scene& scene) {
         GameServices::Build(options, hooks.notifications);
         BuildBoot(scene, hooks.resourcesReady);

@@ -56,8 +56,11 @@ Routine LoadAssetBundles::DownloadGamedata(std::string path, int index) {
         CompactCatalogue::Parse(std::string(bytes.begin(), bytes.end()), catalogues[static_cast<size_t>(index)], &error);
     }
     if (!error.empty()) {
-        failure = "The deal catalogue " + path + " cannot be read: " + error;
-        Log::Error(failure);
+        Log::Error("The deal catalogue " + path + " cannot be read: " + error);
+        // One short line, as the loading view shows it.
+        failure = failure.empty() ? std::string("The ") + (index == 0 ? "draw one" : "draw three") +
+                                        " deals could not be loaded."
+                                  : "The deals could not be loaded.";
     }
     updateCurrentProcess();
 }

@@ -36,7 +36,8 @@ public:
     int lastIndexCf = 0;
     int totalProcess = 0;
     int currentProcess = 0;
-    // A boot load that failed for good (a catalogue that cannot be read); boot reports it.
+    // What the player is told of a boot load that failed for good (a catalogue
+    // that cannot be read; the details are logged); boot shows it.
     std::string failure;
 
     GameManager* gameManager = nullptr;

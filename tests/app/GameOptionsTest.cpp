@@ -26,6 +26,8 @@ TEST(GameOptions, BadValuesNameTheirOption) {
         {{"--seed", "-1"}, "--seed"},
         {{"--ads", "google"}, "--ads"},
         {{"--ads-fill", "yes"}, "--ads-fill"},
+        {{"--server", "/etc/passwd"}, "--server"},
+        {{"--bundles", "ftp://host/b"}, "--bundles"},
         {{"--script"}, "--script needs a value"},
         {{"--fast"}, "unknown option --fast"},
     };
@@ -33,5 +35,25 @@ TEST(GameOptions, BadValuesNameTheirOption) {
         std::string error;
         EXPECT_FALSE(GameOptions::Parse(c.args, &error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(GameOptions, BundlesComeFromTheirOwnAddressElseTheServersBundlesFolder) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string stored, expected;
+    } cases[] = {
+        {{}, "", ""},
+        {{"--bundles", "http://127.0.0.1:8000"}, "", "http://127.0.0.1:8000/"},
+        {{"--server", "https://game.example/api/"}, "", "https://game.example/api/bundles/"},
+        {{"--server", "http://a", "--bundles", "http://b/x/"}, "", "http://b/x/"},
+        {{}, "http://stored", "http://stored/bundles/"},
+        {{"--server", "http://given"}, "http://stored", "http://given/bundles/"},
+        {{}, "not an address", ""},
+    };
+    for (const auto& c : cases) {
+        auto options = GameOptions::Parse(c.args, nullptr);
+        ASSERT_TRUE(options);
+        EXPECT_EQ(options->BundlesUrl(c.stored), c.expected) << c.stored;
     }
 }

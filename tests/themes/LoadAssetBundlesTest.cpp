@@ -101,8 +101,8 @@ TEST_F(LoadAssetBundlesTest, DamagedOrMissingCatalogueIsReportedAndBootStillEnds
         const char* reported;
     };
     const Case cases[] = {
-        {"not a catalogue", true, "garbage", "gamedata/draw3 cannot be read"},
-        {"missing bundle", false, "", "gamedata/draw3 cannot be read"},
+        {"not a catalogue", true, "garbage", "The draw three deals could not be loaded"},
+        {"missing bundle", false, "", "The draw three deals could not be loaded"},
     };
     for (const Case& c : cases) {
         ThemeBundles::ForgetLoadedBundles();
@@ -116,6 +116,7 @@ TEST_F(LoadAssetBundlesTest, DamagedOrMissingCatalogueIsReportedAndBootStillEnds
         LogCapture log;
         Boot();
         Settle();
+        EXPECT_TRUE(log.Contains("The deal catalogue gamedata/draw3 cannot be read: ")) << c.what;
         EXPECT_TRUE(loader->doneLoading) << c.what;
         EXPECT_NE(loader->failure.find(c.reported), std::string::npos) << c.what << ": " << loader->failure;
         EXPECT_EQ(table->_gamePlayLvDatas[0].size(), 3u) << c.what << ": the other catalogue still serves";
