@@ -6,6 +6,9 @@ game, a fresh --data-dir), one at a time and interleaved, in a real window under
 Xvfb, and measures:
 
   first paint   seconds from process start to the first frame in its window
+  first deal    seconds from process start to the dealt table in its window (for
+                Aisleriot its first paint: it deals before it paints; for ours the
+                first frame after the loading view, most of the window changed)
   RSS, PSS      whole-process memory 5 s after start, and its anonymous part
   idle CPU      user + system CPU of all threads over the next 10 s, no input
   drag CPU      the same over a 3 s drag of a face-up card (180 pointer moves)
@@ -154,6 +157,16 @@ class Capture:
                 return False
         return True
 
+    def differs_mostly(self, other, stride=37):
+        """Whether most of a sample of every stride-th pixel differs from other's."""
+        mine, theirs = self.box(0, 0, self.width, self.height), other.box(0, 0, other.width, other.height)
+        if len(mine) != len(theirs):
+            return True
+        count = len(mine) // 4
+        changed = sum(1 for i in range(0, count, stride)
+                      if any(mine[4 * i + c] != theirs[4 * i + c] for c in self.rgb))
+        return changed * stride > count / 2
+
     def changed_fraction(self, other, box):
         """The share of pixels in box (left, top, right, bottom) that differ from other."""
         mine, theirs = self.box(*box), other.box(*box)
@@ -260,6 +273,7 @@ def fresh_environment(display, home, extra):
 @dataclasses.dataclass
 class Figures:
     first_paint: float
+    first_deal: float
     rss: float
     pss: float
     anonymous: float
@@ -305,6 +319,18 @@ class Window:
         self.x, self.y = int(geometry["X"]), int(geometry["Y"])
         self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
 
+    def first_change(self, display, process, started):
+        """Seconds from start to the first capture most of which differs from the first paint."""
+        deadline = started + WINDOW_TIMEOUT
+        while time.monotonic() < deadline:
+            shot_at = time.monotonic()
+            shot = display.capture(self.id)
+            if shot and shot.differs_mostly(self.first):
+                return shot_at - started
+            check_alive(process, "before dealing")
+            time.sleep(POLL_SECONDS)
+        raise RuntimeError(f"showed no deal for {WINDOW_TIMEOUT:.0f} s")
+
     def point(self, fx, fy):
         return round(self.width * fx), round(self.height * fy)
 
@@ -347,6 +373,7 @@ def measure(display, contender, scratch, run, shots):
                                start_new_session=True)
     try:
         window = Window(display, process, started)
+        first_deal = window.first_change(display, process, started) if contender.ours else window.first_paint
         time.sleep(max(0.0, started + BOOT_SECONDS - time.monotonic()))
         rss, pss, anonymous = memory_mib(process.pid)
         # The X server's CPU beside the program's: a toolkit may leave part of its
@@ -365,7 +392,7 @@ def measure(display, contender, scratch, run, shots):
             window.first.save_png(stem + "-first.png")
             if middle:
                 middle.save_png(stem + "-drag.png")
-        return Figures(window.first_paint, rss, pss, anonymous, idle, dragging, idle_x, drag_x, lifted)
+        return Figures(window.first_paint, first_deal, rss, pss, anonymous, idle, dragging, idle_x, drag_x, lifted)
     finally:
         stop(process)
         shutil.rmtree(home, ignore_errors=True)
@@ -409,6 +436,7 @@ def stop(process):
 
 ROWS = [  # figure, unit, digits, field
     ("first paint", "s", 3, "first_paint"),
+    ("first deal", "s", 3, "first_deal"),
     ("RSS after boot", "MiB", 1, "rss"),
     ("PSS after boot", "MiB", 1, "pss"),
     ("anonymous after boot", "MiB", 1, "anonymous"),
@@ -428,6 +456,7 @@ TARGETS = [
     ("drag_cpu", lambda theirs: 2 * theirs, "drag CPU at most 2x Aisleriot's"),
     ("rss", lambda theirs: theirs, "RSS at most 1.0x Aisleriot's"),
     ("first_paint", lambda theirs: theirs, "first paint at most 1.0x Aisleriot's"),
+    ("first_deal", lambda theirs: 0.5, "first playable deal under 0.5 s"),
 ]
 
 
@@ -502,7 +531,7 @@ def main():
             for contender in order:
                 figures = measure_again_once(display, contender, scratch, run, options.shots)
                 results[contender.name].append(figures)
-                print(f"run {run + 1} {contender.name:<32} first paint {figures.first_paint:.3f} s  "
+                print(f"run {run + 1} {contender.name:<32} first paint {figures.first_paint:.3f} s  deal {figures.first_deal:.3f} s  "
                       f"RSS {figures.rss:.0f} MiB  PSS {figures.pss:.0f} MiB  anonymous {figures.anonymous:.0f} MiB  idle {figures.idle_cpu:.3f} s  "
                       f"drag {figures.drag_cpu:.3f} s  X server {figures.idle_x:.3f} s, {figures.drag_x:.3f} s"
                       f"{'' if figures.lifted else '  (no card lifted)'}",
