@@ -30,7 +30,8 @@ namespace {
 class QuietSession : public TableSession {
 public:
     CurrentGameState& GameState() override { return game_; }
-    PlayerStat& Player() override { return player_; }
+    bool IsDrawOne() override { return drawOne_; }
+    void SetDrawOne(bool drawOne) override { drawOne_ = drawOne; }
     void NewGame() override {}
     void StartPlay() override {}
     void Move() override {}
@@ -40,7 +41,7 @@ public:
 
 private:
     CurrentGameState game_;
-    PlayerStat player_ = PlayerStat::FirstStart();
+    bool drawOne_ = true;
 };
 
 class QuietScreens : public TableScreens {

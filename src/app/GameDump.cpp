@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/JsonRecord.h"
 #include "engine/core/Engine.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 #include "session/CalendarDay.h"
 
 struct GameOptions {

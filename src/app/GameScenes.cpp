@@ -273,6 +273,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     loader->updateSlider = [](float progress) {
         if (auto* loading = FindObjectOfType<LoadingGameView>()) loading->OnUpdateProcessLoading(progress >= 1, progress);
     };
+    states->bootAssets = loader;
     ThemesManager* themes =
         BuildThemesScreen(ui, ui->Setting->Parent(), {*table, loader, &states->playerStat, backgroundImage});
     loader->ChangeBG = [themes](SpritePtr sprite, int id) { themes->ChangeBG(std::move(sprite), id); };

@@ -10,7 +10,7 @@
 #include <optional>
 #include <tuple>
 
-#include "session/CurrentGameState.h"
+#include "model/CurrentGameState.h"
 
 class SaveOnChange {
 public:

@@ -39,8 +39,8 @@
 #include <vector>
 
 #include "app/ScriptScene.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "base/Vector2.h"
+#include "base/Vector3.h"
 #include "engine/input/Input.h"
 
 class Engine;

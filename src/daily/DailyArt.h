@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "base/Vector2.h"
 #include "engine/core/Color.h"
-#include "engine/core/Vector2.h"
 #include "engine/render/Sprite.h"
 
 class Graphic;

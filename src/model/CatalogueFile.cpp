@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/CatalogueBytes.h"
 
 // Index: 1. writing bytes  2. reading bytes  3. files

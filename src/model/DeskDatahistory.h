@@ -1,7 +1,7 @@
 #pragma once
 // One undo snapshot: the desk and counters before an action, and what moved.
 
-#include "engine/core/Vector3.h"
+#include "base/Vector3.h"
 #include "model/DeskData.h"
 
 struct DeskDatahistory {

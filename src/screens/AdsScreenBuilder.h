@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 #include "screens/HouseAds.h"
 
 class AdsManager;

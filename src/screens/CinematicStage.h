@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 
 class Image;
 class SceneObject;

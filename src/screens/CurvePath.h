@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "base/Vector2.h"
+#include "base/Vector3.h"
 
 class CurvePath {
 public:

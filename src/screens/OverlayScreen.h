@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 #include "services/GameScreen.h"
 
 class Button;

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
+#include "base/Vector2.h"
 #include "engine/core/Color.h"
-#include "engine/core/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/RenderDevice.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "model/CurrentGameState.h"
 #include "screens/CinematicStage.h"
 #include "session/CalendarDay.h"
-#include "session/CurrentGameState.h"
 #include "session/PlayerStat.h"
 
 class ScreenSession {

@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
+#include "base/Vector2.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/Vector2.h"
 #include "engine/render/Sprite.h"
 
 class Image;

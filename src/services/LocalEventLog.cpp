@@ -3,7 +3,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/Log.h"
 
 void LocalEventLog::Append(const std::string& service, const std::string& name, const EventPairs& parameters) {

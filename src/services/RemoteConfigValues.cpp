@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 
 namespace {
 std::optional<std::int64_t> WholeNumber(const std::string& text) {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 
 class ServiceRecordFile {
 public:

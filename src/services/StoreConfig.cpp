@@ -1,6 +1,6 @@
 #include "services/StoreConfig.h"
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/Log.h"
 
 const AdsConfig& StoreConfig::adsConfig() {

@@ -3,13 +3,14 @@
 #include <chrono>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "services/TrackingLog.h"
+#include "session/BootAssets.h"
 #include "session/GameStates.h"
-#include "themes/LoadAssetBundles.h"
 
 void BootGame::Start() {
     if (Engine* engine = Engine::Current()) engine->SetTargetFrameRate(60);
@@ -36,12 +37,17 @@ Routine BootGame::Boot() {
     co_await Until(loaded);
     if (firstBoot) tracking.SendEvent("loading_milestone", {"milestone", "1"});
 
-    LoadAssetBundles& assets = loadAssetBundles ? *loadAssetBundles : LoadAssetBundles::Instance();
-    auto assetsReady = [&assets] { return assets.doneLoading; };
-    co_await Until(assetsReady);
-    if (!assets.failure.empty() && showFailure) {
-        showFailure(assets.failure);
-        co_await RealSeconds(FailureSeconds);
+    // The main scene's session holds the asset loader the app wired.
+    GameStates* session = GameStates::Instance();
+    if (BootAssets* assets = session ? session->bootAssets : nullptr) {
+        auto assetsReady = [assets] { return assets->DoneLoading(); };
+        co_await Until(assetsReady);
+        if (!assets->Failure().empty() && showFailure) {
+            showFailure(assets->Failure());
+            co_await RealSeconds(FailureSeconds);
+        }
+    } else {
+        Log::Error("Boot: no asset loader wired to the game session; not waiting for the boot loads");
     }
     co_await NextFrame();
 

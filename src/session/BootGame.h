@@ -10,7 +10,6 @@
 #include "engine/core/Component.h"
 
 class GameStates;
-class LoadAssetBundles;
 class SceneObject;
 class TrackingLog;
 
@@ -20,7 +19,6 @@ public:
     static constexpr const char* MilestoneKey = "loading_milestone";
 
     TrackingLog* trackingLog = nullptr;
-    LoadAssetBundles* loadAssetBundles = nullptr;
     SceneObject* bootGameCanvas = nullptr;
     // True once every packaged resource is there; the web build fetches most
     // of them after the first frame. Boot waits for it before loading the

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "model/CurrentGameState.h"
 #include "model/DeskData.h"
 #include "session/CalendarDay.h"
-#include "session/CurrentGameState.h"
 
 class GameManager;
 class GameStates;

@@ -13,10 +13,10 @@
 #include "model/ScoreRules.h"
 #include "services/TrackingHelper.h"
 #include "services/TrackingLog.h"
+#include "session/BootAssets.h"
 #include "session/GameModes.h"
 #include "session/SessionScreens.h"
 #include "table/GameManager.h"
-#include "themes/LoadAssetBundles.h"
 
 namespace {
 const char* ModeName(gamesModeState mode) {
@@ -62,13 +62,16 @@ Routine GameStates::LoadData() {
 Routine GameStates::StartUp() {
     co_await LoadData();
     gameManagerScript->generateCardInstance();
-    LoadAssetBundles::Instance().GetAsset();
-    if (LoadThemes) {
-        LoadThemes();  // loads the saved background and card face, the two other boot loads
+    if (!bootAssets) {
+        Log::Error("GameStates: no asset loader wired; the boot loads do not start");
     } else {
-        LoadAssetBundles::Instance().LoadBgAsset(playerStat.setting.BgThemesIndex);
-        LoadAssetBundles::Instance().LoadCFAsset(playerStat.setting.CardFaceIndex);
+        bootAssets->GetAsset();
+        if (!LoadThemes) {
+            bootAssets->LoadBgAsset(playerStat.setting.BgThemesIndex);
+            bootAssets->LoadCFAsset(playerStat.setting.CardFaceIndex);
+        }
     }
+    if (LoadThemes) LoadThemes();  // loads the saved background and card face, the two other boot loads
     if (ApplyHandMode) ApplyHandMode(playerStat.setting.LeftHand);
     if (PreCheckRewardRating) PreCheckRewardRating();
     auto booted = [this] { return DoneBooting; };

@@ -15,13 +15,14 @@
 #include <optional>
 #include <string>
 
+#include "model/CurrentGameState.h"
 #include "runtime/SingleMonoSingleton.h"
 #include "session/CalendarDay.h"
-#include "session/CurrentGameState.h"
 #include "session/PlayerDataFiles.h"
 #include "session/PlayerStat.h"
 #include "table/TableSession.h"
 
+class BootAssets;
 class GameManager;
 class SessionScreens;
 class GameModes;
@@ -46,6 +47,7 @@ public:
     GameManager* gameManagerScript = nullptr;
     SessionScreens* uIManagerScript = nullptr;
     GameModes* gameModes = nullptr;
+    BootAssets* bootAssets = nullptr;  // the asset loader, wired by the app
     std::string playerdataFilePath;
     std::string currentGameStateFilePath;
     float tracking_gameInterval = 0;
@@ -74,7 +76,8 @@ public:
 
     // --- TableSession -----------------------------------------------------------
     CurrentGameState& GameState() override { return currentGameState; }
-    PlayerStat& Player() override { return playerStat; }
+    bool IsDrawOne() override { return playerStat.setting.Draw1; }
+    void SetDrawOne(bool drawOne) override { playerStat.setting.Draw1 = drawOne; }
     void NewGame() override;
     void StartPlay() override;
     void Move() override;

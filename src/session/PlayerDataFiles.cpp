@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/TextFile.h"

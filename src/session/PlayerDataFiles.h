@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "session/CurrentGameState.h"
+#include "model/CurrentGameState.h"
 #include "session/PlayerStat.h"
 
 class SettingsStore;

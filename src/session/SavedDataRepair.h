@@ -4,7 +4,7 @@
 // unknown enumerations reset, and a saved game whose desk is not a deal is
 // dropped. Each repair is logged.
 
-#include "session/CurrentGameState.h"
+#include "model/CurrentGameState.h"
 #include "session/PlayerStat.h"
 
 class SavedDataRepair {

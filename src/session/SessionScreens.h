@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "model/CurrentGameState.h"
 #include "session/CalendarDay.h"
-#include "session/CurrentGameState.h"
 #include "table/TableScreens.h"
 
 class SessionScreens : public TableScreens {

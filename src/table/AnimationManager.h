@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Vector3.h"
 #include "engine/core/Color.h"
-#include "engine/core/Vector3.h"
 #include "model/DeskData.h"
 #include "model/MoveData.h"
 #include "runtime/MonoSingleton.h"

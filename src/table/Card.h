@@ -21,9 +21,9 @@
 
 #include <cstdint>
 
+#include "base/Vector3.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Vector3.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/Sprite.h"
 #include "model/CardData.h"

@@ -118,7 +118,7 @@ void GameManager::SetCardBack(SpritePtr back) {
 
 void GameManager::LoadNewLV(const DeskData& deskData, bool isReplay) {
     if (!isReplay && gameStates && UIManagerScript)
-        gameStates->Player().setting.Draw1 = UIManagerScript->IsDraw1Pick();
+        gameStates->SetDrawOne(UIManagerScript->IsDraw1Pick());
     if (gameStates) gameStates->NewGame();
     if (StockBtImage) StockBtImage->SetSprite(CurrentCardBack);
     if (UIManagerScript) UIManagerScript->PlaySound("NewDeal");

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Vector3.h"
 #include "engine/core/Template.h"
-#include "engine/core/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "model/DeskData.h"
 #include "model/DeskDatahistory.h"

@@ -14,8 +14,8 @@
 // hung on a pile's top counts as a card, so a landing place measured with it
 // is where the card will lie.
 
+#include "base/Vector2.h"
 #include "engine/core/Component.h"
-#include "engine/core/Vector2.h"
 
 class GameManager;
 class SceneObject;

@@ -6,7 +6,7 @@
 // strips above the top row and below the piles are left free for the HUD and
 // the footer buttons.
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 
 namespace TableMetrics {
 constexpr Vector2 ReferenceSize{1080, 1920};

@@ -1,17 +1,19 @@
 #pragma once
-// What the table asks of the game session (GameStates): the records of the
-// player and of the game in progress, and the session steps a move or a deal
-// sets off. The session implements it; the table never includes the session.
+// What the table asks of the game session (GameStates): the record of the
+// game in progress, the player's draw setting, and the session steps a move
+// or a deal sets off. The session implements it; the table never includes the
+// session.
 
-#include "session/CurrentGameState.h"
-#include "session/PlayerStat.h"
+#include "model/CurrentGameState.h"
 
 class TableSession {
 public:
     virtual ~TableSession() = default;
 
     virtual CurrentGameState& GameState() = 0;
-    virtual PlayerStat& Player() = 0;
+    // The player's draw setting: one card (true) or three.
+    virtual bool IsDrawOne() = 0;
+    virtual void SetDrawOne(bool drawOne) = 0;
 
     // Resets the displays for a freshly dealt game.
     virtual void NewGame() = 0;
@@ -27,5 +29,4 @@ public:
     virtual void SetPause(bool paused) = 0;
 
     bool IsVegas() { return GameState().ModeStates == gamesModeState::Vegas; }
-    bool IsDrawOne() { return Player().setting.Draw1; }
 };

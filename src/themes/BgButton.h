@@ -16,10 +16,10 @@
 #include <functional>
 #include <string>
 
+#include "base/Vector2.h"
+#include "base/Vector3.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
 #include "engine/render/PictureSize.h"
 #include "engine/render/Sprite.h"
 #include "themes/ThemesBtType.h"

@@ -6,9 +6,9 @@
 
 #include <functional>
 
+#include "base/Vector2.h"
 #include "engine/core/Color.h"
 #include "engine/core/Template.h"
-#include "engine/core/Vector2.h"
 #include "engine/render/Sprite.h"
 
 class SceneObject;

@@ -24,10 +24,11 @@
 #include "engine/render/PictureSize.h"
 #include "engine/render/SpriteAtlas.h"
 #include "runtime/MonoSingleton.h"
+#include "session/BootAssets.h"
 
 class GameManager;
 
-class LoadAssetBundles : public MonoSingleton<LoadAssetBundles> {
+class LoadAssetBundles : public MonoSingleton<LoadAssetBundles>, public BootAssets {
 public:
     // The loading view's bar (the app links it): the boot's progress, 0 to 1.
     std::function<void(float)> updateSlider;
@@ -46,9 +47,11 @@ public:
     std::function<void(const SpriteAtlas&, int)> ChangeCardFace;
 
     // Boot: one frame later, starts the two catalogue loads.
-    void GetAsset();
-    void LoadBgAsset(int index);
-    void LoadCFAsset(int index);
+    void GetAsset() override;
+    void LoadBgAsset(int index) override;
+    void LoadCFAsset(int index) override;
+    bool DoneLoading() const override { return doneLoading; }
+    const std::string& Failure() const override { return failure; }
     void updateCurrentProcess();
 
     // Theme loads in flight (0 to 2), for scripts and tests.

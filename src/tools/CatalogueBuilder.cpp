@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/GamePlayTool.h"
 #include "tools/SavedDeskData.h"
 #include "tools/ToolFile.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/TextFile.h"
 #include "services/StringCipher.h"
 

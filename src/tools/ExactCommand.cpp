@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "exact/ExactSolver.h"
 #include "model/GamePlayTool.h"
 #include "tools/CommandLine.h"

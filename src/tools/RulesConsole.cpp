@@ -6,7 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/DeskValidity.h"
 #include "model/GamePlayTool.h"
 #include "model/HintSearch.h"

@@ -1,6 +1,6 @@
 #include "tools/SolveTool.h"
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/GamePlayTool.h"
 #include "model/CompactDesk.h"
 #include "tools/DealSolver.h"

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <thread>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/Paths.h"
 #include "model/CatalogueFile.h"
 #include "tools/CatalogueBuilder.h"

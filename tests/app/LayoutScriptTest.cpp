@@ -7,9 +7,9 @@
 #include "ScriptFixture.h"
 
 #include "engine/core/TextFile.h"
+#include "model/CurrentGameState.h"
 #include "model/DeskFixture.h"
 #include "model/GamePlayTool.h"
-#include "session/CurrentGameState.h"
 #include "table/GameManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/TextFile.h"
 #include "model/CompactCatalogue.h"
 #include "model/DealDifficulty.h"

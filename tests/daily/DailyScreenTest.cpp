@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/JsonRecord.h"
 #include "daily/DailyCalendar.h"
 #include "daily/DailyScreenBuilder.h"
 #include "daily/DailyStatus.h"
@@ -14,7 +15,6 @@
 #include "daily/DayToggle.h"
 #include "engine/TempFolder.h"
 #include "engine/core/Engine.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/Paths.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"

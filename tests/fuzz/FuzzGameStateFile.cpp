@@ -3,7 +3,7 @@
 
 #include "FuzzFolder.h"
 #include "FuzzTarget.h"
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SettingsStore.h"
 #include "session/PlayerDataFiles.h"

@@ -4,7 +4,7 @@
 // read back to the same line.
 
 #include "FuzzTarget.h"
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/DeskData.h"
 #include "model/GamePlayLvData.h"
 #include "model/MoveData.h"

@@ -3,7 +3,7 @@
 // nothing, and a written configuration reads back the same.
 
 #include "FuzzTarget.h"
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "lumoras/LM_Config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "FuzzTarget.h"
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "tools/RulesConsole.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

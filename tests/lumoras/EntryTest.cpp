@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/JsonRecord.h"
 #include "engine/EngineFixture.h"
 #include "engine/TempFolder.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Paths.h"
 #include "lumoras/LM_AssetBundleManifest.h"

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/CatalogueFile.h"
 
 namespace {

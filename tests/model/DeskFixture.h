@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/DeskData.h"
 
 inline std::vector<std::string> Tokens(const std::string& text) {

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/JsonRecord.h"
 #include "engine/TempFolder.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/headless/HeadlessPlatform.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/JsonRecord.h"
 #include "engine/TempFolder.h"
 #include "engine/core/Engine.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SettingsStore.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/JsonRecord.h"
 #include "engine/core/Engine.h"
-#include "engine/core/JsonRecord.h"
 #include "services/TrackingHelper.h"
 #include "services/TrackingLog.h"
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <numeric>
 
+#include "base/JsonRecord.h"
 #include "engine/TempFolder.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/TextFile.h"

@@ -22,7 +22,7 @@ DeskData StandardDeal() {
 TEST_F(TableTest, NewDealTakesTheDrawPickResetsTheGameAndBlocksInputMeanwhile) {
     screens.draw1Pick = false;
     table->LoadNewLV(StandardDeal(), false);
-    EXPECT_FALSE(session.player.setting.Draw1);
+    EXPECT_FALSE(session.drawOne);
     EXPECT_EQ(session.calls.front(), "NewGame");
     EXPECT_TRUE(screens.blocked);
     Frames(60);
@@ -31,7 +31,7 @@ TEST_F(TableTest, NewDealTakesTheDrawPickResetsTheGameAndBlocksInputMeanwhile) {
 
     screens.draw1Pick = true;
     table->LoadNewLV(StandardDeal(), true);
-    EXPECT_FALSE(session.player.setting.Draw1);
+    EXPECT_FALSE(session.drawOne);
 }
 
 // Seven rows for a seventh pile of seven: the last card to leave the stock is

@@ -53,7 +53,7 @@ TEST_F(TableTest, DemonstrationAtFourTimesSpeedWinsTheDealThenDealsItAgain) {
     GamePlayLvDatas demonstrated;
     demonstrated.data = {*shortest};
     ASSERT_TRUE(CompactCatalogue::Pack(demonstrated, table->_gamePlayLvDatas[0], &error)) << error;
-    session.player.setting.Draw1 = true;
+    session.drawOne = true;
     session.game.currentDesk = 0;
     session.game.currentDeskIndex = 0;
     const auto folder = std::filesystem::temp_directory_path() / "table_tests_demo";

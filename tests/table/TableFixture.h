@@ -24,11 +24,12 @@
 class FakeSession : public TableSession {
 public:
     CurrentGameState game;
-    PlayerStat player = PlayerStat::FirstStart();
+    bool drawOne = true;  // the player's draw setting, as a first start has it
     std::vector<std::string> calls;
 
     CurrentGameState& GameState() override { return game; }
-    PlayerStat& Player() override { return player; }
+    bool IsDrawOne() override { return drawOne; }
+    void SetDrawOne(bool d) override { drawOne = d; }
     void NewGame() override { calls.push_back("NewGame"); }
     void StartPlay() override {
         calls.push_back("StartPlay");

@@ -3,7 +3,7 @@
 
 #include "TableFixture.h"
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "runtime/TvnPrefabPool.h"

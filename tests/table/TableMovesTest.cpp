@@ -74,7 +74,7 @@ public:
 };
 
 TEST_P(UndoAnimationTest, UndoRestoresTheExactDesk) {
-    session.player.setting.Draw1 = GetParam().drawOne;
+    session.drawOne = GetParam().drawOne;
     Show(GetParam().desk());
     const std::string before = Desk();
     InFrame([this] { Act(); });
@@ -134,7 +134,7 @@ struct RecycleCase {
 class RecycleTest : public TableTest, public ::testing::WithParamInterface<RecycleCase> {};
 
 TEST_P(RecycleTest, RecyclesCostByDrawMode) {
-    session.player.setting.Draw1 = GetParam().drawOne;
+    session.drawOne = GetParam().drawOne;
     Show(DeskFrom({"21"}, "30 31 32 33 34"));
     session.game.Score = 200;
     std::vector<int> scores;
@@ -170,7 +170,7 @@ TEST_F(TableTest, StockSpriteBlocksWhenARecycleWouldChangeNothing) {
     };
     for (const Case& c : {Case{true, "30", "block"}, Case{true, "30 31", "empty"}, Case{false, "30 31 32", "block"},
                           Case{false, "30 31 32 33", "empty"}}) {
-        session.player.setting.Draw1 = c.drawOne;
+        session.drawOne = c.drawOne;
         Show(DeskFrom({"21"}, c.waste));
         table->ApplyStockImage();
         EXPECT_EQ(table->StockImageName(), c.sprite) << c.waste;
@@ -187,7 +187,7 @@ class VegasStockTest : public TableTest, public ::testing::WithParamInterface<Ve
 // leaves no snapshot and no counted move.
 TEST_P(VegasStockTest, StockBlocksAfterTheAllowedRecycles) {
     session.game.ModeStates = gamesModeState::Vegas;
-    session.player.setting.Draw1 = GetParam().drawOne;
+    session.drawOne = GetParam().drawOne;
     Show(DeskFrom({"21"}, "30 31 32 33 34", {}, "29"));
     table->ApplyStockImage();
     int recycles = 0;
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Draws, VegasStockTest,
                          ::testing::Values(VegasCase{true, 0}, VegasCase{false, 2}));
 
 TEST_F(TableTest, DrawThreeWithTwoStockCardsTurnsBothAndFlipsTheLast) {
-    session.player.setting.Draw1 = false;
+    session.drawOne = false;
     Show(DeskFrom({"21"}, "40", {}, "30 31"));
     InFrame([this] { table->StockButtonClick(); });
     EXPECT_EQ(screens.Calls("Sound Draw3").size(), 1u);

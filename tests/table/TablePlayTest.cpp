@@ -99,9 +99,9 @@ TEST_F(TableTest, ScoreShowsOnlyGains) {
 
 TEST_F(TableTest, HintUsesThePlayersDrawSetting) {
     Show(DeskFrom({"#8 21"}, "", {}, "30 31 0"));
-    session.player.setting.Draw1 = true;
+    session.drawOne = true;
     EXPECT_TRUE(table->GetHint().empty());
-    session.player.setting.Draw1 = false;
+    session.drawOne = false;
     EXPECT_TRUE(table->GetHint().empty());
     Show(DeskFrom({"#8 21"}, "", {}, "30 31 33"));
     EXPECT_TRUE(HintSearch::IsNoMove(table->GetHint()));

@@ -10,6 +10,7 @@
 #include "engine/core/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "session/PlayerStat.h"
 #include "table/TableFixture.h"
 #include "table/TouchFxManager.h"
 #include "themes/BgButton.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/JsonRecord.h"
 #include "engine/TempFolder.h"
-#include "engine/core/JsonRecord.h"
 #include "model/CatalogueFile.h"
 #include "model/GamePlayTool.h"
 #include "tools/CatalogueBuilder.h"

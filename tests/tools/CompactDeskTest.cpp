@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/CompactDesk.h"
 #include "model/DeskFixture.h"
 #include "model/GamePlayTool.h"

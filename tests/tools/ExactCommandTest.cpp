@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/DeskFixture.h"
 #include "model/GamePlayTool.h"
 #include "tools/ExactCommand.h"

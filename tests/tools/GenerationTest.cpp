@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/JsonRecord.h"
 #include "engine/TempFolder.h"
-#include "engine/core/JsonRecord.h"
 #include "model/GamePlayTool.h"
 #include "tools/SolveTool.h"
 #include "tools/ToolFile.h"

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <sstream>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/DeskFixture.h"
 #include "tools/RulesConsole.h"
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/JsonRecord.h"
 #include "engine/TempFolder.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SettingsStore.h"
 #include "model/CatalogueFile.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 
 struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -5,7 +5,7 @@
 // window). A platform pushes input into the engine's Input during
 // PollEvents and may report pause, resume and quit through the engine.
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 
 class Engine;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/TextFile.h"

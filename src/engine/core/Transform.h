@@ -9,9 +9,9 @@
 // World z is the sum of local z values and only orders nothing: drawing
 // follows the tree.
 
+#include "base/Vector2.h"
+#include "base/Vector3.h"
 #include "engine/core/Affine2D.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
 
 class SceneObject;
 

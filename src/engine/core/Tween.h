@@ -17,9 +17,9 @@
 
 #include <functional>
 
+#include "base/Vector3.h"
 #include "engine/core/Color.h"
 #include "engine/core/TweenHandle.h"
-#include "engine/core/Vector3.h"
 
 class SceneObject;
 class Image;

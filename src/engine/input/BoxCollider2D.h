@@ -3,8 +3,8 @@
 // units (so it scales with the object). Only enabled colliders of active
 // objects are found.
 
+#include "base/Vector2.h"
 #include "engine/core/Component.h"
-#include "engine/core/Vector2.h"
 
 class BoxCollider2D : public Component {
 public:

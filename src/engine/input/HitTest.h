@@ -5,7 +5,7 @@
 // canvas that is not touchable. An active input blocker covers everything
 // drawn before it. Null when nothing is hit.
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 
 class Engine;
 class SceneObject;

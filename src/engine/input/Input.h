@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 
 enum class KeyCode { Escape, Return, Backspace, Space, Other };
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 #include "engine/input/LayerMask.h"
 
 class BoxCollider2D;

@@ -11,7 +11,7 @@
 //   drag   begins once the pointer has moved 10 pixels while pressed; the
 //          drag handler found at press time then gets every move and the end
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 
 class SceneObject;
 

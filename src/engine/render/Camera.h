@@ -7,11 +7,11 @@
 // default camera at the origin when there is none. Screen points are in
 // pixels with the origin at the top-left corner.
 
+#include "base/Vector2.h"
+#include "base/Vector3.h"
 #include "engine/core/Affine2D.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
 
 struct CameraView {
     Vector2 center{};

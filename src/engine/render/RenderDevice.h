@@ -8,8 +8,8 @@
 
 #include <string>
 
+#include "base/Vector2.h"
 #include "engine/core/Color.h"
-#include "engine/core/Vector2.h"
 
 class Texture;
 

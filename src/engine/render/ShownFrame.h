@@ -8,7 +8,7 @@
 //         shown.MarkShown();
 //     }
 
-#include "engine/core/Vector2.h"
+#include "base/Vector2.h"
 #include "engine/render/FrameRecorder.h"
 
 class Engine;

@@ -9,8 +9,8 @@
 // Canvases are drawn in order of sortingOrder (then scene order); a canvas
 // that is not touchable lets no touch reach its graphics.
 
+#include "base/Vector2.h"
 #include "engine/core/Component.h"
-#include "engine/core/Vector2.h"
 
 class Canvas : public Component {
 public:

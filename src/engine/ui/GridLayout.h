@@ -10,8 +10,8 @@
 // Runs in the engine's layout pass, only after something changed (see
 // engine/core/LayoutGroup.h); local z of the children is kept.
 
+#include "base/Vector2.h"
 #include "engine/core/LayoutGroup.h"
-#include "engine/core/Vector2.h"
 
 class GridLayout : public LayoutGroup {
 public:

@@ -1,0 +1,70 @@
+# The layers of src/ and the folders each may include. A file in src/<folder>
+# may include "<other>/..." only when <other> is listed for <folder>; the SDL
+# backend (engine/sdl) only from the app, and SDL headers only inside it.
+#
+#   base      JSON records and vectors, under everything
+#   model     the rules and records, on the base
+#   engine    beside the model, on the base
+#   runtime, services, lumoras   on the engine
+#   table     on the model, the engine and the runtime
+#   session   on the table (and the exact solver)
+#   daily, themes, screens   above the session (screens may show the other two)
+#   server, exact   on the model
+#   tools     the maintainer's tool: the solvers, the bundle builder and the
+#             service cipher on their libraries
+#   app       on everything, and the only folder that knows the SDL backend
+
+set(LAYER_base base)
+set(LAYER_model model base)
+set(LAYER_engine engine base)
+set(LAYER_runtime runtime engine base)
+set(LAYER_services services runtime engine base)
+set(LAYER_lumoras lumoras engine base)
+set(LAYER_table table model runtime engine base)
+set(LAYER_session session table services exact model runtime engine base)
+set(LAYER_daily daily session table services exact model runtime engine base)
+set(LAYER_themes themes session table lumoras services exact model runtime engine base)
+set(LAYER_screens screens daily themes session table lumoras services exact model runtime engine base)
+set(LAYER_exact exact model base)
+# The server uses the deal solver library of src/tools (solver: the rules
+# model only) for replaying wins and reading its options.
+set(LAYER_server server tools model base)
+set(LAYER_tools tools exact lumoras services model runtime engine base)
+set(LAYER_app app tools screens daily themes session table lumoras services exact model runtime engine base)
+
+# Files that still include the SDL backend directly, until their picture
+# loading goes through the engine's loader.
+set(LAYER_BACKEND_EXCEPTIONS
+  src/screens/ScreenArt.cpp
+  src/screens/ThemesScreenBuilder.cpp
+)
+
+# Appends to out_var one line per include under source_dir/src that its layer may not see.
+function(layer_violations source_dir out_var)
+  set(found)
+  file(GLOB_RECURSE files RELATIVE ${source_dir} ${source_dir}/src/*.h ${source_dir}/src/*.cpp)
+  foreach(file IN LISTS files)
+    string(REGEX REPLACE "^src/([^/]+)/.*" "\\1" layer ${file})
+    if(NOT DEFINED LAYER_${layer})
+      list(APPEND found "${file}: src/${layer} has no layer rule in scripts/layers.cmake")
+      continue()
+    endif()
+    file(STRINGS ${source_dir}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" path "${line}")
+      if(path MATCHES "^SDL" AND NOT file MATCHES "^src/engine/sdl/")
+        list(APPEND found "${file}: includes <${path}>, but only src/engine/sdl includes SDL headers")
+      elseif(path MATCHES "^engine/sdl/" AND NOT layer STREQUAL "app" AND NOT file MATCHES "^src/engine/sdl/"
+             AND NOT file IN_LIST LAYER_BACKEND_EXCEPTIONS)
+        list(APPEND found "${file}: includes ${path}, but only src/app knows the SDL backend")
+      elseif(line MATCHES "\"" AND path MATCHES "^([a-z_]+)/")
+        string(REGEX REPLACE "^([a-z_]+)/.*" "\\1" folder ${path})
+        if(NOT folder IN_LIST LAYER_${layer})
+          list(JOIN LAYER_${layer} " " allowed)
+          list(APPEND found "${file}: includes ${path}, but src/${layer} may include only ${allowed}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
