@@ -5,10 +5,10 @@
 
 #include "FuzzTarget.h"
 #include "base/JsonRecord.h"
+#include "model/CurrentGameState.h"
 #include "model/DeskData.h"
 #include "model/GamePlayLvData.h"
 #include "model/MoveData.h"
-#include "session/CurrentGameState.h"
 #include "session/PlayerStat.h"
 
 namespace {
