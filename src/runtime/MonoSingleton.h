@@ -6,28 +6,38 @@
 //     GameManager::Instance().LoadLvFormDeskData(desk);
 //
 // Instance() returns the cached component while it lives; otherwise the first
-// active one in the loaded scenes. When there is none it creates a holder object
-// "[Singleton] <type name>" with a T on it, which survives scene loads and is
-// never destroyed by the base. Duplicates are tolerated: the first found wins
-// and stays cached while it lives. Each T has its own re-entrant lock around
-// the lookup, so two threads cannot both create a holder.
+// active one in the loaded scenes. When there is none:
+//   - a wired component (the default: the scene builders make it and give it
+//     its references) is a wiring fault, never met silently: it logs
+//     "[Singleton] No <type name> was made: it is used before it was wired",
+//     stops a debug build, and a release build goes on with a holder as below;
+//   - a service that needs no wiring (SingletonMaking::OnFirstUse) makes itself:
+//     a holder object "[Singleton] <type name>" with a T on it, which survives
+//     scene loads and is never destroyed by the base.
+// Duplicates are tolerated: the first found wins and stays cached while it
+// lives. Each T has its own re-entrant lock around the lookup, so two threads
+// cannot both make a holder.
 
+#include <cassert>
 #include <mutex>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "runtime/TypeName.h"
 
-template <class T>
+enum class SingletonMaking { Wired, OnFirstUse };
+
+template <class T, SingletonMaking Making = SingletonMaking::Wired>
 class MonoSingleton : public Component {
 public:
     static T& Instance() {
         std::lock_guard lock(m_Lock);
         if (T* cached = m_Instance.Get()) return *cached;
         m_Instance = Handle<T>(FindObjectOfType<T>());
-        if (!m_Instance) m_Instance = Handle<T>(CreateHolder());
+        if (!m_Instance) m_Instance = Handle<T>(MakeMissing());
         return *m_Instance;
     }
 
@@ -35,7 +45,11 @@ protected:
     MonoSingleton() = default;
 
 private:
-    static T* CreateHolder() {
+    static T* MakeMissing() {
+        if constexpr (Making == SingletonMaking::Wired) {
+            Log::Error("[Singleton] No " + TypeName<T>() + " was made: it is used before it was wired");
+            assert(!"MonoSingleton::Instance() of a wired component nobody made");
+        }
         SceneObject* holder = SceneObject::Create("[Singleton] " + TypeName<T>());
         T* created = holder->AddComponent<T>();
         DontDestroyOnLoad(holder);

@@ -5,7 +5,7 @@
 #include "runtime/MonoSingleton.h"
 #include "services/StoreConfig.h"
 
-class ConfigManager : public MonoSingleton<ConfigManager> {
+class ConfigManager : public MonoSingleton<ConfigManager, SingletonMaking::OnFirstUse> {
 public:
     StoreConfig StoreConfigAsset;
 

@@ -19,7 +19,7 @@
 #include "runtime/MonoSingleton.h"
 #include "services/RemoteConfigService.h"
 
-class RemoteConfig : public MonoSingleton<RemoteConfig> {
+class RemoteConfig : public MonoSingleton<RemoteConfig, SingletonMaking::OnFirstUse> {
 public:
     // The cool-down in whole seconds between interstitials.
     static constexpr const char* InterstitialInterval = "interstitial_interval";

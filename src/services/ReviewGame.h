@@ -11,7 +11,7 @@
 #include "runtime/MonoSingleton.h"
 #include "services/StoreReview.h"
 
-class ReviewGame : public MonoSingleton<ReviewGame> {
+class ReviewGame : public MonoSingleton<ReviewGame, SingletonMaking::OnFirstUse> {
 public:
     static constexpr float RequestDelay = 0.1f;
     static constexpr float CoolDown = 4;

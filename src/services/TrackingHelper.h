@@ -17,7 +17,7 @@
 #include "services/UserJourneyEvents.h"
 #include "services/UserJourneySum.h"
 
-class TrackingHelper : public MonoSingleton<TrackingHelper> {
+class TrackingHelper : public MonoSingleton<TrackingHelper, SingletonMaking::OnFirstUse> {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
     static constexpr const char* FileName = "TrackingUserJourney.data";

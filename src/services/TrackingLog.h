@@ -35,7 +35,7 @@
 
 class TrackingHelper;
 
-class TrackingLog : public MonoSingleton<TrackingLog>, public AttributionReceiver {
+class TrackingLog : public MonoSingleton<TrackingLog, SingletonMaking::OnFirstUse>, public AttributionReceiver {
 public:
     using Params = std::vector<std::string>;
     using Clock = std::function<std::chrono::system_clock::time_point()>;

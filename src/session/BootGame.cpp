@@ -20,7 +20,7 @@ void BootGame::Start() {
 Routine BootGame::Boot() {
     co_await NextFrame();
     co_await Seconds(0.1);
-    TrackingLog& tracking = trackingLog ? *trackingLog : TrackingLog::Instance();
+    TrackingLog& tracking = TrackingLog::Instance();
     tracking.SendScreenFlow("scr_logo_close");
     tracking.SendScreenFlow("scr_loading_show");
     SettingsStore& settings = SettingsStore::Shared();

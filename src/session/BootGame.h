@@ -11,14 +11,12 @@
 
 class GameStates;
 class SceneObject;
-class TrackingLog;
 
 class BootGame : public Component {
 public:
     static constexpr const char* MainScene = "2.MainSceneP";
     static constexpr const char* MilestoneKey = "loading_milestone";
 
-    TrackingLog* trackingLog = nullptr;
     SceneObject* bootGameCanvas = nullptr;
     // True once every packaged resource is there; the web build fetches most
     // of them after the first frame. Boot waits for it before loading the

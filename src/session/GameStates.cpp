@@ -1,6 +1,7 @@
 #include "session/GameStates.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 
 #include "engine/core/Engine.h"
@@ -42,7 +43,11 @@ bool DeskHasContent(const DeskData& desk) {
 // --- 1. Start-up --------------------------------------------------------------------
 
 void GameStates::Start() {
-    if (!gameManagerScript) gameManagerScript = &GameManager::Instance();
+    if (!gameManagerScript) {
+        Log::Error("GameStates: no table wired; the game cannot start");
+        assert(!"GameStates started without its table");
+        return;
+    }
     StartRoutine(StartUp());
     DoneCreated = true;
 }

@@ -36,7 +36,6 @@ void FlipFaceUp(Card* card, std::shared_ptr<bool> done = nullptr) {
 
 void AnimationManager::Awake() {
     if (GlowParent && !glowcanvas) glowcanvas = GlowParent->GetComponent<FadeGroup>();
-    if (!gameManager) gameManager = &GameManager::Instance();
 }
 
 // --- New deal ------------------------------------------------------------------------------

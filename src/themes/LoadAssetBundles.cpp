@@ -46,8 +46,13 @@ Routine LoadAssetBundles::GetAssetRoutine() {
 Routine LoadAssetBundles::DownloadGamedata(std::string path, int index) {
     auto request = Lumoras::Load_AssetBundle<Bytes>(path);
     if (request) co_await request->Wait();
-    GameManager& table = gameManager ? *gameManager : GameManager::Instance();
-    auto& catalogues = table._gamePlayLvDatas;
+    if (!gameManager) {
+        failure = "The deal catalogue " + path + " has no table to go to: none was wired to the loader";
+        Log::Error(failure);
+        updateCurrentProcess();
+        co_return;
+    }
+    auto& catalogues = gameManager->_gamePlayLvDatas;
     if (catalogues.size() <= static_cast<size_t>(index)) catalogues.resize(static_cast<size_t>(index) + 1);
     // Without a catalogue no deal can be dealt: the failure is reported instead of waiting forever.
     std::string error = !request ? "no asset library" : request->isError() ? request->error : "";

@@ -13,9 +13,10 @@
 
 namespace singleton_test {
 class Manager : public MonoSingleton<Manager> {};
-class Lonely : public MonoSingleton<Lonely> {};
+class Lonely : public MonoSingleton<Lonely, SingletonMaking::OnFirstUse> {};
+class Unwired : public MonoSingleton<Unwired> {};
 // Reaches its own singleton while being created.
-class SelfAware : public MonoSingleton<SelfAware> {
+class SelfAware : public MonoSingleton<SelfAware, SingletonMaking::OnFirstUse> {
 public:
     SelfAware* seenInAwake = nullptr;
     void Awake() override { seenInAwake = &Instance(); }
@@ -55,12 +56,25 @@ TEST_F(Singletons, MissingInstanceGetsAHolderThatSurvivesSceneLoads) {
     SceneManager::Register("Next", [](Scene&) {});
     Lonely& created = Lonely::Instance();
     EXPECT_EQ(created.Object().Name(), "[Singleton] singleton_test::Lonely");
+    EXPECT_TRUE(log.Lines().empty()) << "a service made on first use is no fault";
     Handle<Lonely> handle(&created);
     SceneManager::LoadScene("Next");
     Frames(2);
     ASSERT_TRUE(handle);
     EXPECT_EQ(&Lonely::Instance(), handle.Get());
     EXPECT_EQ(FindObjectsOfType<Lonely>().size(), 1u);
+}
+
+// A release build reports it and goes on; a debug build stops there.
+TEST_F(Singletons, MissingWiredInstanceIsAWiringFaultNeverMetSilently) {
+#ifdef NDEBUG
+    Unwired& standIn = Unwired::Instance();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[Singleton] No singleton_test::Unwired was made: it is used before it was wired"));
+    EXPECT_EQ(&Unwired::Instance(), &standIn);
+    EXPECT_EQ(log.Lines().size(), 1u) << "reported once, when first met";
+#else
+    EXPECT_DEATH(Unwired::Instance(), "wired component nobody made");
+#endif
 }
 
 TEST_F(Singletons, DuplicatesAreToleratedSilently) {
