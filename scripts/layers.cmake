@@ -6,6 +6,7 @@
 #   model     the rules and records, on the base
 #   engine    beside the model, on the base
 #   runtime, services, lumoras   on the engine
+#   uikit     the screens' palette and pieces, on the engine
 #   table     on the model, the engine and the runtime
 #   session   on the table (and the exact solver)
 #   daily, themes, screens   above the session (screens may show the other two)
@@ -20,17 +21,18 @@ set(LAYER_engine engine base)
 set(LAYER_runtime runtime engine base)
 set(LAYER_services services runtime engine base)
 set(LAYER_lumoras lumoras engine base)
+set(LAYER_uikit uikit engine base)
 set(LAYER_table table model runtime engine base)
 set(LAYER_session session table services exact model runtime engine base)
-set(LAYER_daily daily session table services exact model runtime engine base)
-set(LAYER_themes themes session table lumoras services exact model runtime engine base)
-set(LAYER_screens screens daily themes session table lumoras services exact model runtime engine base)
+set(LAYER_daily daily uikit session table services exact model runtime engine base)
+set(LAYER_themes themes uikit session table lumoras services exact model runtime engine base)
+set(LAYER_screens screens uikit daily themes session table lumoras services exact model runtime engine base)
 set(LAYER_exact exact model base)
 # The server uses the deal solver library of src/tools (solver: the rules
 # model only) for replaying wins and reading its options.
 set(LAYER_server server tools model base)
 set(LAYER_tools tools exact lumoras services model runtime engine base)
-set(LAYER_app app tools screens daily themes session table lumoras services exact model runtime engine base)
+set(LAYER_app app uikit tools screens daily themes session table lumoras services exact model runtime engine base)
 
 # Files that still include the SDL backend directly, until their picture
 # loading goes through the engine's loader.

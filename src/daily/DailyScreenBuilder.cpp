@@ -21,22 +21,25 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "uikit/UiPalette.h"
+#include "uikit/UiPieces.h"
 
 namespace {
 // --- 1. Palette and small pieces ------------------------------------------------------------
 
 // The screens' palette, and the deep green of the calendar card.
-constexpr Color Ink{0.13f, 0.17f, 0.15f, 1};
-constexpr Color SoftInk{0.36f, 0.41f, 0.39f, 1};
-constexpr Color Accent{1.0f, 0.76f, 0.22f, 1};
-constexpr Color OnAccent{0.2f, 0.13f, 0.0f, 1};
-constexpr Color Choice{0.91f, 0.93f, 0.92f, 1};
-constexpr Color ChoiceOn{0.16f, 0.52f, 0.36f, 1};
-constexpr Color Shadow{0, 0, 0, 0.28f};
+using UiPalette::Accent;
+using UiPalette::Choice;
+using UiPalette::ChoiceOn;
+using UiPalette::Ink;
+using UiPalette::OnAccent;
+using UiPalette::Shadow;
+using UiPalette::SoftInk;
+using UiPieces::Label;
+using UiPieces::Place;
 constexpr Color Card{0.06f, 0.25f, 0.17f, 1};
 constexpr Color CellDisc{0.13f, 0.38f, 0.28f, 1};
 constexpr Color SoftWhite{1, 1, 1, 0.62f};
-constexpr const char* Bold = "DejaVuSans-Bold";
 
 constexpr float CardWidth = 940;
 constexpr float CardY = -20;
@@ -45,31 +48,9 @@ constexpr float Cell = 126;
 constexpr Vector2 PageSize{CardWidth, 860};
 constexpr float PagesY = 30;
 
-SceneObject* Place(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->GetTransform().SetLocalPosition({at.x, at.y, 0});
-    object->GetTransform().SetSize(size);
-    return object;
-}
-
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 box,
-            float size, Color color, bool bold = false, TextAlignment alignment = TextAlignment::Center) {
-    auto* label = Place(parent, name, at, box)->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(alignment);
-    if (bold) label->SetFont(Bold);
-    return label;
-}
-
 Image* Picture(const DailyArt& art, SceneObject* parent, const std::string& name, const std::string& picture,
                Vector2 at, float size, Color color) {
-    auto* image = Place(parent, name, at, {size, size})->AddComponent<Image>();
-    if (art.picture) image->SetSprite(art.picture(picture));
-    image->SetColor(color);
-    image->SetTouchable(false);
-    return image;
+    return UiPieces::Picture(parent, name, at, {size, size}, art.picture ? art.picture(picture) : nullptr, color);
 }
 
 Graphic* Rounded(const DailyArt& art, SceneObject* parent, const std::string& name, Vector2 at, Vector2 size,

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenArt.h"
-#include "screens/SlicedImage.h"
+#include "uikit/SlicedImage.h"
 
 namespace {
 constexpr Vector2 Card{900, 1100};

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "screens/ScreenArt.h"
 #include "screens/SideUI.h"
-#include "screens/SlicedImage.h"
+#include "uikit/SlicedImage.h"
 #include "screens/UIManager.h"
 #include "screens/UiAnimation.h"
 

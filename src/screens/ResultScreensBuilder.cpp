@@ -16,7 +16,7 @@
 #include "screens/Rotate.h"
 #include "screens/ScreenArt.h"
 #include "screens/SideScreensBuilder.h"
-#include "screens/SlicedImage.h"
+#include "uikit/SlicedImage.h"
 #include "screens/PageFade.h"
 #include "screens/UIManager.h"
 #include "screens/VegasStats.h"

@@ -10,19 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "screens/SlicedImage.h"
-
-namespace {
-// The panel picture is 192 pixels square with corners of 48.
-constexpr int PanelCorner = 48;
-
-SceneObject* Place(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->GetTransform().SetLocalPosition({at.x, at.y, 0});
-    object->GetTransform().SetSize(size);
-    return object;
-}
-}  // namespace
+#include "uikit/SlicedImage.h"
+#include "uikit/UiPieces.h"
 
 SpritePtr ScreenArt::Resource(const std::string& name) {
     auto found = pictures_.find(name);
@@ -38,39 +27,24 @@ SpritePtr ScreenArt::Resource(const std::string& name) {
 
 SlicedImage* ScreenArt::Rounded(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size, Color color,
                                 float corner) {
-    auto* image = Place(parent, name, at, size)->AddComponent<SlicedImage>();
-    image->sprite = Picture("panel");
-    image->sourceBorder = PanelCorner;
-    image->border = corner;
-    image->SetColor(color);
-    return image;
+    return UiPieces::Rounded(parent, name, at, size, color, corner, Picture("panel"));
 }
 
 Image* ScreenArt::Plain(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size, Color color) {
-    auto* image = Place(parent, name, at, size)->AddComponent<Image>();
+    auto* image = UiPieces::Place(parent, name, at, size)->AddComponent<Image>();
     image->SetColor(color);
     return image;
 }
 
 Text* ScreenArt::Label(SceneObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 box,
                        float fontSize, Color color, bool bold, TextAlignment alignment) {
-    auto* label = Place(parent, name, at, box)->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(alignment);
-    if (bold) label->SetFont(Bold);
-    return label;
+    return UiPieces::Label(parent, name, text, at, box, fontSize, color, bold, alignment);
 }
 
 Image* ScreenArt::Icon(SceneObject* parent, const std::string& icon, Vector2 at, float size, Color color) {
     SpritePtr sprite = icon.empty() ? nullptr : Picture("icon_" + icon);
     if (!sprite) return nullptr;
-    auto* image = Place(parent, "icon", at, {size, size})->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetTouchable(false);
-    return image;
+    return UiPieces::Picture(parent, "icon", at, {size, size}, sprite, color);
 }
 
 Button* ScreenArt::Pill(SceneObject* parent, const std::string& name, const std::string& caption,
@@ -113,7 +87,7 @@ Button* ScreenArt::Tile(SceneObject* parent, const std::string& name, const std:
 Toggle* ScreenArt::Choice(SceneObject* parent, const std::string& name, const std::string& caption,
                           const std::string& detail, const std::string& icon, Vector2 at, Vector2 size) {
     // The ring behind the face shows while the toggle is on.
-    SceneObject* object = Place(parent, name, at, size);
+    SceneObject* object = UiPieces::Place(parent, name, at, size);
     SlicedImage* ring = Rounded(object, "ring", {0, 0}, {size.x + 14, size.y + 14}, ScreenColors::ChoiceOn, 36);
     ring->SetTouchable(false);
     SlicedImage* face = Rounded(object, "face", {0, 0}, size, ScreenColors::Choice, 30);

@@ -11,6 +11,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/RenderDevice.h"
+#include "uikit/UiPalette.h"
 
 class Button;
 class Image;
@@ -19,26 +20,12 @@ class SlicedImage;
 class Text;
 class Toggle;
 
-namespace ScreenColors {
-constexpr Color Strip{0.02f, 0.07f, 0.05f, 0.55f};
-constexpr Color Backdrop{0, 0, 0, 0.55f};
-constexpr Color Panel{0.98f, 0.98f, 0.96f, 1};
-constexpr Color Shadow{0, 0, 0, 0.28f};
-constexpr Color Ink{0.13f, 0.17f, 0.15f, 1};
-constexpr Color SoftInk{0.36f, 0.41f, 0.39f, 1};
-constexpr Color OnStrip{1, 1, 1, 1};
-constexpr Color OnStripSoft{1, 1, 1, 0.72f};
-constexpr Color Accent{1.0f, 0.76f, 0.22f, 1};
-constexpr Color OnAccent{0.2f, 0.13f, 0.0f, 1};
-constexpr Color Choice{0.91f, 0.93f, 0.92f, 1};
-constexpr Color ChoiceOn{0.16f, 0.52f, 0.36f, 1};
-constexpr Color Winnable{0.45f, 0.9f, 0.55f, 1};
-constexpr Color Unwinnable{1.0f, 0.45f, 0.4f, 1};
-}  // namespace ScreenColors
+// The screens' name for the shared palette.
+namespace ScreenColors = UiPalette;
 
 class ScreenArt {
 public:
-    static constexpr const char* Bold = "DejaVuSans-Bold";
+    static constexpr const char* Bold = UiPalette::Bold;
 
     // "ui/<name>.png" of the resources folder, or null when it cannot be read.
     SpritePtr Picture(const std::string& name) { return Resource("ui/" + name); }

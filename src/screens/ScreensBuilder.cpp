@@ -29,7 +29,7 @@
 #include "screens/PageFade.h"
 #include "screens/ScreenArt.h"
 #include "screens/SideScreensBuilder.h"
-#include "screens/SlicedImage.h"
+#include "uikit/SlicedImage.h"
 #include "screens/UIManager.h"
 
 namespace {

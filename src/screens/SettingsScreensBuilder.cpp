@@ -16,7 +16,7 @@
 #include "screens/ScreenArt.h"
 #include "screens/SettingUI.h"
 #include "screens/SideScreensBuilder.h"
-#include "screens/SlicedImage.h"
+#include "uikit/SlicedImage.h"
 #include "screens/SwitchKnob.h"
 #include "screens/UIManager.h"
 #include "screens/UiAnimation.h"

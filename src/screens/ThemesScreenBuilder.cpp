@@ -21,7 +21,7 @@
 #include "screens/PageFade.h"
 #include "screens/ScreenArt.h"
 #include "screens/SettingUI.h"
-#include "screens/SlicedImage.h"
+#include "uikit/SlicedImage.h"
 #include "screens/UIManager.h"
 #include "table/GameManager.h"
 #include "table/TouchFxManager.h"

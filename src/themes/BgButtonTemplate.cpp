@@ -5,22 +5,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "themes/BgButton.h"
+#include "uikit/UiPieces.h"
 
 namespace {
 constexpr Vector2 BadgeSize{150, 60};
 constexpr float BadgeIconSize = 40;
 
-Image* Picture(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size, const SpritePtr& sprite,
-               Color color) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->GetTransform().SetLocalPosition({at.x, at.y, 0});
-    object->GetTransform().SetSize(size);
-    auto* image = object->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetTouchable(false);
-    return image;
-}
+using UiPieces::Picture;
 }  // namespace
 
 Template MakeBgButtonTemplate(const std::string& name, const BgButtonArt& art) {

@@ -1,4 +1,4 @@
-#include "screens/SlicedImage.h"
+#include "uikit/SlicedImage.h"
 
 #include <algorithm>
 #include <cmath>
