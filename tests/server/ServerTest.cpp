@@ -12,7 +12,7 @@
 
 #include "PostgresInstance.h"
 #include "RunningServer.h"
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/CatalogueFile.h"
 
 using nlohmann::json;
