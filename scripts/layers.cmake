@@ -12,7 +12,8 @@
 #   daily, themes, screens   above the session (screens may show the other two)
 #   server, exact   on the model
 #   tools     the maintainer's tool: the solvers, the bundle builder and the
-#             service cipher on their libraries
+#             service cipher on their libraries; its scene inside the game
+#             (tools/scene) also on the table and the screens
 #   app       on everything, and the only folder that knows the SDL backend
 
 set(LAYER_base base)
@@ -32,6 +33,8 @@ set(LAYER_exact exact model base)
 # model only) for replaying wins and reading its options.
 set(LAYER_server server tools model base)
 set(LAYER_tools tools exact lumoras services model runtime engine base)
+# The tool's scene inside the game (solitaire --tool) shows the table with the screens' pieces.
+set(LAYER_tools/scene tools uikit screens daily themes session table exact lumoras services model runtime engine base)
 set(LAYER_app app uikit tools screens daily themes session table lumoras services exact model runtime engine base)
 
 # Files that still include the SDL backend directly, until their picture
@@ -47,6 +50,9 @@ function(layer_violations source_dir out_var)
   file(GLOB_RECURSE files RELATIVE ${source_dir} ${source_dir}/src/*.h ${source_dir}/src/*.cpp)
   foreach(file IN LISTS files)
     string(REGEX REPLACE "^src/([^/]+)/.*" "\\1" layer ${file})
+    if(file MATCHES "^src/tools/scene/")
+      set(layer tools/scene)
+    endif()
     if(NOT DEFINED LAYER_${layer})
       list(APPEND found "${file}: src/${layer} has no layer rule in scripts/layers.cmake")
       continue()

@@ -1,6 +1,6 @@
 #include "tools/ResultFile.h"
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "tools/ToolFile.h"
 
 bool ResultFile::Read(const std::string& path, SavedDeskData& result, std::string* error) {

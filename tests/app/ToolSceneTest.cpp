@@ -10,9 +10,9 @@
 
 #include "app/ScriptRunner.h"
 #include "app/ToolScene.h"
+#include "base/JsonRecord.h"
 #include "engine/TempFolder.h"
 #include "engine/core/Engine.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessPlatform.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "base/JsonRecord.h"
 #include "engine/core/Engine.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

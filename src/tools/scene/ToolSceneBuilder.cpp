@@ -11,7 +11,6 @@
 #include "screens/CanvasFit.h"
 #include "screens/EdgeAnchor.h"
 #include "screens/ScreenArt.h"
-#include "screens/SlicedImage.h"
 #include "services/FileChooser.h"
 #include "table/GameManager.h"
 #include "table/TableBuilder.h"
@@ -21,6 +20,7 @@
 #include "tools/scene/ToolButtons.h"
 #include "tools/scene/ToolReplay.h"
 #include "tools/scene/ToolTableHost.h"
+#include "uikit/SlicedImage.h"
 
 // Index: 1. parts and sizes  2. top strip  3. control panel  4. folder list  5. entry point
 

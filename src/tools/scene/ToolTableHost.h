@@ -1,11 +1,10 @@
 #pragma once
 // What the table asks of a session and of the screens, for the tool's scene:
-// a game record and a player record of its own, no clock, no score, no
+// a game record and a draw setting of its own, no clock, no score, no
 // sounds, and a footer raised by the height of the tool's control panel so
 // that the table keeps above it.
 
-#include "session/CurrentGameState.h"
-#include "session/PlayerStat.h"
+#include "model/CurrentGameState.h"
 #include "table/TableScreens.h"
 #include "table/TableSession.h"
 
@@ -14,7 +13,8 @@ public:
     explicit ToolTableHost(float footerRaise) : footerRaise_(footerRaise) {}
 
     CurrentGameState& GameState() override { return game_; }
-    PlayerStat& Player() override { return player_; }
+    bool IsDrawOne() override { return drawOne_; }
+    void SetDrawOne(bool drawOne) override { drawOne_ = drawOne; }
     void NewGame() override {}
     void StartPlay() override {}
     void Move() override {}
@@ -37,7 +37,7 @@ public:
 
 private:
     CurrentGameState game_;
-    PlayerStat player_;
+    bool drawOne_ = true;  // a first start's setting
     float footerRaise_;
     bool blocked_ = false;
 };
