@@ -6,8 +6,8 @@
 #include <fstream>
 #include <random>
 
+#include "base/JsonRecord.h"
 #include "engine/core/Engine.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 #include "engine/core/Time.h"

@@ -9,9 +9,9 @@
 #include <set>
 #include <thread>
 
+#include "base/JsonRecord.h"
 #include "engine/TempFolder.h"
 #include "engine/core/Engine.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TextFile.h"
 #include "engine/headless/HeadlessPlatform.h"
