@@ -1,7 +1,7 @@
 #include "session/ExactAdvisor.h"
 
+#include "base/JsonRecord.h"
 #include "engine/core/Engine.h"
-#include "engine/core/JsonRecord.h"
 #include "session/GameStates.h"
 #include "session/SessionScreens.h"
 #include "table/AnimationManager.h"

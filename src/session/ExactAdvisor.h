@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "session/CurrentGameState.h"
+#include "model/CurrentGameState.h"
 #include "session/ExactWorker.h"
 
 class GameManager;

@@ -9,9 +9,9 @@
 #include "engine/core/TextFile.h"
 #include "exact/ExactSolver.h"
 #include "model/CompactCatalogue.h"
+#include "model/CurrentGameState.h"
 #include "model/DeskFixture.h"
 #include "model/GamePlayTool.h"
-#include "session/CurrentGameState.h"
 
 namespace {
 bool FullFoundations(const DeskData& desk) { return GamePlayTool::CheckisDone(desk); }
