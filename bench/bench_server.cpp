@@ -16,7 +16,7 @@
 
 #include <httplib.h>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "model/CatalogueFile.h"
 #include "server/PostgresConnection.h"
 #include "server/SqliteConnection.h"

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SettingsStore.h"

@@ -16,8 +16,8 @@
 #include "screens/PageFade.h"
 #include "screens/ScreenArt.h"
 #include "screens/SideScreensBuilder.h"
-#include "screens/SlicedImage.h"
 #include "screens/UIManager.h"
+#include "uikit/SlicedImage.h"
 
 namespace {
 constexpr Vector2 BoardPanel{920, 1400};

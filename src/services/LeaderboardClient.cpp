@@ -1,6 +1,6 @@
 #include "services/LeaderboardClient.h"
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 #include "engine/net/WebRequest.h"
