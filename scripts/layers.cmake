@@ -37,13 +37,6 @@ set(LAYER_tools tools exact lumoras services model runtime engine base)
 set(LAYER_tools/scene tools uikit screens daily themes session table exact lumoras services model runtime engine base)
 set(LAYER_app app uikit tools screens daily themes session table lumoras services exact model runtime engine base)
 
-# Files that still include the SDL backend directly, until their picture
-# loading goes through the engine's loader.
-set(LAYER_BACKEND_EXCEPTIONS
-  src/screens/ScreenArt.cpp
-  src/screens/ThemesScreenBuilder.cpp
-)
-
 # Appends to out_var one line per include under source_dir/src that its layer may not see.
 function(layer_violations source_dir out_var)
   set(found)
@@ -62,8 +55,7 @@ function(layer_violations source_dir out_var)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" path "${line}")
       if(path MATCHES "^SDL" AND NOT file MATCHES "^src/engine/sdl/")
         list(APPEND found "${file}: includes <${path}>, but only src/engine/sdl includes SDL headers")
-      elseif(path MATCHES "^engine/sdl/" AND NOT layer STREQUAL "app" AND NOT file MATCHES "^src/engine/sdl/"
-             AND NOT file IN_LIST LAYER_BACKEND_EXCEPTIONS)
+      elseif(path MATCHES "^engine/sdl/" AND NOT layer STREQUAL "app" AND NOT file MATCHES "^src/engine/sdl/")
         list(APPEND found "${file}: includes ${path}, but only src/app knows the SDL backend")
       elseif(line MATCHES "\"" AND path MATCHES "^([a-z_]+)/")
         string(REGEX REPLACE "^([a-z_]+)/.*" "\\1" folder ${path})

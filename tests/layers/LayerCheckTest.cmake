@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # The layer check on small trees written under WORK_DIR: each break is
 # reported with its file and include, and a tree that keeps to its layers
-# (with the listed backend exceptions) passes.
+# passes.
 include(${CMAKE_CURRENT_LIST_DIR}/../../scripts/layers.cmake)
 
 # Writes a tree of one-include files: each entry is "path|include".
@@ -46,7 +46,6 @@ write_tree(${WORK_DIR}/clean
   "src/themes/ThemesManager.cpp|\"session/PlayerStat.h\""
   "src/app/GameMain.cpp|\"engine/sdl/SdlPlatform.h\""
   "src/engine/sdl/SdlPlatform.cpp|<SDL.h>"
-  "src/screens/ScreenArt.cpp|\"engine/sdl/ImageFile.h\""
   "src/model/DeskData.h|\"base/JsonRecord.h\""
   "src/table/GameManager.h|<vector>"
 )

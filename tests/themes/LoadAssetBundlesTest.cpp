@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/JsonRecord.h"
+#include "base/JsonRecord.h"
 #include "engine/core/LogCapture.h"
 #include "lumoras/LocalServer.h"
 #include "model/GamePlayLvDatas.h"
