@@ -50,12 +50,12 @@ bool WriteBytes(const fs::path& path, const Bytes& bytes, std::string& error) {
 }
 
 // NAME=PATH: the file, or every file of the folder in name order, as assets.
-bool Pack(const std::string& spec, Packed& packed, std::string& error) {
-    const auto equals = spec.find('=');
-    if (equals == std::string::npos || equals == 0 || equals + 1 == spec.size())
-        return error = "\"" + spec + "\" is not NAME=PATH", false;
-    packed.name = spec.substr(0, equals);
-    const fs::path path = spec.substr(equals + 1);
+bool Pack(const std::string& argument, Packed& packed, std::string& error) {
+    const auto equals = argument.find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == argument.size())
+        return error = "\"" + argument + "\" is not NAME=PATH", false;
+    packed.name = argument.substr(0, equals);
+    const fs::path path = argument.substr(equals + 1);
     std::error_code err;
     std::vector<fs::path> files;
     if (fs::is_directory(path, err)) {
@@ -120,9 +120,9 @@ int BundleTool::Run(const std::vector<std::string>& args, std::ostream& out, std
     if (!line.Has("--out")) return Fail(err, "--out is required", 2);
     if (line.Arguments().empty()) return Fail(err, "no bundle to make (NAME=PATH...)", 2);
     std::vector<Packed> bundles;
-    for (const std::string& spec : line.Arguments()) {
+    for (const std::string& argument : line.Arguments()) {
         Packed packed;
-        if (!Pack(spec, packed, error)) return Fail(err, error, spec.find('=') == std::string::npos ? 2 : 1);
+        if (!Pack(argument, packed, error)) return Fail(err, error, argument.find('=') == std::string::npos ? 2 : 1);
         // A packaged copy is named by its content's hash and scrambled with its bundle's name, so two
         // bundles of equal content cannot both be packaged.
         for (const Packed& other : bundles)
