@@ -51,23 +51,23 @@ bool UncoversFaceDown(const DeskData& desk, const CardData& from) {
 
 class Tally {
 public:
-    explicit Tally(bool drawOne) : drawOne_(drawOne) {}
+    explicit Tally(const LineRules& rules) : rules_(rules) {}
 
     void Move(const MoveData& move, bool turnsOver) {
         ++outcome.moves;
-        Add(ScoreRules::Points(move.from.LocationCode, move.to.LocationCode, false, false));
-        if (turnsOver) Add(ScoreRules::Points(move.from.LocationCode, move.from.LocationCode, true, false));
+        Add(ScoreRules::Points(move.from.LocationCode, move.to.LocationCode, false, rules_.vegas));
+        if (turnsOver) Add(ScoreRules::Points(move.from.LocationCode, move.from.LocationCode, true, rules_.vegas));
     }
     // False when the stock would not take the press (a recycle that could
     // change nothing), unless any press goes: solver lines may hold such turns.
     bool Press(const DeskData& desk, bool anyPress) {
-        const auto press = StockRules::Press(desk.Stock.size(), desk.Waste.size(), drawOne_, false, recycles_);
+        const auto press = StockRules::Press(desk.Stock.size(), desk.Waste.size(), rules_.drawOne, rules_.vegas, recycles_);
         if (press == StockPress::Blocked && !anyPress) return false;
         if (press == StockPress::Turn) {
             ++outcome.moves;
             return true;
         }
-        const RecycleCost cost = StockRules::Recycle(drawOne_, false, recycles_);
+        const RecycleCost cost = StockRules::Recycle(rules_.drawOne, rules_.vegas, recycles_);
         Add(cost.points);
         recycles_ = cost.recycles;
         return true;
@@ -76,21 +76,22 @@ public:
     LineOutcome outcome;
 
 private:
-    void Add(int points) { outcome.score = ScoreRules::Floor(outcome.score + points, false); }
+    void Add(int points) { outcome.score = ScoreRules::Floor(outcome.score + points, rules_.vegas); }
 
-    bool drawOne_;
+    LineRules rules_;
     int recycles_ = 0;
 };
 }  // namespace
 
 LineOutcome LineReplay::Replay(const std::vector<int>& deskCode, const std::vector<MoveData>& line, bool drawOne,
                                Strictness strictness) {
-    Tally tally(drawOne);
-    if (!GamePlayTool::IsValidDeskCode(deskCode)) {
-        tally.outcome.fault = "DeskCode is not a permutation of 0..51";
-        return tally.outcome;
-    }
-    DeskData desk = GamePlayTool::MakeDeskData(deskCode);
+    if (!GamePlayTool::IsValidDeskCode(deskCode)) return {"DeskCode is not a permutation of 0..51"};
+    return Replay(GamePlayTool::MakeDeskData(deskCode), line, LineRules{drawOne, false}, strictness);
+}
+
+LineOutcome LineReplay::Replay(DeskData desk, const std::vector<MoveData>& line, const LineRules& rules,
+                               Strictness strictness) {
+    Tally tally(rules);
     for (size_t k = 0; k < line.size(); ++k) {
         const MoveData& move = line[k];
         const bool allowed = move.IsStockTurn() ? tally.Press(desk, strictness == Strictness::Listed)
@@ -101,7 +102,7 @@ LineOutcome LineReplay::Replay(const std::vector<int>& deskCode, const std::vect
             return tally.outcome;
         }
         if (move.IsStockTurn()) {
-            GamePlayTool::RollStock(desk, drawOne);
+            GamePlayTool::RollStock(desk, rules.drawOne);
         } else {
             tally.Move(move, UncoversFaceDown(desk, move.from));
             GamePlayTool::ApplyMove(desk, move.from, move.to);

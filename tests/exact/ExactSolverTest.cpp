@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "exact/ExactSolver.h"
-#include "exact/LineReplay.h"
 #include "model/CatalogueFile.h"
 #include "model/DeskFixture.h"
 #include "model/GamePlayTool.h"
+#include "model/LineReplay.h"
 
 // The exact solver against the rules model: a line it returns replays to all
 // 52 cards home with moves a player has; a desk it calls lost has no winning
@@ -24,7 +24,11 @@ struct Mode {
 constexpr Mode Modes[] = {{"draw one", true, false}, {"draw three", false, false},
                           {"Vegas draw one", true, true}, {"Vegas draw three", false, true}};
 
-ReplayRules ReplayOf(const Mode& mode) { return {mode.drawOne, mode.vegas}; }
+// Why the line does not play desk to all 52 cards home with moves a player
+// can make by tap or drag in the mode, or "" when it does.
+std::string LineFault(const DeskData& desk, const std::vector<MoveData>& line, const Mode& mode) {
+    return LineReplay::Replay(desk, line, {mode.drawOne, mode.vegas}, LineReplay::Strictness::Legal).fault;
+}
 
 SolveAnswer Solve(const DeskData& desk, const Mode& mode, SolveLimits limits = {}) {
     return SolveDesk(desk, {mode.drawOne, mode.vegas}, limits);
@@ -81,7 +85,7 @@ TEST(ExactSolver, CatalogueDealsAreNeverLostAndTheirLinesReplay) {
             EXPECT_GT(answer.peakBytes, 0u);
             if (answer.result != SolveResult::Won) continue;
             ++won;
-            EXPECT_EQ(LineFault(desk, answer.line, ReplayOf(c.mode)), "") << c.mode.name << " " << deal.ID;
+            EXPECT_EQ(LineFault(desk, answer.line, c.mode), "") << c.mode.name << " " << deal.ID;
         }
         EXPECT_GE(won * 2, static_cast<int>(deals.size())) << c.mode.name;
     }
@@ -95,7 +99,7 @@ TEST(ExactSolver, WonLinesReplayInEveryMode) {
             const SolveAnswer answer = Solve(desk, mode, {10.0, 64u << 20, 50'000});
             if (answer.result != SolveResult::Won) continue;
             ++won;
-            EXPECT_EQ(LineFault(desk, answer.line, ReplayOf(mode)), "") << mode.name << " " << deal.ID;
+            EXPECT_EQ(LineFault(desk, answer.line, mode), "") << mode.name << " " << deal.ID;
         }
         EXPECT_GT(won, 0) << mode.name;
     }
@@ -112,7 +116,7 @@ TEST(ExactSolver, MidGameDesksAreSolvedFromWhereTheyStand) {
         }
         const SolveAnswer answer = Solve(desk, Modes[0]);
         ASSERT_EQ(answer.result, SolveResult::Won) << deal.ID;
-        EXPECT_EQ(LineFault(desk, answer.line, ReplayOf(Modes[0])), "") << deal.ID;
+        EXPECT_EQ(LineFault(desk, answer.line, Modes[0]), "") << deal.ID;
     }
 }
 
@@ -134,7 +138,7 @@ TEST(ExactSolver, HandBuiltDesksComeOutAsTheirModeAllows) {
             const SolveAnswer answer = SolveDesk(c.desk, {Modes[m].drawOne, Modes[m].vegas, c.recyclesDone});
             EXPECT_EQ(answer.result, c.expected[m]) << c.name << ", " << Modes[m].name;
             if (answer.result == SolveResult::Won)
-                EXPECT_EQ(LineFault(c.desk, answer.line, ReplayOf(Modes[m])), "") << c.name;
+                EXPECT_EQ(LineFault(c.desk, answer.line, Modes[m]), "") << c.name;
             else
                 EXPECT_TRUE(answer.line.empty()) << c.name;
         }

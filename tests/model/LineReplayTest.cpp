@@ -178,3 +178,31 @@ TEST(LineReplay, FoundationCardTakenBackCostsFifteen) {
     }
     FAIL() << "the line never offers a foundation card back to a pile";
 }
+
+// A desk in mid-game replays the rest of its line; Vegas rules refuse the
+// draw-one recycle that standard play takes.
+TEST(LineReplay, FromADeskAndUnderVegasRules) {
+    const LineRules standard{true, false}, vegas{true, true};
+    int recycling = 0;
+    for (const GamePlayLvData& entry : Shipped(true).data) {
+        if (!LineReplay::Replay(entry.DeskCode, entry.WinMove, true, Strictness::Legal).fault.empty()) continue;
+        const DeskData start = GamePlayTool::MakeDeskData(entry.DeskCode);
+        DeskData desk = start;
+        const size_t half = entry.WinMove.size() / 2;
+        bool recycles = false;
+        for (size_t k = 0; k < entry.WinMove.size(); ++k) {
+            const MoveData& move = entry.WinMove[k];
+            if (k == half) {
+                const std::vector<MoveData> rest(entry.WinMove.begin() + static_cast<long>(k), entry.WinMove.end());
+                EXPECT_EQ(LineReplay::Replay(desk, rest, standard, Strictness::Legal).fault, "") << entry.ID;
+            }
+            recycles |= move.IsStockTurn() && desk.Stock.empty();
+            if (move.IsStockTurn()) GamePlayTool::RollStock(desk, true);
+            else GamePlayTool::ApplyMove(desk, move.from, move.to);
+        }
+        EXPECT_EQ(LineReplay::Replay(start, entry.WinMove, vegas, Strictness::Legal).fault.empty(), !recycles)
+            << entry.ID;
+        if (recycles && ++recycling == 5) return;
+    }
+    FAIL() << "fewer than 5 shipped draw-one lines recycle the waste";
+}
