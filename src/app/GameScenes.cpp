@@ -275,7 +275,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     };
     states->bootAssets = loader;
     ThemesManager* themes =
-        BuildThemesScreen(ui, ui->Setting->Parent(), {*table, loader, &states->playerStat, backgroundImage});
+        BuildThemesScreen(ui, ui->Screen(GameScreen::Settings)->Parent(), {*table, loader, &states->playerStat, backgroundImage});
     loader->ChangeBG = [themes](SpritePtr sprite, int id) { themes->ChangeBG(std::move(sprite), id); };
     loader->ChangeCardFace = [themes](const SpriteAtlas& atlas, int id) { themes->ChangeCardFace(atlas, id); };
     auto handMode = [gm = *table](bool leftHanded) { gm->handMode->ChangeHandMode(leftHanded); };

@@ -66,7 +66,6 @@ void BoardTabs(UIManager* ui, LeaderBoardUI* board, ScreenArt& art, SceneObject*
 void BuildLeaderboardScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Leaderboard", GameScreen::Leaderboard, BoardPanel, true);
     auto* board = screen->AddComponent<LeaderBoardUI>();
-    ui->LeaderBoardGo = screen;
     ui->leaderBoardUIScript = board;
     board->playSound = [ui](const std::string& sound) { ui->PlaySound(sound); };
     art.Label(screen, "title", "Leaderboard", {0, 625}, {600, 80}, 56, ScreenColors::Ink, true);

@@ -23,6 +23,7 @@ SceneObject* MakeOverlayScreen(UIManager* ui, ScreenArt& art, SceneObject* canva
     side->uiAnimation = fade;
     side->thisGameScreen = kind;
     side->manager = Handle<UIManager>(ui);
+    ui->Screens().Add(*screen, kind);
     Image* backdrop = art.Plain(screen, "backdrop", {0, 0}, {6000, 6000}, ScreenColors::Backdrop);
     if (backdropCloses) backdrop->Object().AddComponent<Button>()->onClick.AddListener([side] { side->PointerClick(); });
     art.Rounded(screen, "shadow", {0, -12}, {panelSize.x + 8, panelSize.y + 8}, ScreenColors::Shadow, 56)

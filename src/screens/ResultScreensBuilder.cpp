@@ -145,7 +145,6 @@ void BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     auto* result = screen->AddComponent<WinUI>();
     result->manager = ui;
     result->session = ui->session;
-    ui->WinNomalPannel = screen;
     ui->winUIScript = result;
 
     // Behind the panel: the confetti, then the rays (both hidden until shown).
@@ -182,7 +181,6 @@ void BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
 
 void BuildStatsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Statistics", GameScreen::Statistic, StatsPanel, true);
-    ui->StatsPannel = screen;
     art.Label(screen, "title", "Statistics", {0, 570}, {700, 80}, 58, ScreenColors::Ink, true);
     MakeCloseButton(ui, art, screen, "stats-close", {382, 570});
     StatTabs(ui, art, screen);

@@ -73,10 +73,10 @@ struct Builder {
         // The screens reached from the table sit in the strip's corners, so the
         // footer keeps its room for the buttons that play.
         UIManager* m = ui;
-        if (m->Setting)
-            CornerButton(hud, "settings", "settings", -HudCornerX, [m] { m->SettingButtonClick(m->Setting); });
-        if (m->DailyPanel)
-            CornerButton(hud, "daily", "daily", HudCornerX, [m] { m->SettingButtonClick(m->DailyPanel); });
+        if (SceneObject* settings = m->Screen(GameScreen::Settings))
+            CornerButton(hud, "settings", "settings", -HudCornerX, [m, settings] { m->SettingButtonClick(settings); });
+        if (SceneObject* daily = m->Screen(GameScreen::DailyChallenge))
+            CornerButton(hud, "daily", "daily", HudCornerX, [m, daily] { m->SettingButtonClick(daily); });
         const Vector2 column{260, 56};
         ui->GamemodeText = art.Label(hud, "mode", "random", {-HudLabelX, 26}, column, 38, ScreenColors::Accent, true,
                                      TextAlignment::Left);
@@ -117,7 +117,8 @@ struct Builder {
     std::vector<FooterEntry> FooterEntries() {
         UIManager* m = ui;
         std::vector<FooterEntry> entries;
-        if (m->GameMode) entries.push_back({"mode", "Mode", "mode", [m] { m->SettingButtonClick(m->GameMode); }});
+        if (SceneObject* mode = m->Screen(GameScreen::GameMode))
+            entries.push_back({"mode", "Mode", "mode", [m, mode] { m->SettingButtonClick(mode); }});
         entries.push_back({"newgame", "New", "newgame", [m] { m->NewGameClick(); }});
         entries.push_back({"replay", "Replay", "replay", [m] { m->ReplayDealClick(); }});
         if (setup.table.HasHint()) entries.push_back({"hint", "Hint", "hint", [m] { m->HintsClick(); }});
@@ -176,7 +177,7 @@ struct Builder {
         Image* picture = art.Icon(&disc->Object(), "trophy", {0, 0}, 60, ScreenColors::OnAccent);
         auto* button = disc->Object().AddComponent<Button>();
         button->SetTargetGraphic(picture ? static_cast<Graphic*>(picture) : disc);
-        button->onClick.AddListener([m] { m->SettingButtonClick(m->LeaderBoardGo); });
+        button->onClick.AddListener([m] { m->SettingButtonClick(m->Screen(GameScreen::Leaderboard)); });
         ui->FooterAnchors.push_back(Anchor(&disc->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
         ui->ShowLeaderBoard = &disc->Object();
         ui->ShowLeaderBoard->SetActive(false);
@@ -248,7 +249,6 @@ struct Builder {
 
     void BuildModeScreen(SceneObject* canvas) {
         SceneObject* screen = Screen(canvas, "GameMode", GameScreen::GameMode, {920, 1120}, true);
-        ui->GameMode = screen;
         art.Label(screen, "title", "New Game", {0, 430}, {700, 80}, 58, ScreenColors::Ink, true);
         MakeCloseButton(ui, art, screen, "mode-close", {372, 430});
 
@@ -295,7 +295,6 @@ struct Builder {
                                             });
         PagedScrollView* pages = daily->horizontalScrollSnap;
         pages->Object().AddComponent<PageFade>()->view = pages;
-        ui->DailyPanel = screen;
         ui->dailyUIScript = daily;
         ui->startDailyCalendars = [daily] { daily->StartCalendars(); };
         ui->markDailyDone = [daily](CalendarDay day) { daily->MarkDailyDone(day); };
@@ -304,7 +303,6 @@ struct Builder {
     // --- 6. Pop-up dialog ---------------------------------------------------------------------
     void BuildPopUp(SceneObject* canvas) {
         SceneObject* screen = Screen(canvas, "PopUp", GameScreen::PopUp, {860, 580}, false);
-        ui->PopUpPannel = screen;
         ui->PopUpTitle = art.Label(screen, "title", "", {0, 190}, {780, 70}, 52, ScreenColors::Ink, true);
         ui->PopUpText = art.Label(screen, "text", "", {0, 35}, {780, 170}, 36, ScreenColors::SoftInk);
         ui->PopUpButton1 = art.Pill(screen, "popup-yes", "", "", {-UIManager::PopUpButtonX, -170}, {360, 116},
@@ -353,7 +351,6 @@ UIManager* BuildScreens(const ScreensSetup& setup) {
     build.BuildAutoPlayBar(hud);
 
     build.BuildBlocker(build.MakeCanvas("BlockerCanvas", setup.sortingOrder + 90));
-    ui->BuildSideUIGo();
     auto* cinematic = SceneObject::Create("CinematicTool", holder)->AddComponent<CinematicTool>();
     cinematic->manager = ui;
     ScreenSession* session = setup.session;

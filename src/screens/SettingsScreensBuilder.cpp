@@ -104,7 +104,6 @@ constexpr Vector2 HowToView{840, 440};
 
 void BuildHowToPlayScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "HowToPlay", GameScreen::Tutorial, HowToPanel, true);
-    ui->HowtoPlayPannel = screen;
     auto* howTo = screen->AddComponent<HowToPlayUI>();
     art.Label(screen, "title", "How to Play", {0, 530}, {700, 80}, 58, ScreenColors::Ink, true);
     MakeCloseButton(ui, art, screen, "howtoplay-close", {382, 530});
@@ -143,7 +142,6 @@ void BuildHowToPlayScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
 
 void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Settings", GameScreen::Settings, SettingsPanel, true);
-    ui->Setting = screen;
     auto* settings = screen->AddComponent<SettingUI>();
     ui->settingUIScript = settings;
     settings->manager = ui;
@@ -173,9 +171,10 @@ void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     settings->ShowWinnableBg = winnable.cover;
     settings->Wire();
 
-    if (ui->StatsPannel) ChildButton(ui, art, screen, "stats", "Statistics", "stats", -200, settings, ui->StatsPannel);
-    if (ui->HowtoPlayPannel)
-        ChildButton(ui, art, screen, "howtoplay", "How to Play", "hint", -330, settings, ui->HowtoPlayPannel);
+    if (SceneObject* stats = ui->Screen(GameScreen::Statistic))
+        ChildButton(ui, art, screen, "stats", "Statistics", "stats", -200, settings, stats);
+    if (SceneObject* howTo = ui->Screen(GameScreen::Tutorial))
+        ChildButton(ui, art, screen, "howtoplay", "How to Play", "hint", -330, settings, howTo);
 
     art.Label(screen, "uidCaption", "Player", {-200, -560}, {300, 50}, 32, ScreenColors::SoftInk, false,
               TextAlignment::Left);

@@ -1,7 +1,6 @@
 #include "screens/SideUI.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/FadeGroup.h"
 #include "screens/UIManager.h"
 #include "screens/UiAnimation.h"
@@ -22,7 +21,10 @@ void SideUI::OnEnable() {
         tracking.OnChangeGameScreen(thisGameScreen);
         tracking.SendScreenFlow("scr_ap_" + getScreenNameByEnum(thisGameScreen) + "_show");
     }
-    if (manager) manager->CheckPauseGame();
+    if (manager) {
+        manager->Screens().Shown(Object());
+        manager->CheckPauseGame();
+    }
 }
 
 void SideUI::OnDisable() {
@@ -35,13 +37,10 @@ void SideUI::OnDisable() {
             if (later && later->CurrentScreen() == GameScreen::GamePlay) later->SendScreenFlow("scr_ap_newgame");
         });
     }
-    if (manager) manager->CheckPauseGame();
-}
-
-void SideUI::Update() {
-    if (!Input::GetKeyUp(KeyCode::Escape)) return;
-    if (manager && manager->DialogShown() && !manager->IsDialogScreen(Object())) return;
-    if (canvasGroup && canvasGroup->Alpha() != 0) PointerClick();
+    if (manager) {
+        manager->Screens().Hidden(Object());
+        manager->CheckPauseGame();
+    }
 }
 
 void SideUI::PointerClick() {

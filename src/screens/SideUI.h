@@ -1,8 +1,8 @@
 #pragma once
 // The screen component of an overlay screen: reports its showing and hiding
-// to analytics (except for the pop-up dialog), has the pause flag re-checked
-// each time, and closes its screen on the back key. While the pop-up dialog
-// (or the rating pop-up) is up, only that dialog reacts to the key.
+// to analytics (except for the pop-up dialog) and to the screen stack, which
+// closes the top screen on the back key, and has the pause flag re-checked
+// each time.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -26,7 +26,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
     bool IsDialog() const;

@@ -139,7 +139,7 @@ ThemesLinks LinksOf(UIManager* ui) {
         ui->ShowPopUp(text, title, std::move(confirm), [ui] { ui->DoNoThing(); }, yes, no);
     };
     links.hideDialog = [ui] {
-        if (ui->PopUpPannel) ui->PopUpPannel->SetActive(false);
+        if (SceneObject* dialog = ui->Screen(GameScreen::PopUp)) dialog->SetActive(false);
     };
     links.registerButton = [ui](const std::string& name, SceneObject* button) { ui->RegisterButton(name, button); };
     return links;
@@ -156,8 +156,9 @@ void GiveTouchEffects(ScreenArt& art, ThemesManager* themes, GameManager* table)
 
 void AddSettingsButton(UIManager* ui, ScreenArt& art, SceneObject* themesScreen) {
     SettingUI* settings = ui->settingUIScript;
-    if (!settings || !ui->Setting) return;
-    Button* button = art.Pill(ui->Setting, "themes", "Themes", "themes", SettingsButtonAt, {700, 110},
+    SceneObject* settingsScreen = ui->Screen(GameScreen::Settings);
+    if (!settings || !settingsScreen) return;
+    Button* button = art.Pill(settingsScreen, "themes", "Themes", "themes", SettingsButtonAt, {700, 110},
                               ScreenColors::Choice, ScreenColors::Ink);
     button->onClick.AddListener([settings, themesScreen] { settings->OpenChild(themesScreen); });
     ui->RegisterButton("themes", &button->Object());
@@ -170,9 +171,9 @@ ThemesManager* BuildThemesScreen(UIManager* ui, SceneObject* canvas, const Theme
     auto shared = std::make_shared<ScreenArt>();
     ScreenArt& art = *shared;
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Themes", GameScreen::Themes, Panel, true);
-    ui->ThemesPannel = screen;
     // Drawn (and touched) under the pop-up dialog, which must stay on top of every screen.
-    if (ui->PopUpPannel && ui->PopUpPannel->Parent() == canvas) screen->SetSiblingIndex(ui->PopUpPannel->GetSiblingIndex());
+    if (SceneObject* dialog = ui->Screen(GameScreen::PopUp); dialog && dialog->Parent() == canvas)
+        screen->SetSiblingIndex(dialog->GetSiblingIndex());
     art.Label(screen, "title", "Themes", {0, TitleY}, {700, 80}, 58, ScreenColors::Ink, true);
     MakeCloseButton(ui, art, screen, "themes-close", {Panel.x / 2 - 78, TitleY});
 
@@ -198,6 +199,5 @@ ThemesManager* BuildThemesScreen(UIManager* ui, SceneObject* canvas, const Theme
     themes->cardFaceButtonTemplate = MakeBgButtonTemplate("CardFaceButton", ButtonArt(shared, {190, 272}));
 
     AddSettingsButton(ui, art, screen);
-    ui->BuildSideUIGo();
     return themes;
 }

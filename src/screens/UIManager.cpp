@@ -66,10 +66,7 @@ CurrentGameState* UIManager::Game() const { return session ? &session->GameState
 
 // --- 1. Lifecycle and back key --------------------------------------------------------
 
-void UIManager::Start() {
-    if (SideUIGo.empty()) BuildSideUIGo();
-    StartRoutine(TimeDisplay());
-}
+void UIManager::Start() { StartRoutine(TimeDisplay()); }
 
 Routine UIManager::TimeDisplay() {
     while (true) {
@@ -78,10 +75,10 @@ Routine UIManager::TimeDisplay() {
     }
 }
 
-// An open screen handles the key itself; otherwise it stops the
-// demonstration, or asks whether to leave the game.
+// The top screen takes the key; with none open it stops the demonstration,
+// or asks whether to leave the game.
 void UIManager::Update() {
-    if (!Input::GetKeyUp(KeyCode::Escape) || AnyScreenOpen()) return;
+    if (!Input::GetKeyUp(KeyCode::Escape) || screens_.Back()) return;
     if (IsShown(AutoPlay)) {
         AutoPlayStop();
         return;
@@ -102,50 +99,15 @@ void UIManager::QuitGame() {
 
 // --- 2. Screens and the pop-up dialog -----------------------------------------------------
 
-void UIManager::BuildSideUIGo() {
-    SideUIGo.clear();
-    for (SceneObject* screen : {GameMode, DailyPanel, StatsPannel, Setting, LeaderBoardGo, ThemesPannel,
-                                HowtoPlayPannel, PopUpPannel, WinNomalPannel, RateUsPopUp})
-        if (screen) SideUIGo.push_back(screen);
-}
-
-bool UIManager::AnyScreenOpen() const {
-    for (SceneObject* screen : SideUIGo)
-        if (IsShown(screen)) return true;
-    return false;
-}
-
-bool UIManager::DialogShown() const { return IsShown(PopUpPannel) || IsShown(RateUsPopUp); }
-
-bool UIManager::IsDialogScreen(const SceneObject& screen) const {
-    return &screen == PopUpPannel || &screen == RateUsPopUp;
-}
-
-void UIManager::OpenScreen(SceneObject* screen) {
-    if (!screen) return;
-    if (UiAnimation* fade = screen->GetComponent<UiAnimation>())
-        fade->Show();
-    else
-        screen->SetActive(true);
-}
-
-void UIManager::CloseScreen(SceneObject* screen, bool sound) {
-    if (!screen) return;
-    if (UiAnimation* fade = screen->GetComponent<UiAnimation>())
-        fade->Disable(sound);
-    else
-        screen->SetActive(false);
-}
-
 void UIManager::SettingButtonClick(SceneObject* screen) {
     if (!screen) return;
     bool wasOpen = screen->ActiveSelf();
     DisableAllSideUI();
     if (wasOpen) {
-        CloseScreen(screen, true);
+        ScreenStack::Close(screen, true);
     } else {
         PlaySound("OpenUI");
-        OpenScreen(screen);
+        ScreenStack::Open(screen);
     }
     if (CurrentGameState* game = Game()) {
         ShowLeaderBoardButton(game->ModeStates);
@@ -162,8 +124,7 @@ void UIManager::ShowLeaderBoardButton(gamesModeState mode) {
 void UIManager::DisableAllSideUI() {
     ShowAutoComplete(false);
     if (AutoPlay) AutoPlay->SetActive(false);
-    for (SceneObject* screen : SideUIGo)
-        if (screen != PopUpPannel && IsShown(screen)) CloseScreen(screen, true);
+    screens_.CloseAllButDialog();
 }
 
 void UIManager::WirePopUpButton(Button* button, std::function<void()> action, const std::string& label, float x) {
@@ -187,7 +148,7 @@ void UIManager::ShowPopUp(const std::string& text, const std::string& title, std
     if (PopUpButton2) PopUpButton2->Object().SetActive(true);
     WirePopUpButton(PopUpButton2, std::move(actionNo), noText, PopUpButtonX);
     WirePopUpButton(PopUpButton1, std::move(actionYes), yesText, -PopUpButtonX);
-    OpenScreen(PopUpPannel);
+    ScreenStack::Open(Screen(GameScreen::PopUp));
 }
 
 void UIManager::ShowPopUp(const std::string& text, const std::string& title, std::function<void()> actionYes,
@@ -198,10 +159,10 @@ void UIManager::ShowPopUp(const std::string& text, const std::string& title, std
         PopUpButton2->Object().SetActive(false);
     }
     WirePopUpButton(PopUpButton1, std::move(actionYes), yesText, 0);
-    OpenScreen(PopUpPannel);
+    ScreenStack::Open(Screen(GameScreen::PopUp));
 }
 
-void UIManager::DoNoThing() { CloseScreen(PopUpPannel, true); }
+void UIManager::DoNoThing() { ScreenStack::Close(Screen(GameScreen::PopUp), true); }
 
 void UIManager::CheckPauseGame() {
     Handle<UIManager> self(this);
@@ -335,13 +296,6 @@ std::vector<std::string> UIManager::ButtonNames() const {
     for (const auto& [name, button] : buttons_)
         if (button) names.push_back(name);
     return names;
-}
-
-std::vector<std::string> UIManager::OpenScreens() const {
-    std::vector<std::string> open;
-    for (SceneObject* screen : SideUIGo)
-        if (IsShown(screen)) open.push_back(screen->Name());
-    return open;
 }
 
 std::string UIManager::PopUpTitleText() const { return PopUpTitle ? PopUpTitle->GetText() : ""; }

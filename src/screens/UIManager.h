@@ -6,9 +6,9 @@
 // (mode choice, pop-up dialog, and the others as they arrive), the full-screen
 // input blocker and the back key.
 //
-// A screen counts as open exactly when some member of SideUIGo is active; a
-// closing screen stays active until its fade-out ends, so one back-key
-// release never both closes a screen and opens the exit dialog.
+// The overlay screens, their opening and closing and the back key are the
+// screen stack's (ScreenStack.h); the back key with no screen open stops the
+// demonstration or asks whether to leave the game.
 //
 // Sections of the sources: UIManager.cpp 1. lifecycle and back key
 // 2. screens and the pop-up dialog 3. heads-up display 4. script access;
@@ -23,6 +23,7 @@
 #include "engine/core/Handle.h"
 #include "runtime/MonoSingleton.h"
 #include "screens/ScreenSession.h"
+#include "screens/ScreenStack.h"
 #include "screens/TableControls.h"
 #include "session/CalendarDay.h"
 #include "session/SessionScreens.h"
@@ -58,16 +59,6 @@ public:
 
     // --- Display objects (set by the screens builder) --------------------------------
     SceneObject* DisableInput = nullptr;
-    // The overlay screens; the ones not built yet stay null.
-    SceneObject* GameMode = nullptr;
-    SceneObject* DailyPanel = nullptr;
-    SceneObject* StatsPannel = nullptr;
-    SceneObject* Setting = nullptr;
-    SceneObject* LeaderBoardGo = nullptr;
-    SceneObject* ThemesPannel = nullptr;
-    SceneObject* HowtoPlayPannel = nullptr;
-    SceneObject* PopUpPannel = nullptr;
-    SceneObject* WinNomalPannel = nullptr;
     WinUI* winUIScript = nullptr;  // the result screen's component
     SettingUI* settingUIScript = nullptr;
     DailyUI* dailyUIScript = nullptr;  // the daily screen's component
@@ -76,8 +67,6 @@ public:
     // Whether the game's server answers, wired by the app; none: never.
     std::function<bool()> isNetworkReachable;
     CinematicTool* CinematicToolScript = nullptr;  // the win celebration before the result screen
-    SceneObject* RateUsPopUp = nullptr;
-    std::vector<SceneObject*> SideUIGo;
     Text* PopUpText = nullptr;
     Text* PopUpTitle = nullptr;
     Button* PopUpButton1 = nullptr;
@@ -121,8 +110,9 @@ public:
     static std::string WrapWords(const std::string& text, size_t width);
 
     // --- Screens and the pop-up dialog -----------------------------------------------
-    // Builds SideUIGo from the screens that exist, in their fixed order.
-    void BuildSideUIGo();
+    // The overlay screens; Screen is null for a kind not built.
+    ScreenStack& Screens() { return screens_; }
+    SceneObject* Screen(GameScreen kind) const { return screens_.Find(kind); }
     // Opens screen, or closes it when it is open; every other screen closes.
     void SettingButtonClick(SceneObject* screen);
     // Closes every open screen but the pop-up dialog; hides the auto-complete
@@ -136,10 +126,7 @@ public:
     void DoNoThing();
     // Sets the session's pause flag from whether a screen is open, on the next scheduler pass.
     void CheckPauseGame();
-    bool AnyScreenOpen() const;
-    // The pop-up dialog or the rating pop-up is up.
-    bool DialogShown() const;
-    bool IsDialogScreen(const SceneObject& screen) const;
+    bool AnyScreenOpen() const { return screens_.AnyOpen(); }
     // Saves, reports the quit and ends the app.
     void QuitGame();
     // Raises the footer (and what sits on it) by units, for a banner below it.
@@ -214,8 +201,8 @@ public:
     void RegisterButton(const std::string& name, SceneObject* button);
     SceneObject* FindButton(const std::string& name) const;
     std::vector<std::string> ButtonNames() const;
-    // Names of the open screens, in SideUIGo order ("GameMode", "PopUp").
-    std::vector<std::string> OpenScreens() const;
+    // Names of the open screens, in their fixed order ("GameMode", "PopUp").
+    std::vector<std::string> OpenScreens() const { return screens_.OpenNames(); }
     std::string PopUpTitleText() const;
     std::string PopUpMessage() const { return popUpMessage_; }
 
@@ -228,13 +215,12 @@ private:
     Routine FadeOutLater(float seconds);
     void DealMode(gamesModeState mode, const char* action, const char* counter);
     void SetFooterShown(bool shown);
-    void OpenScreen(SceneObject* screen);
-    void CloseScreen(SceneObject* screen, bool sound);
     void WirePopUpButton(Button* button, std::function<void()> action, const std::string& label, float x);
     void SetPopUpTexts(const std::string& text, const std::string& title);
     CurrentGameState* Game() const;
     void ShowModeDetail();
 
+    ScreenStack screens_;
     bool dailyMode_ = false;
     std::string difficultyWord_;
     std::map<std::string, Handle<SceneObject>> buttons_;

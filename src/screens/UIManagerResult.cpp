@@ -26,7 +26,7 @@ void UIManager::OnWinSequence(int step, int score, int total, int seconds) {
         ShowWinScreen();
 }
 
-void UIManager::ShowWinScreen() { OpenScreen(WinNomalPannel); }
+void UIManager::ShowWinScreen() { ScreenStack::Open(Screen(GameScreen::Result)); }
 
 // --- Statistics screen ---------------------------------------------------------------------
 

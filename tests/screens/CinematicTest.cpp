@@ -35,7 +35,7 @@ protected:
     }
     CinematicTool& Tool() { return *ui->CinematicToolScript; }
     void Win() { session.winHook(90, 500, 1200, 75); }
-    bool ResultShown() { return ui->WinNomalPannel->ActiveSelf(); }
+    bool ResultShown() { return ui->Screen(GameScreen::Result)->ActiveSelf(); }
     void Seconds(float s) { Frames(static_cast<int>(s * 60)); }
 
     std::vector<bool> faces = std::vector<bool>(52, false);

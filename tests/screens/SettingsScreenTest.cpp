@@ -91,7 +91,7 @@ TEST_F(SettingsScreenTest, AChildOpensOnlyAfterTheSettingsScreenHasFadedOutWitho
     Press("stats");
     EXPECT_EQ(ui->OpenScreens(), Screens{"Settings"}) << "still fading out";
     Frames(8);
-    EXPECT_FALSE(ui->StatsPannel->ActiveSelf());
+    EXPECT_FALSE(ui->Screen(GameScreen::Statistic)->ActiveSelf());
     Settle();
     EXPECT_EQ(ui->OpenScreens(), Screens{"Statistics"});
     EXPECT_EQ(Count(Played(), "CloseUI"), closes);
@@ -105,7 +105,7 @@ TEST_F(SettingsScreenTest, HowToPlayChangesItsDescriptionAndGatesThePageButtons)
     Open();
     Press("howtoplay");
     Settle();
-    HowToPlayUI& howTo = *ui->HowtoPlayPannel->GetComponent<HowToPlayUI>();
+    HowToPlayUI& howTo = *ui->Screen(GameScreen::Tutorial)->GetComponent<HowToPlayUI>();
     ASSERT_GE(howTo.text.size(), 3u);
     EXPECT_EQ(howTo.descriptionText->GetText(), howTo.text[0]);
     EXPECT_FALSE(howTo.buttons[0]->Interactable());

@@ -12,7 +12,7 @@
 class StatisticsScreenTest : public ScreensTest {
 protected:
     void Open() {
-        ui->SettingButtonClick(ui->StatsPannel);
+        ui->SettingButtonClick(ui->Screen(GameScreen::Statistic));
         Settle();
     }
     std::vector<std::string> Draw1Texts() {

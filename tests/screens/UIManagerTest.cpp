@@ -69,6 +69,29 @@ TEST_F(ScreensTest, BackKeyWithADialogOverAScreenClosesOnlyTheDialog) {
     EXPECT_TRUE(ui->OpenScreens().empty()) << "the back key then closes the screen, and no exit dialog opens";
 }
 
+TEST_F(ScreensTest, BackKeyClosesTheTopScreenAndTheDialogStaysOnTop) {
+    Build();
+    ScreenStack::Open(ui->Screen(GameScreen::GameMode));
+    Settle();
+    ui->ShowPopUp("A question", "Alert", [] {}, "Ok");
+    Settle();
+    ScreenStack::Open(ui->Screen(GameScreen::Statistic));
+    Settle();
+    EXPECT_EQ(ui->OpenScreens(), (Screens{"GameMode", "Statistics", "PopUp"}));
+
+    Back();
+    Settle();
+    EXPECT_EQ(ui->OpenScreens(), (Screens{"GameMode", "Statistics"})) << "the dialog was on top";
+    Back();
+    Settle();
+    EXPECT_EQ(ui->OpenScreens(), Screens{"GameMode"}) << "then the screen opened last";
+    Back();
+    Settle();
+    EXPECT_TRUE(ui->OpenScreens().empty());
+    Back();
+    EXPECT_EQ(ui->OpenScreens(), Screens{"PopUp"}) << "with none open, the exit dialog";
+}
+
 TEST_F(ScreensTest, BackKeyDuringTheDemonstrationStopsItAndReplaysTheDeal) {
     Build();
     Press("howtowin");
@@ -107,28 +130,23 @@ TEST_F(ScreensTest, AScreensOwnButtonClosesItWithOneFade) {
 
 TEST_F(ScreensTest, AnotherScreensButtonClosesTheOpenOneAndOpensTheOther) {
     Build();
-    SceneObject* stats = SceneObject::Create("Statistic", ui->GameMode->Parent());
-    stats->AddComponent<FadeGroup>();
-    stats->AddComponent<UiAnimation>();
-    stats->AddComponent<SideUI>()->thisGameScreen = GameScreen::Statistic;
-    stats->SetActive(false);
-    ui->StatsPannel = stats;
-    ui->BuildSideUIGo();
+    SceneObject* stats = ui->Screen(GameScreen::Statistic);
 
-    ui->SettingButtonClick(ui->GameMode);
+    ui->SettingButtonClick(ui->Screen(GameScreen::GameMode));
     Settle();
     ui->SettingButtonClick(stats);
     Settle();
-    EXPECT_EQ(ui->OpenScreens(), Screens{"Statistic"});
+    EXPECT_EQ(ui->OpenScreens(), Screens{"Statistics"});
     EXPECT_TRUE(Contains(ScreenActions(), "scr_ap_statistic_show"));
     EXPECT_TRUE(session.pause);
 }
 
 TEST_F(ScreensTest, ASecondCloseDuringTheFadeOutIsIgnored) {
     Build();
-    ui->SettingButtonClick(ui->GameMode);
+    SceneObject* mode = ui->Screen(GameScreen::GameMode);
+    ui->SettingButtonClick(mode);
     Settle();
-    auto* fade = ui->GameMode->GetComponent<UiAnimation>();
+    auto* fade = mode->GetComponent<UiAnimation>();
     int callbacks = 0;
     silent = SilentAudio();
     fade->Disable(true, [&] { ++callbacks; });
@@ -137,7 +155,7 @@ TEST_F(ScreensTest, ASecondCloseDuringTheFadeOutIsIgnored) {
     Settle();
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(Played(), std::vector<std::string>{"CloseUI"});
-    EXPECT_FALSE(ui->GameMode->ActiveSelf());
+    EXPECT_FALSE(mode->ActiveSelf());
 }
 
 // --- Heads-up display ------------------------------------------------------------------------

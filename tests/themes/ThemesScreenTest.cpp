@@ -17,7 +17,7 @@ protected:
         Paths::SetResourcesFolder(THEMES_TEST_RESOURCES);
         engine.SetPictures(&pictures);
         Build();
-        themes = BuildThemesScreen(ui, ui->Setting->Parent(), {nullptr, nullptr, &session.player, nullptr});
+        themes = BuildThemesScreen(ui, ui->Screen(GameScreen::Settings)->Parent(), {nullptr, nullptr, &session.player, nullptr});
         themes->LoadThemes();
         Frames(3);
     }
