@@ -329,10 +329,9 @@ void GameScenes::Register(const GameOptions& options, const Hooks& hooks) {
     // The decoder keeps no state: one serves every engine of the process.
     static SdlPictureDecoder pictures;
     Engine::Current()->SetPictures(&pictures);
-    // The asset library's entry point outlives the scenes; made here, outside a scene's build.
-    UseBundleServer(options.BundlesUrl(SettingsStore::Shared().GetString("ServerUrl", "")));
     SceneManager::Register(Boot, [options, hooks](Scene& scene) {
         GameServices::Build(options, hooks.notifications);
+        UseBundleServer(options.BundlesUrl(SettingsStore::Shared().GetString("ServerUrl", "")));
         BuildBoot(scene, hooks.resourcesReady);
     });
     SceneManager::Register(BootGame::MainScene, [options, hooks](Scene& scene) { BuildMain(scene, options, hooks); });

@@ -108,11 +108,8 @@ void LM_AssetBundleManifest::Start() {
     static std::mt19937 random{std::random_device{}()};
     url = LM_BundleMode::GetBundleURL(basePath, manifestName(),
                                       "?rnd=" + std::to_string(std::uniform_int_distribution<int>(0, 99999)(random)));
-    if (basePath.empty()) {
-        Log::Warning("Default AssetBundle Path not configured, you wont' be able to load AssetBundle from the web");
-        UseOfflineCopy();
-        return;
-    }
+    // No server is configured: the offline copies are all there is, and nothing is wrong.
+    if (basePath.empty()) return UseOfflineCopy();
     download_ = LM_WWW<Bytes>::Create(url, manifestTimeOut);
     download_->StartRoutine();
 }
@@ -121,7 +118,10 @@ void LM_AssetBundleManifest::Update() {
     if (download_) {
         if (!download_->isDone()) return;
         auto download = std::move(download_);
-        if (download->isError()) return UseOfflineCopy();
+        if (download->isError()) {
+            Log::Warning("OnManifestLocalError " + download->error);
+            return UseOfflineCopy();
+        }
         total = static_cast<std::int32_t>(download->dataT.size());
         write_ = LM_CacheWrite::Run(std::move(download->dataT), LM_BundleMode::GetBundleCachePath(manifestName()),
                                     LM_BundleMode::Recompressed());
@@ -138,7 +138,6 @@ void LM_AssetBundleManifest::Update() {
 // one. The cached copy is the newer; starting from the packaged one would
 // delete every bundle downloaded since the app was built.
 void LM_AssetBundleManifest::UseOfflineCopy() {
-    Log::Warning("OnManifestLocalError");
     std::error_code ignored;
     const std::string cached = LM_BundleMode::GetBundleCachePath(manifestName());
     if (fs::is_regular_file(cached, ignored)) {

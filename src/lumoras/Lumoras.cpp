@@ -27,8 +27,11 @@ Lumoras::~Lumoras() {
 Lumoras* Lumoras::Api() {
     if (!Engine::Current()) return nullptr;
     if (!_api) {
+        // The entry point from the moment it exists: made while a scene is
+        // built, it wakes only when the build ends, and what is asked of it
+        // until then waits in pending for its first cycle.
         SceneObject* object = SceneObject::Create("~Lumoras");
-        object->AddComponent<Lumoras>();
+        _api = object->AddComponent<Lumoras>();
         DontDestroyOnLoad(object);
     }
     return _api;
@@ -80,13 +83,12 @@ void Lumoras::Awake() {
         Destroy(this);
         return;
     }
-    if (configured_) {
-        SetConfig(*configured_, true);
-    } else {
-        config = LM_Config();
-        config.urlConfig = std::make_shared<LM_URLConfig>(LM_AssetUpdater::config);
-    }
     _api = this;
+    // A configuration set before the entry point woke stays.
+    if (configured_)
+        SetConfig(*configured_, true);
+    else if (!config.urlConfig)
+        config.urlConfig = std::make_shared<LM_URLConfig>(LM_AssetUpdater::config);
 }
 
 void Lumoras::OnDestroy() {

@@ -41,7 +41,9 @@ public:
     ~Lumoras() override;
 
     // The single instance, created on a surviving object "~Lumoras" when
-    // none exists; null when no engine runs.
+    // none exists; null when no engine runs. Made while a scene is built, it
+    // takes requests and configuration at once and runs them from the first
+    // frame after the build.
     static Lumoras* Api();
     // Makes config active; with applyAssetUpdater, its base paths become the
     // ones every updater uses.

@@ -203,16 +203,29 @@ TEST_F(Bundles, OfflineTheManifestLastDownloadedWinsOverThePackagedOne) {
     EXPECT_TRUE(fs::exists(cache.Path() + "/" + hash.ToString() + ".c"));
 }
 
+// With the server down the manifest's failed download is logged; with no
+// server configured nothing is wrong, and nothing is said.
 TEST_F(Bundles, PackagedBundleNeedsNoCacheAndNoServer) {
     const AssetBundle bundle = Texts({{"draw1", "[deals]"}});
     const LM_Hash128 hash = Publish("gamedata/draw1", bundle);
     WriteFile(resources.Path() + "/ab/Android", ManifestFile());
     WriteFile(resources.Path() + "/ab/" + hash.ToString(),
               LM_BundleMode::PackagedFile(bundle.ToBytes(), "gamedata/draw1"));
-    auto request = Load<std::string>("gamedata/draw1", Offline());
-    ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
-    EXPECT_EQ(request->dataT, "[deals]");
-    EXPECT_FALSE(fs::exists(cache.Path() + "/" + hash.ToString() + ".c"));
+    struct Case {
+        const char* what;
+        std::string base;
+        bool warns;
+    };
+    for (const Case& c : {Case{"server down", Offline(), true}, Case{"no server", "", false}}) {
+        LM_AssetBundleManifest::manifestDict.clear();
+        LogCapture capture;
+        auto request = Load<std::string>("gamedata/draw1", c.base);
+        ASSERT_TRUE(StepUntil([&] { return request->isDone(); })) << c.what;
+        EXPECT_EQ(request->dataT, "[deals]") << c.what;
+        EXPECT_FALSE(fs::exists(cache.Path() + "/" + hash.ToString() + ".c")) << c.what;
+        EXPECT_EQ(capture.Contains(LogLevel::Warning, ""), c.warns) << c.what;
+        EXPECT_EQ(capture.Contains(LogLevel::Warning, "OnManifestLocalError"), c.warns) << c.what;
+    }
 }
 
 TEST_F(Bundles, SharedDependencyIsLoadedOnce) {

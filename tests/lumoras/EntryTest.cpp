@@ -12,6 +12,7 @@
 #include "engine/TempFolder.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Paths.h"
+#include "engine/core/SceneManager.h"
 #include "lumoras/LM_AssetBundleManifest.h"
 #include "lumoras/LM_AssetUpdater.h"
 #include "lumoras/LM_BundleMode.h"
@@ -34,15 +35,15 @@ void WriteText(const std::string& path, const std::string& text) { WriteFile(pat
 // files and the cache, and a resources folder; no web server.
 class Entry : public EngineTest {
 protected:
-    Entry() {
+    explicit Entry(bool makeEntryPoint = true) {
         LM_Platform::SetName("Android");
         Paths::SetDataFolder(data.Path());
         Paths::SetResourcesFolder(resources.Path());
-        LM_Config config;
         config.urlConfig = std::make_shared<LM_URLConfig>();
         config.urlConfig->localPath = data.Path();
         config.urlConfig->webPath = "http://127.0.0.1:1/";
         config.urlConfig->assetBundlePath = "http://127.0.0.1:1/";
+        if (!makeEntryPoint) return;
         api = Lumoras::Api();
         api->SetConfig(config, true);
     }
@@ -74,7 +75,14 @@ protected:
     LogCapture quiet;
     TempFolder data, resources;
     AssetBundleManifest manifest;
+    LM_Config config;
     Lumoras* api = nullptr;
+};
+
+// The same, with no entry point until a scene's builder asks for one.
+class EntryFromScene : public Entry {
+protected:
+    EntryFromScene() : Entry(false) {}
 };
 
 class Player : public Component {
@@ -255,5 +263,33 @@ TEST_F(Entry, ConfigComponentHandsItsBasePathsToTheUpdaters) {
     EXPECT_EQ(LM_AssetUpdater::config.webPath, "https://cdn.example/assets/");
     EXPECT_EQ(LM_AssetBundleManifest::manifestTimeOut, 1.5f);
     EXPECT_EQ(api->config.manifestTimeOut, 1.5f);
+    LM_AssetBundleManifest::manifestTimeOut = 3.0f;
+}
+
+// A scene's builder configures the library and asks for a bundle before the
+// entry point has woken: both hold, and the load keeps the frames coming,
+// only those a sleeping loop would run, until it is done.
+TEST_F(EntryFromScene, EntryPointMadeDuringASceneBuildServesItsRequests) {
+    AssetBundle deals;
+    deals.AddText("draw1", "[catalogue]");
+    Package("gamedata/draw1", deals);
+    config.manifestTimeOut = 1.5f;
+    std::shared_ptr<LM_AssetT<std::string>> request;
+    SceneManager::Register("Boot", [&](Scene&) {
+        ASSERT_TRUE(Lumoras::Api());
+        Lumoras::Api()->SetConfig(config, true);
+        request = Lumoras::Load_AssetBundle<std::string>("gamedata/draw1");
+    });
+    SceneManager::LoadScene("Boot");
+    engine.RunFrame();
+    ASSERT_TRUE(request);
+    for (int i = 0; i < 600 && !request->isDone(); ++i) {
+        ASSERT_NE(engine.AwakeReason(), nullptr) << "the loop would sleep with the load in flight";
+        engine.RunFrame();
+    }
+    EXPECT_EQ(request->dataT, "[catalogue]");
+    EXPECT_EQ(Lumoras::Api()->config.manifestTimeOut, 1.5f) << "the configuration set before waking stays";
+    EXPECT_EQ(LM_AssetUpdater::config.localPath, data.Path() + "/");
+    EXPECT_EQ(engine.FindObjectsOfType<Lumoras>(true).size(), 1u);
     LM_AssetBundleManifest::manifestTimeOut = 3.0f;
 }
