@@ -19,7 +19,7 @@ SceneObject* BuildLoadingCover(SceneObject* canvas) {
     ScreenArt art;
     Image* cover = art.Plain(canvas, "AdLoading", {0, 0}, {6000, 9000}, {0, 0, 0, 0.7f});
     cover->SetTouchable(true);
-    art.Label(&cover->Object(), "text", "Advertisement", {0, 0}, {900, 90}, 52, ScreenColors::OnStrip, true);
+    art.Label(&cover->Object(), "text", "Advertisement", {0, 0}, {900, 90}, 52, UiPalette::OnStrip, true);
     cover->Object().SetActive(false);
     return &cover->Object();
 }

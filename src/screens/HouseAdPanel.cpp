@@ -32,16 +32,16 @@ void HouseAdPanel::Build(const Setup& setup) {
     SceneObject* root = &Object();
     // Wider and taller than any screen: the advert takes every touch.
     art.Plain(root, "cover", {0, 0}, {6000, 9000}, Cover)->SetTouchable(true);
-    art.Rounded(root, "card", {0, 0}, Card, ScreenColors::Panel, 44);
+    art.Rounded(root, "card", {0, 0}, Card, UiPalette::Panel, 44);
     art.Rounded(root, "picture", {0, 160}, {Card.x - 80, 560}, Sky, 30)->SetTouchable(false);
-    art.Icon(root, setup.promotion.icon, {0, 160}, 300, ScreenColors::Accent);
+    art.Icon(root, setup.promotion.icon, {0, 160}, 300, UiPalette::Accent);
     art.Label(root, "kind", setup.rewardSeconds > 0 ? "Video" : "Advertisement", {-Card.x / 2 + 170, Card.y / 2 - 56},
-              {300, 44}, 30, ScreenColors::SoftInk);
-    art.Label(root, "title", setup.promotion.title, {0, -190}, {Card.x - 80, 80}, 60, ScreenColors::Ink, true);
-    art.Label(root, "text", setup.promotion.text, {0, -290}, {Card.x - 80, 110}, 36, ScreenColors::SoftInk);
-    count_ = art.Label(root, "count", "", {0, -430}, {Card.x - 80, 60}, 38, ScreenColors::ChoiceOn, true);
+              {300, 44}, 30, UiPalette::SoftInk);
+    art.Label(root, "title", setup.promotion.title, {0, -190}, {Card.x - 80, 80}, 60, UiPalette::Ink, true);
+    art.Label(root, "text", setup.promotion.text, {0, -290}, {Card.x - 80, 110}, 36, UiPalette::SoftInk);
+    count_ = art.Label(root, "count", "", {0, -430}, {Card.x - 80, 60}, 38, UiPalette::ChoiceOn, true);
     Button* close = art.Pill(root, "ad-close", "Close", "", {Card.x / 2 - 130, Card.y / 2 - 60}, {200, 84},
-                             ScreenColors::Choice, ScreenColors::Ink);
+                             UiPalette::Choice, UiPalette::Ink);
     Handle<HouseAdPanel> self(this);
     close->onClick.AddListener([self] {
         if (self) self->Close();

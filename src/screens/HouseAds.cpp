@@ -74,11 +74,11 @@ private:
         const float line = units / 2.6f;
         const float icon = units * 0.6f;
         const float textX = IconX + icon / 2 + 24 + TextWidth / 2;
-        art.Icon(&strip->Object(), promotion.icon, {IconX, 0}, icon, ScreenColors::ChoiceOn);
+        art.Icon(&strip->Object(), promotion.icon, {IconX, 0}, icon, UiPalette::ChoiceOn);
         art.Label(&strip->Object(), "title", promotion.title, {textX, line * 0.55f}, {TextWidth, line}, line * 0.8f,
-                  ScreenColors::Ink, true, TextAlignment::Left);
+                  UiPalette::Ink, true, TextAlignment::Left);
         art.Label(&strip->Object(), "text", promotion.text, {textX, -line * 0.6f}, {TextWidth, line}, line * 0.62f,
-                  ScreenColors::SoftInk, false, TextAlignment::Left);
+                  UiPalette::SoftInk, false, TextAlignment::Left);
         auto* button = strip->Object().AddComponent<Button>();
         button->SetTargetGraphic(strip);
         button->onClick.AddListener([this] { Open(); });

@@ -27,13 +27,13 @@ constexpr float RowHeight = 84;
 // The row template: rank, player and figure on a light band.
 LeaderBoardRowView BoardRow(ScreenArt& art, SceneObject* list, int index) {
     const float y = BoardView.y / 2 - RowHeight / 2 - 6 - static_cast<float>(index) * (RowHeight + 4);
-    SlicedImage* band = art.Rounded(list, "row" + std::to_string(index), {0, y}, {800, RowHeight}, ScreenColors::Choice, 26);
+    SlicedImage* band = art.Rounded(list, "row" + std::to_string(index), {0, y}, {800, RowHeight}, UiPalette::Choice, 26);
     band->SetTouchable(false);
     SceneObject* row = &band->Object();
     LeaderBoardRowView view;
-    view.rank = art.Label(row, "rank", "", {-340, 0}, {90, 56}, 40, ScreenColors::Accent, true);
-    view.uid = art.Label(row, "uid", "", {-40, 0}, {480, 56}, 36, ScreenColors::Ink, false, TextAlignment::Left);
-    view.score = art.Label(row, "score", "", {290, 0}, {200, 56}, 40, ScreenColors::Ink, true, TextAlignment::Right);
+    view.rank = art.Label(row, "rank", "", {-340, 0}, {90, 56}, 40, UiPalette::Accent, true);
+    view.uid = art.Label(row, "uid", "", {-40, 0}, {480, 56}, 36, UiPalette::Ink, false, TextAlignment::Left);
+    view.score = art.Label(row, "score", "", {290, 0}, {200, 56}, 40, UiPalette::Ink, true, TextAlignment::Right);
     return view;
 }
 
@@ -68,8 +68,8 @@ void BuildLeaderboardScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) 
     auto* board = screen->AddComponent<LeaderBoardUI>();
     ui->leaderBoardUIScript = board;
     board->playSound = [ui](const std::string& sound) { ui->PlaySound(sound); };
-    art.Label(screen, "title", "Leaderboard", {0, 625}, {600, 80}, 56, ScreenColors::Ink, true);
-    board->GameID = art.Label(screen, "GameID", "#000000", {0, 560}, {400, 50}, 34, ScreenColors::SoftInk);
+    art.Label(screen, "title", "Leaderboard", {0, 625}, {600, 80}, 56, UiPalette::Ink, true);
+    board->GameID = art.Label(screen, "GameID", "#000000", {0, 560}, {400, 50}, 34, UiPalette::SoftInk);
     MakeCloseButton(ui, art, screen, "leaderboard-close", {382, 625});
     BoardTabs(ui, board, art, screen);
 
@@ -82,13 +82,13 @@ void BuildLeaderboardScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) 
     board->horizontalScrollSnap->onPageChanged.AddListener([board](int page) { board->LeaderdoardChange(page); });
     board->bestScoreContent = BoardPage(content, "bestScoreContent");
     board->fewestmoveContent = BoardPage(content, "fewestmoveContent");
-    board->emptyText = art.Label(screen, "empty", "", {0, 0}, {760, 60}, 38, ScreenColors::SoftInk);
+    board->emptyText = art.Label(screen, "empty", "", {0, 0}, {760, 60}, 38, UiPalette::SoftInk);
     // Rows are made later, after the builder's art has gone: the template keeps a copy.
     auto rowArt = std::make_shared<ScreenArt>(art);
     board->rowTemplate = [rowArt](SceneObject* list, int index) { return BoardRow(*rowArt, list, index); };
 
     Button* howToWin = art.Pill(screen, "leaderboard-howtowin", "How to win", "play", {0, -600}, {560, 110},
-                                ScreenColors::Choice, ScreenColors::Ink);
+                                UiPalette::Choice, UiPalette::Ink);
     howToWin->onClick.AddListener([ui] { ui->AutoPlayClick(); });
     ui->RegisterButton("leaderboard-howtowin", &howToWin->Object());
 }

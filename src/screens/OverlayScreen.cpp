@@ -24,18 +24,18 @@ SceneObject* MakeOverlayScreen(UIManager* ui, ScreenArt& art, SceneObject* canva
     side->thisGameScreen = kind;
     side->manager = Handle<UIManager>(ui);
     ui->Screens().Add(*screen, kind);
-    Image* backdrop = art.Plain(screen, "backdrop", {0, 0}, {6000, 6000}, ScreenColors::Backdrop);
+    Image* backdrop = art.Plain(screen, "backdrop", {0, 0}, {6000, 6000}, UiPalette::Backdrop);
     if (backdropCloses) backdrop->Object().AddComponent<Button>()->onClick.AddListener([side] { side->PointerClick(); });
-    art.Rounded(screen, "shadow", {0, -12}, {panelSize.x + 8, panelSize.y + 8}, ScreenColors::Shadow, 56)
+    art.Rounded(screen, "shadow", {0, -12}, {panelSize.x + 8, panelSize.y + 8}, UiPalette::Shadow, 56)
         ->SetTouchable(false);
-    art.Rounded(screen, "panel", {0, 0}, panelSize, ScreenColors::Panel, 52);
+    art.Rounded(screen, "panel", {0, 0}, panelSize, UiPalette::Panel, 52);
     screen->SetActive(false);
     return screen;
 }
 
 Button* MakeCloseButton(UIManager* ui, ScreenArt& art, SceneObject* screen, const std::string& name, Vector2 at) {
     auto* side = screen->GetComponent<SideUI>();
-    Button* close = art.Pill(screen, name, "", "close", at, {96, 96}, ScreenColors::Choice, ScreenColors::SoftInk);
+    Button* close = art.Pill(screen, name, "", "close", at, {96, 96}, UiPalette::Choice, UiPalette::SoftInk);
     close->onClick.AddListener([side] { side->PointerClick(); });
     ui->RegisterButton(name, &close->Object());
     return close;

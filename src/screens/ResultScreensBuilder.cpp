@@ -32,12 +32,12 @@ constexpr float TrophyY = ResultPanel.y / 2;
 // One counter row: a light band with an icon, the figure's name and its value.
 SceneObject* CounterRow(ScreenArt& art, SceneObject* screen, const char* name, const char* caption, const char* icon,
                         float y, Text** value) {
-    SlicedImage* band = art.Rounded(screen, name, {0, y}, {760, 132}, ScreenColors::Choice, 36);
+    SlicedImage* band = art.Rounded(screen, name, {0, y}, {760, 132}, UiPalette::Choice, 36);
     band->SetTouchable(false);
     SceneObject* row = &band->Object();
-    art.Icon(row, icon, {-300, 0}, 64, ScreenColors::ChoiceOn);
-    art.Label(row, "caption", caption, {-110, 0}, {300, 60}, 40, ScreenColors::SoftInk, false, TextAlignment::Left);
-    *value = art.Label(row, "value", "0", {150, 0}, {400, 80}, 60, ScreenColors::Ink, true, TextAlignment::Right);
+    art.Icon(row, icon, {-300, 0}, 64, UiPalette::ChoiceOn);
+    art.Label(row, "caption", caption, {-110, 0}, {300, 60}, 40, UiPalette::SoftInk, false, TextAlignment::Left);
+    *value = art.Label(row, "value", "0", {150, 0}, {400, 80}, 60, UiPalette::Ink, true, TextAlignment::Right);
     return row;
 }
 
@@ -49,7 +49,7 @@ SceneObject* Rays(ScreenArt& art, SceneObject* screen) {
     rays->GetTransform().SetLocalPosition({0, TrophyY, 0});
     constexpr int Count = 12;
     for (int i = 0; i < Count; ++i) {
-        Image* ray = art.Plain(rays, "ray", {0, 0}, {46, 720}, ScreenColors::Accent.WithAlpha(0.22f));
+        Image* ray = art.Plain(rays, "ray", {0, 0}, {46, 720}, UiPalette::Accent.WithAlpha(0.22f));
         ray->SetTouchable(false);
         ray->GetTransform().SetLocalRotation(180.0f / Count * static_cast<float>(i));
     }
@@ -62,7 +62,7 @@ SceneObject* Confetti(ScreenArt& art, SceneObject* screen) {
     auto* confetti = holder->AddComponent<WinConfetti>();
     for (const char* name : {"fx/particle_0", "fx/particle_2", "fx/spark", "fx/particle_1", "fx/particle_3"})
         if (SpritePtr sprite = art.Resource(name)) confetti->sprites.push_back(sprite);
-    confetti->colors = {ScreenColors::Accent, {1, 1, 1, 1}, {1, 0.55f, 0.5f, 1}, {0.6f, 0.9f, 1, 1},
+    confetti->colors = {UiPalette::Accent, {1, 1, 1, 1}, {1, 0.55f, 0.5f, 1}, {0.6f, 0.9f, 1, 1},
                         {0.75f, 1, 0.7f, 1}};
     return holder;
 }
@@ -75,11 +75,11 @@ constexpr Vector2 StatsView{840, 820};
 // One figure of a page: its name on the left, its value on the right.
 Text* StatRow(ScreenArt& art, SceneObject* page, const char* caption, int row) {
     const float y = 325 - 130 * static_cast<float>(row);
-    SlicedImage* band = art.Rounded(page, caption, {0, y}, {800, 112}, ScreenColors::Choice, 32);
+    SlicedImage* band = art.Rounded(page, caption, {0, y}, {800, 112}, UiPalette::Choice, 32);
     band->SetTouchable(false);
-    art.Label(&band->Object(), "caption", caption, {-150, 0}, {420, 56}, 38, ScreenColors::SoftInk, false,
+    art.Label(&band->Object(), "caption", caption, {-150, 0}, {420, 56}, 38, UiPalette::SoftInk, false,
               TextAlignment::Left);
-    return art.Label(&band->Object(), "value", "0", {200, 0}, {320, 70}, 50, ScreenColors::Ink, true,
+    return art.Label(&band->Object(), "value", "0", {200, 0}, {320, 70}, 50, UiPalette::Ink, true,
                      TextAlignment::Right);
 }
 
@@ -155,10 +155,10 @@ void BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     result->WinFxs = {confetti, rays};
     for (SceneObject* fx : result->WinFxs) fx->SetActive(false);
 
-    art.Rounded(screen, "trophyRing", {0, TrophyY}, {236, 236}, ScreenColors::Panel, 118)->SetTouchable(false);
-    art.Rounded(screen, "trophyDisc", {0, TrophyY}, {200, 200}, ScreenColors::Accent, 100)->SetTouchable(false);
-    art.Icon(screen, "trophy", {0, TrophyY}, 112, ScreenColors::OnAccent);
-    art.Label(screen, "title", "You Win!", {0, 370}, {760, 90}, 72, ScreenColors::Ink, true);
+    art.Rounded(screen, "trophyRing", {0, TrophyY}, {236, 236}, UiPalette::Panel, 118)->SetTouchable(false);
+    art.Rounded(screen, "trophyDisc", {0, TrophyY}, {200, 200}, UiPalette::Accent, 100)->SetTouchable(false);
+    art.Icon(screen, "trophy", {0, TrophyY}, 112, UiPalette::OnAccent);
+    art.Label(screen, "title", "You Win!", {0, 370}, {760, 90}, 72, UiPalette::Ink, true);
     MakeCloseButton(ui, art, screen, "result-close", {372, 500});
 
     result->TimeGo = CounterRow(art, screen, "TimeGo", "Time", "play", 210, &result->WinTime);
@@ -166,14 +166,14 @@ void BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     result->ScoreGo = CounterRow(art, screen, "ScoreGo", "Score", "star", -110, &result->WinScore);
 
     Button* newGame = art.Pill(screen, "result-newgame", WinUI::NewGameLabel, "", {0, -320}, {700, 130},
-                               ScreenColors::Accent, ScreenColors::OnAccent);
+                               UiPalette::Accent, UiPalette::OnAccent);
     newGame->onClick.AddListener([ui] { ui->NewGameClick(); });
     result->newGameBtGo = &newGame->Object();
     result->newGameBtText = newGame->Object().GetComponentInChildren<Text>(true);
     ui->RegisterButton("result-newgame", result->newGameBtGo);
 
-    Button* replay = art.Pill(screen, "result-replay", "Replay", "replay", {0, -475}, {700, 116}, ScreenColors::Choice,
-                              ScreenColors::Ink);
+    Button* replay = art.Pill(screen, "result-replay", "Replay", "replay", {0, -475}, {700, 116}, UiPalette::Choice,
+                              UiPalette::Ink);
     replay->onClick.AddListener([ui] { ui->ReplayDealClick(); });
     result->ReplayBt = replay;
     ui->RegisterButton("result-replay", &replay->Object());
@@ -181,7 +181,7 @@ void BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
 
 void BuildStatsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Statistics", GameScreen::Statistic, StatsPanel, true);
-    art.Label(screen, "title", "Statistics", {0, 570}, {700, 80}, 58, ScreenColors::Ink, true);
+    art.Label(screen, "title", "Statistics", {0, 570}, {700, 80}, 58, UiPalette::Ink, true);
     MakeCloseButton(ui, art, screen, "stats-close", {382, 570});
     StatTabs(ui, art, screen);
 
@@ -202,7 +202,7 @@ void BuildStatsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     ui->vegasStatScript = VegasPage(art, content, [session] { return session ? &session->Player().Vegas : nullptr; });
 
     Button* reset = art.Pill(screen, "stats-reset", "Reset statistics", "", {0, -560}, {560, 110},
-                             ScreenColors::Choice, ScreenColors::Ink);
+                             UiPalette::Choice, UiPalette::Ink);
     reset->onClick.AddListener([ui] { ui->ResetStatsClick(); });
     ui->RegisterButton("stats-reset", &reset->Object());
 }

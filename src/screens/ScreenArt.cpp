@@ -51,7 +51,7 @@ Button* ScreenArt::Pill(SceneObject* parent, const std::string& name, const std:
                         const std::string& icon, Vector2 at, Vector2 size, Color fill, Color ink) {
     // The touchable base is the shadow, a little below; the face lies on it.
     constexpr float Drop = 6;
-    SlicedImage* base = Rounded(parent, name, {at.x, at.y - Drop}, size, ScreenColors::Shadow, size.y / 2);
+    SlicedImage* base = Rounded(parent, name, {at.x, at.y - Drop}, size, UiPalette::Shadow, size.y / 2);
     SceneObject* object = &base->Object();
     SlicedImage* face = Rounded(object, "face", {0, Drop}, size, fill, size.y / 2);
     face->SetTouchable(false);
@@ -77,8 +77,8 @@ Button* ScreenArt::Tile(SceneObject* parent, const std::string& name, const std:
                         const std::string& icon, Vector2 at, Vector2 size) {
     SlicedImage* tile = Rounded(parent, name, at, size, {1, 1, 1, 0.07f}, 28);
     SceneObject* object = &tile->Object();
-    Image* picture = Icon(object, icon, {0, size.y * 0.14f}, 68, ScreenColors::OnStrip);
-    Label(object, "caption", caption, {0, -size.y * 0.3f}, {size.x, 40}, 25, ScreenColors::OnStripSoft, true);
+    Image* picture = Icon(object, icon, {0, size.y * 0.14f}, 68, UiPalette::OnStrip);
+    Label(object, "caption", caption, {0, -size.y * 0.3f}, {size.x, 40}, 25, UiPalette::OnStripSoft, true);
     auto* button = object->AddComponent<Button>();
     button->SetTargetGraphic(picture ? static_cast<Graphic*>(picture) : tile);
     return button;
@@ -88,22 +88,22 @@ Toggle* ScreenArt::Choice(SceneObject* parent, const std::string& name, const st
                           const std::string& detail, const std::string& icon, Vector2 at, Vector2 size) {
     // The ring behind the face shows while the toggle is on.
     SceneObject* object = UiPieces::Place(parent, name, at, size);
-    SlicedImage* ring = Rounded(object, "ring", {0, 0}, {size.x + 14, size.y + 14}, ScreenColors::ChoiceOn, 36);
+    SlicedImage* ring = Rounded(object, "ring", {0, 0}, {size.x + 14, size.y + 14}, UiPalette::ChoiceOn, 36);
     ring->SetTouchable(false);
-    SlicedImage* face = Rounded(object, "face", {0, 0}, size, ScreenColors::Choice, 30);
+    SlicedImage* face = Rounded(object, "face", {0, 0}, size, UiPalette::Choice, 30);
     const bool hasDetail = !detail.empty();
     const float left = -size.x / 2 + 40;
-    Image* picture = Icon(object, icon, {left + 34, 0}, 68, ScreenColors::Ink);
+    Image* picture = Icon(object, icon, {left + 34, 0}, 68, UiPalette::Ink);
     if (!picture && !hasDetail) {
-        Label(object, "caption", caption, {0, 0}, size, 42, ScreenColors::Ink, true);
+        Label(object, "caption", caption, {0, 0}, size, 42, UiPalette::Ink, true);
     } else {
         const float textLeft = picture ? left + 104 : left;
         const Vector2 box{size.x / 2 - textLeft - 30, 60};
         const float x = textLeft + box.x / 2;
-        Label(object, "caption", caption, {x, hasDetail ? 22.0f : 0.0f}, box, 44, ScreenColors::Ink, true,
+        Label(object, "caption", caption, {x, hasDetail ? 22.0f : 0.0f}, box, 44, UiPalette::Ink, true,
               TextAlignment::Left);
         if (hasDetail)
-            Label(object, "detail", detail, {x, -30}, box, 30, ScreenColors::SoftInk, false, TextAlignment::Left);
+            Label(object, "detail", detail, {x, -30}, box, 30, UiPalette::SoftInk, false, TextAlignment::Left);
     }
     auto* toggle = object->AddComponent<Toggle>();
     toggle->SetTargetGraphic(face);

@@ -20,9 +20,6 @@ class SlicedImage;
 class Text;
 class Toggle;
 
-// The screens' name for the shared palette.
-namespace ScreenColors = UiPalette;
-
 class ScreenArt {
 public:
     static constexpr const char* Bold = UiPalette::Bold;

@@ -66,7 +66,7 @@ struct Builder {
 
     // --- 2. Heads-up strip ----------------------------------------------------------------
     void BuildHud(SceneObject* canvas) {
-        Image* strip = art.Plain(canvas, "Hud", {0, 0}, {Width, HudHeight}, ScreenColors::Strip);
+        Image* strip = art.Plain(canvas, "Hud", {0, 0}, {Width, HudHeight}, UiPalette::Strip);
         strip->SetTouchable(false);
         SceneObject* hud = &strip->Object();
         Anchor(hud, EdgeAnchor::Edge::Top, HudHeight / 2, true);
@@ -78,20 +78,20 @@ struct Builder {
         if (SceneObject* daily = m->Screen(GameScreen::DailyChallenge))
             CornerButton(hud, "daily", "daily", HudCornerX, [m, daily] { m->SettingButtonClick(daily); });
         const Vector2 column{260, 56};
-        ui->GamemodeText = art.Label(hud, "mode", "random", {-HudLabelX, 26}, column, 38, ScreenColors::Accent, true,
+        ui->GamemodeText = art.Label(hud, "mode", "random", {-HudLabelX, 26}, column, 38, UiPalette::Accent, true,
                                      TextAlignment::Left);
         SceneObject* day = SceneObject::Create("day", hud);
         day->GetTransform().SetLocalPosition({-HudLabelX, -30, 0});
-        ui->DailyDayText = art.Label(day, "dayText", "", {0, 0}, column, 32, ScreenColors::OnStripSoft, false,
+        ui->DailyDayText = art.Label(day, "dayText", "", {0, 0}, column, 32, UiPalette::OnStripSoft, false,
                                      TextAlignment::Left);
         day->SetActive(false);
-        ui->TimeText = art.Label(hud, "time", "00:00", {0, 0}, {280, 80}, 64, ScreenColors::OnStrip, true);
-        ui->ScoreText = art.Label(hud, "score", "Score 0", {HudLabelX, 26}, column, 38, ScreenColors::OnStrip, true,
+        ui->TimeText = art.Label(hud, "time", "00:00", {0, 0}, {280, 80}, 64, UiPalette::OnStrip, true);
+        ui->ScoreText = art.Label(hud, "score", "Score 0", {HudLabelX, 26}, column, 38, UiPalette::OnStrip, true,
                                   TextAlignment::Right);
-        ui->StepText = art.Label(hud, "moves", "Move 0", {HudLabelX, -30}, column, 32, ScreenColors::OnStripSoft,
+        ui->StepText = art.Label(hud, "moves", "Move 0", {HudLabelX, -30}, column, 32, UiPalette::OnStripSoft,
                                  false, TextAlignment::Right);
         ui->WinnableMark = art.Label(hud, "winnable", "", {HudLabelX + 148, -30}, {32, 56}, 30,
-                                     ScreenColors::Winnable, true);
+                                     UiPalette::Winnable, true);
     }
 
     // A round icon button in a corner of the heads-up strip.
@@ -99,7 +99,7 @@ struct Builder {
                       std::function<void()> click) {
         SlicedImage* disc = art.Rounded(hud, name, {x, 0}, {HudButtonSize, HudButtonSize}, {1, 1, 1, 0.08f},
                                         HudButtonSize / 2);
-        Image* picture = art.Icon(&disc->Object(), icon, {0, 0}, 60, ScreenColors::OnStrip);
+        Image* picture = art.Icon(&disc->Object(), icon, {0, 0}, 60, UiPalette::OnStrip);
         auto* button = disc->Object().AddComponent<Button>();
         button->SetTargetGraphic(picture ? static_cast<Graphic*>(picture) : disc);
         button->onClick.AddListener(std::move(click));
@@ -129,7 +129,7 @@ struct Builder {
     }
 
     void BuildFooter(SceneObject* canvas) {
-        Image* strip = art.Plain(canvas, "Footer", {0, 0}, {Width, FooterHeight}, ScreenColors::Strip);
+        Image* strip = art.Plain(canvas, "Footer", {0, 0}, {Width, FooterHeight}, UiPalette::Strip);
         SceneObject* footer = &strip->Object();
         ui->footerButton = footer;
         ui->FooterAnchors.push_back(Anchor(footer, EdgeAnchor::Edge::Bottom, FooterHeight / 2, true));
@@ -149,7 +149,7 @@ struct Builder {
     void BuildSlipOffer(SceneObject* canvas) {
         if (!setup.table.SeeWhereItSlipped) return;
         Button* button = art.Pill(canvas, "slipped", "See where it slipped", "", {0, 0}, {640, 116},
-                                  ScreenColors::Accent, ScreenColors::OnAccent);
+                                  UiPalette::Accent, UiPalette::OnAccent);
         button->onClick.AddListener(setup.table.SeeWhereItSlipped);
         ui->FooterAnchors.push_back(Anchor(&button->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
         ui->SlipBt = &button->Object();
@@ -161,7 +161,7 @@ struct Builder {
         if (!setup.table.AutoComplete) return;
         UIManager* m = ui;
         Button* button = art.Pill(canvas, "autocomplete", "Auto Complete", "autocomplete", {0, 0}, {560, 116},
-                                  ScreenColors::Accent, ScreenColors::OnAccent);
+                                  UiPalette::Accent, UiPalette::OnAccent);
         button->onClick.AddListener([m] { m->AutoComplete(); });
         ui->FooterAnchors.push_back(Anchor(&button->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
         ui->AutoCompleteBt = &button->Object();
@@ -173,8 +173,8 @@ struct Builder {
     void BuildLeaderboardButton(SceneObject* canvas) {
         UIManager* m = ui;
         SlicedImage* disc = art.Rounded(canvas, "leaderboard", {-430, 0}, {HudButtonSize, HudButtonSize},
-                                        ScreenColors::Accent, HudButtonSize / 2);
-        Image* picture = art.Icon(&disc->Object(), "trophy", {0, 0}, 60, ScreenColors::OnAccent);
+                                        UiPalette::Accent, HudButtonSize / 2);
+        Image* picture = art.Icon(&disc->Object(), "trophy", {0, 0}, 60, UiPalette::OnAccent);
         auto* button = disc->Object().AddComponent<Button>();
         button->SetTargetGraphic(picture ? static_cast<Graphic*>(picture) : disc);
         button->onClick.AddListener([m] { m->SettingButtonClick(m->Screen(GameScreen::Leaderboard)); });
@@ -191,7 +191,7 @@ struct Builder {
         ui->AnnouncementTextCanvas->SetBlocksTouches(false);
         ui->FooterAnchors.push_back(Anchor(line, EdgeAnchor::Edge::Bottom, FooterHeight + 230, false));
         art.Rounded(line, "pill", {0, 0}, {800, 96}, {0, 0, 0, 0.62f}, 48)->SetTouchable(false);
-        ui->AnnouncementText = art.Label(line, "text", "", {0, 0}, {760, 96}, 40, ScreenColors::OnStrip, true);
+        ui->AnnouncementText = art.Label(line, "text", "", {0, 0}, {760, 96}, 40, UiPalette::OnStrip, true);
         line->SetActive(false);
     }
 
@@ -203,9 +203,9 @@ struct Builder {
         SceneObject* object = &face->Object();
         SlicedImage* on = art.Rounded(object, "on", {0, 0}, size, {1, 1, 1, 0.24f}, 28);
         on->SetTouchable(false);
-        if (!art.Icon(object, icon, {0, 24}, 68, ScreenColors::OnStrip) && big)
-            art.Label(object, "big", big, {0, 24}, {size.x, 80}, 56, ScreenColors::OnStrip, true);
-        art.Label(object, "caption", caption, {0, -52}, {size.x, 40}, 25, ScreenColors::OnStripSoft, true);
+        if (!art.Icon(object, icon, {0, 24}, 68, UiPalette::OnStrip) && big)
+            art.Label(object, "big", big, {0, 24}, {size.x, 80}, 56, UiPalette::OnStrip, true);
+        art.Label(object, "caption", caption, {0, -52}, {size.x, 40}, 25, UiPalette::OnStripSoft, true);
         auto* toggle = object->AddComponent<Toggle>();
         toggle->SetTargetGraphic(face);
         toggle->SetCheckGraphic(on);
@@ -218,7 +218,7 @@ struct Builder {
     void BuildAutoPlayBar(SceneObject* canvas) {
         if (!setup.table.HasAutoPlay()) return;
         UIManager* m = ui;
-        Image* strip = art.Plain(canvas, "AutoPlayBar", {0, 0}, {Width, FooterHeight}, ScreenColors::Strip);
+        Image* strip = art.Plain(canvas, "AutoPlayBar", {0, 0}, {Width, FooterHeight}, UiPalette::Strip);
         SceneObject* bar = &strip->Object();
         ui->FooterAnchors.push_back(Anchor(bar, EdgeAnchor::Edge::Bottom, FooterHeight / 2, true));
         auto* group = bar->AddComponent<ToggleGroup>();
@@ -244,12 +244,12 @@ struct Builder {
     }
 
     void SectionLabel(SceneObject* screen, const std::string& text, float y) {
-        art.Label(screen, "section", text, {-20, y}, {800, 44}, 30, ScreenColors::SoftInk, true, TextAlignment::Left);
+        art.Label(screen, "section", text, {-20, y}, {800, 44}, 30, UiPalette::SoftInk, true, TextAlignment::Left);
     }
 
     void BuildModeScreen(SceneObject* canvas) {
         SceneObject* screen = Screen(canvas, "GameMode", GameScreen::GameMode, {920, 1120}, true);
-        art.Label(screen, "title", "New Game", {0, 430}, {700, 80}, 58, ScreenColors::Ink, true);
+        art.Label(screen, "title", "New Game", {0, 430}, {700, 80}, 58, UiPalette::Ink, true);
         MakeCloseButton(ui, art, screen, "mode-close", {372, 430});
 
         SectionLabel(screen, "CARDS TO DRAW", 320);
@@ -303,12 +303,12 @@ struct Builder {
     // --- 6. Pop-up dialog ---------------------------------------------------------------------
     void BuildPopUp(SceneObject* canvas) {
         SceneObject* screen = Screen(canvas, "PopUp", GameScreen::PopUp, {860, 580}, false);
-        ui->PopUpTitle = art.Label(screen, "title", "", {0, 190}, {780, 70}, 52, ScreenColors::Ink, true);
-        ui->PopUpText = art.Label(screen, "text", "", {0, 35}, {780, 170}, 36, ScreenColors::SoftInk);
+        ui->PopUpTitle = art.Label(screen, "title", "", {0, 190}, {780, 70}, 52, UiPalette::Ink, true);
+        ui->PopUpText = art.Label(screen, "text", "", {0, 35}, {780, 170}, 36, UiPalette::SoftInk);
         ui->PopUpButton1 = art.Pill(screen, "popup-yes", "", "", {-UIManager::PopUpButtonX, -170}, {360, 116},
-                                    ScreenColors::Accent, ScreenColors::OnAccent);
+                                    UiPalette::Accent, UiPalette::OnAccent);
         ui->PopUpButton2 = art.Pill(screen, "popup-no", "", "", {UIManager::PopUpButtonX, -170}, {360, 116},
-                                    ScreenColors::Choice, ScreenColors::Ink);
+                                    UiPalette::Choice, UiPalette::Ink);
         Register("popup-yes", &ui->PopUpButton1->Object());
         Register("popup-no", &ui->PopUpButton2->Object());
     }

@@ -36,11 +36,11 @@ struct Switch {
 // shows through when the grey cover fades out (option on).
 Switch SwitchRow(UIManager* ui, ScreenArt& art, SceneObject* screen, const char* name, const char* caption,
                  const char* icon, float y) {
-    SlicedImage* band = art.Rounded(screen, name, {0, y}, {800, 104}, ScreenColors::Choice, 32);
+    SlicedImage* band = art.Rounded(screen, name, {0, y}, {800, 104}, UiPalette::Choice, 32);
     SceneObject* row = &band->Object();
-    art.Icon(row, icon, {-340, 0}, 56, ScreenColors::ChoiceOn);
-    art.Label(row, "caption", caption, {-90, 0}, {420, 56}, 40, ScreenColors::Ink, false, TextAlignment::Left);
-    Image* track = art.Plain(row, "track", {300, 0}, Track, ScreenColors::ChoiceOn);
+    art.Icon(row, icon, {-340, 0}, 56, UiPalette::ChoiceOn);
+    art.Label(row, "caption", caption, {-90, 0}, {420, 56}, 40, UiPalette::Ink, false, TextAlignment::Left);
+    Image* track = art.Plain(row, "track", {300, 0}, Track, UiPalette::ChoiceOn);
     track->SetSprite(art.Picture("toggle_track"));
     track->SetTouchable(false);
     Image* cover = art.Plain(row, "cover", {300, 0}, Track, {0.72f, 0.75f, 0.74f, 1});
@@ -63,7 +63,7 @@ Switch SwitchRow(UIManager* ui, ScreenArt& art, SceneObject* screen, const char*
 
 Button* ChildButton(UIManager* ui, ScreenArt& art, SceneObject* screen, const char* name, const char* caption,
                     const char* icon, float y, SettingUI* settings, SceneObject* child) {
-    Button* button = art.Pill(screen, name, caption, icon, {0, y}, {700, 110}, ScreenColors::Choice, ScreenColors::Ink);
+    Button* button = art.Pill(screen, name, caption, icon, {0, y}, {700, 110}, UiPalette::Choice, UiPalette::Ink);
     button->onClick.AddListener([settings, child] { settings->OpenChild(child); });
     ui->RegisterButton(name, &button->Object());
     return button;
@@ -105,7 +105,7 @@ constexpr Vector2 HowToView{840, 440};
 void BuildHowToPlayScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "HowToPlay", GameScreen::Tutorial, HowToPanel, true);
     auto* howTo = screen->AddComponent<HowToPlayUI>();
-    art.Label(screen, "title", "How to Play", {0, 530}, {700, 80}, 58, ScreenColors::Ink, true);
+    art.Label(screen, "title", "How to Play", {0, 530}, {700, 80}, 58, UiPalette::Ink, true);
     MakeCloseButton(ui, art, screen, "howtoplay-close", {382, 530});
 
     Image* area = art.Plain(screen, "pages", {0, 200}, HowToView, Color::Clear());
@@ -123,21 +123,21 @@ void BuildHowToPlayScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
         SceneObject* object = SceneObject::Create(page.title, content);
         object->GetTransform().SetSize(HowToView);
         object->AddComponent<FadeGroup>();
-        art.Rounded(object, "disc", {0, 60}, {260, 260}, ScreenColors::Accent, 130)->SetTouchable(false);
-        art.Icon(object, page.icon, {0, 60}, 150, ScreenColors::OnAccent);
-        art.Label(object, "title", page.title, {0, -150}, {800, 80}, 52, ScreenColors::Ink, true);
+        art.Rounded(object, "disc", {0, 60}, {260, 260}, UiPalette::Accent, 130)->SetTouchable(false);
+        art.Icon(object, page.icon, {0, 60}, 150, UiPalette::OnAccent);
+        art.Label(object, "title", page.title, {0, -150}, {800, 80}, 52, UiPalette::Ink, true);
         howTo->text.push_back(UIManager::WrapWords(page.text, 36));
 
         const std::string name = "howtoplay-" + std::to_string(i + 1);
         const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * dotGap;
-        Button* dot = art.Pill(screen, name, std::to_string(i + 1), "", {x, -80}, {70, 70}, ScreenColors::ChoiceOn,
-                               ScreenColors::OnStrip);
+        Button* dot = art.Pill(screen, name, std::to_string(i + 1), "", {x, -80}, {70, 70}, UiPalette::ChoiceOn,
+                               UiPalette::OnStrip);
         dot->onClick.AddListener([howTo, i] { howTo->GoToPage(i); });
         howTo->buttons.push_back(dot);
         ui->RegisterButton(name, &dot->Object());
     }
     howTo->descriptionText =
-        art.Label(screen, "description", "", {0, -350}, {820, 400}, 38, ScreenColors::SoftInk);
+        art.Label(screen, "description", "", {0, -350}, {820, 400}, 38, UiPalette::SoftInk);
 }
 
 void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
@@ -148,7 +148,7 @@ void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     settings->session = ui->session;
     settings->canvasGroup = screen->GetComponent<FadeGroup>();
     settings->uiAnimation = screen->GetComponent<UiAnimation>();
-    art.Label(screen, "title", "Settings", {0, 610}, {700, 80}, 58, ScreenColors::Ink, true);
+    art.Label(screen, "title", "Settings", {0, 610}, {700, 80}, 58, UiPalette::Ink, true);
     MakeCloseButton(ui, art, screen, "settings-close", {382, 610});
 
     const Switch sound = SwitchRow(ui, art, screen, "sound", "Sound", "sound", 490);
@@ -176,8 +176,8 @@ void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     if (SceneObject* howTo = ui->Screen(GameScreen::Tutorial))
         ChildButton(ui, art, screen, "howtoplay", "How to Play", "hint", -330, settings, howTo);
 
-    art.Label(screen, "uidCaption", "Player", {-200, -560}, {300, 50}, 32, ScreenColors::SoftInk, false,
+    art.Label(screen, "uidCaption", "Player", {-200, -560}, {300, 50}, 32, UiPalette::SoftInk, false,
               TextAlignment::Left);
     settings->uidText =
-        art.Label(screen, "uid", "", {200, -560}, {300, 50}, 32, ScreenColors::Ink, true, TextAlignment::Right);
+        art.Label(screen, "uid", "", {200, -560}, {300, 50}, 32, UiPalette::Ink, true, TextAlignment::Right);
 }

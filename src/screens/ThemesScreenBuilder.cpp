@@ -67,8 +67,8 @@ BgButtonArt ButtonArt(const std::shared_ptr<ScreenArt>& shared, Vector2 iconBox)
     look.iconBox = iconBox;
     const Vector2 well{Cell.x - 36, iconBox.y + 36};
     look.decorate = [shared, well](SceneObject& button) {
-        shared->Rounded(&button, "shadow", {0, -6}, Cell, ScreenColors::Shadow, 30)->SetTouchable(true);
-        shared->Rounded(&button, "frame", {0, 0}, Cell, ScreenColors::Choice, 30)->SetTouchable(false);
+        shared->Rounded(&button, "shadow", {0, -6}, Cell, UiPalette::Shadow, 30)->SetTouchable(true);
+        shared->Rounded(&button, "frame", {0, 0}, Cell, UiPalette::Choice, 30)->SetTouchable(false);
         // A little felt behind the icon: cards and effects show as they would on the table.
         shared->Rounded(&button, "well", {0, 10}, well, Felt, 22)->SetTouchable(false);
     };
@@ -77,7 +77,7 @@ BgButtonArt ButtonArt(const std::shared_ptr<ScreenArt>& shared, Vector2 iconBox)
     look.trophy = art.Picture("icon_trophy");
     look.watchAd = art.Picture("icon_video");
     look.rate = art.Picture("icon_star");
-    look.checkColor = ScreenColors::ChoiceOn;
+    look.checkColor = UiPalette::ChoiceOn;
     look.font = ScreenArt::Bold;
     return look;
 }
@@ -159,7 +159,7 @@ void AddSettingsButton(UIManager* ui, ScreenArt& art, SceneObject* themesScreen)
     SceneObject* settingsScreen = ui->Screen(GameScreen::Settings);
     if (!settings || !settingsScreen) return;
     Button* button = art.Pill(settingsScreen, "themes", "Themes", "themes", SettingsButtonAt, {700, 110},
-                              ScreenColors::Choice, ScreenColors::Ink);
+                              UiPalette::Choice, UiPalette::Ink);
     button->onClick.AddListener([settings, themesScreen] { settings->OpenChild(themesScreen); });
     ui->RegisterButton("themes", &button->Object());
 }
@@ -174,7 +174,7 @@ ThemesManager* BuildThemesScreen(UIManager* ui, SceneObject* canvas, const Theme
     // Drawn (and touched) under the pop-up dialog, which must stay on top of every screen.
     if (SceneObject* dialog = ui->Screen(GameScreen::PopUp); dialog && dialog->Parent() == canvas)
         screen->SetSiblingIndex(dialog->GetSiblingIndex());
-    art.Label(screen, "title", "Themes", {0, TitleY}, {700, 80}, 58, ScreenColors::Ink, true);
+    art.Label(screen, "title", "Themes", {0, TitleY}, {700, 80}, 58, UiPalette::Ink, true);
     MakeCloseButton(ui, art, screen, "themes-close", {Panel.x / 2 - 78, TitleY});
 
     // The manager works while the screen is hidden (boot, rating rewards), so it lives beside the screen manager.

@@ -221,7 +221,7 @@ void UIManager::ShowAutoComplete(bool shown) {
 void UIManager::SetWinnableMark(const std::string& state) {
     if (!WinnableMark) return;
     WinnableMark->SetText(state == "yes" ? "\u2713" : state == "no" ? "\u2717" : "");
-    WinnableMark->SetColor(state == "yes" ? ScreenColors::Winnable : ScreenColors::Unwinnable);
+    WinnableMark->SetColor(state == "yes" ? UiPalette::Winnable : UiPalette::Unwinnable);
 }
 
 void UIManager::ShowSlipOffer(bool shown) {

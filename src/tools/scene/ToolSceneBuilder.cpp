@@ -60,7 +60,7 @@ struct Builder {
     }
 
     Button* Action(SceneObject* parent, const std::string& name, const std::string& caption, Vector2 at,
-                   std::function<void()> click, Color fill = ScreenColors::Choice, Color ink = ScreenColors::Ink) {
+                   std::function<void()> click, Color fill = UiPalette::Choice, Color ink = UiPalette::Ink) {
         Button* button = art.Pill(parent, name, caption, "", at, {320, 92}, fill, ink);
         button->onClick.AddListener(std::move(click));
         buttons->Register(name, &button->Object());
@@ -69,20 +69,20 @@ struct Builder {
 
     // --- 2. Top strip: the two progress counters ------------------------------------------------
     void TopStrip(SceneObject* canvas) {
-        SceneObject* strip = Anchored(canvas, "ToolStrip", EdgeAnchor::Edge::Top, StripHeight, ScreenColors::Strip);
-        art.Label(strip, "title", "Deal solver", {0, 40}, {600, 56}, 36, ScreenColors::OnStripSoft, true);
+        SceneObject* strip = Anchored(canvas, "ToolStrip", EdgeAnchor::Edge::Top, StripHeight, UiPalette::Strip);
+        art.Label(strip, "title", "Deal solver", {0, 40}, {600, 56}, 36, UiPalette::OnStripSoft, true);
         tool->ProcessText = art.Label(strip, "ProcessText", "Process : 0", {-250, -24}, {480, 60}, 44,
-                                      ScreenColors::Accent, true);
+                                      UiPalette::Accent, true);
         tool->WinableDeskText = art.Label(strip, "WinableDeskText", "Winable desk : 0", {250, -24}, {480, 60}, 44,
-                                          ScreenColors::OnStrip, true);
+                                          UiPalette::OnStrip, true);
     }
 
     // --- 3. Control panel -------------------------------------------------------------------------
     TextInput* Field(SceneObject* panel, const std::string& name, const std::string& caption, float x,
                      const std::string& value) {
-        art.Label(panel, name + "-caption", caption, {x, 336}, {250, 40}, 28, ScreenColors::OnStripSoft);
+        art.Label(panel, name + "-caption", caption, {x, 336}, {250, 40}, 28, UiPalette::OnStripSoft);
         SlicedImage* box = art.Rounded(panel, name, {x, 282}, {240, 70}, FieldColor, 20);
-        Text* shown = art.Label(&box->Object(), "text", value, {0, 0}, {220, 60}, 36, ScreenColors::Ink, true);
+        Text* shown = art.Label(&box->Object(), "text", value, {0, 0}, {220, 60}, 36, UiPalette::Ink, true);
         auto* input = box->Object().AddComponent<TextInput>();
         input->SetTextComponent(shown);
         input->SetCharacterLimit(12);
@@ -100,7 +100,7 @@ struct Builder {
         buttons->Register("tool-draw3", &tool->Draw3->Object());
         SolveToolUI* t = tool;
         Button* generate = art.Pill(panel, "tool-generate", "Generate", "", {250, 170}, {440, 100},
-                                    ScreenColors::Accent, ScreenColors::OnAccent);
+                                    UiPalette::Accent, UiPalette::OnAccent);
         generate->onClick.AddListener([t] { t->GenerateLV(); });
         buttons->Register("tool-generate", &generate->Object());
     }
@@ -111,9 +111,9 @@ struct Builder {
         Action(panel, "tool-replay", "Replay", {0, 50}, [t] { t->Replay(); });
         Action(panel, "tool-pause", "Pause", {360, 50}, [t] { t->PauseReplay(); });
 
-        art.Label(panel, "speed-caption", "Speed", {-440, -55}, {160, 50}, 30, ScreenColors::OnStripSoft);
-        SlicedImage* track = art.Rounded(panel, "tool-speed", {-20, -55}, {620, 30}, ScreenColors::Choice, 15);
-        SlicedImage* knob = art.Rounded(&track->Object(), "knob", {0, 0}, {56, 56}, ScreenColors::Accent, 28);
+        art.Label(panel, "speed-caption", "Speed", {-440, -55}, {160, 50}, 30, UiPalette::OnStripSoft);
+        SlicedImage* track = art.Rounded(panel, "tool-speed", {-20, -55}, {620, 30}, UiPalette::Choice, 15);
+        SlicedImage* knob = art.Rounded(&track->Object(), "knob", {0, 0}, {56, 56}, UiPalette::Accent, 28);
         knob->SetTouchable(false);
         auto* slider = track->Object().AddComponent<Slider>();
         slider->SetRange(MinSpeed, MaxSpeed);
@@ -122,7 +122,7 @@ struct Builder {
         slider->onValueChanged.AddListener([t](float seconds) { t->ReplaySpeedChange(seconds); });
         tool->ReplaySlider = slider;
         buttons->Register("tool-speed", &track->Object());
-        tool->SpeedText = art.Label(panel, "SpeedText", "0.20 s", {410, -55}, {180, 50}, 32, ScreenColors::OnStrip, true);
+        tool->SpeedText = art.Label(panel, "SpeedText", "0.20 s", {410, -55}, {180, 50}, 32, UiPalette::OnStrip, true);
     }
 
     void Figures(SceneObject* panel) {
@@ -131,9 +131,9 @@ struct Builder {
             const float x = -405 + static_cast<float>(i % 4) * 270;
             const float y = i < 4 ? -135 : -183;
             tool->FigureTexts.push_back(art.Label(panel, names[i].first, names[i].first + " : -", {x, y}, {265, 44},
-                                                  26, ScreenColors::OnStrip, false));
+                                                  26, UiPalette::OnStrip, false));
         }
-        tool->StatusText = art.Label(panel, "StatusText", "", {0, -236}, {1040, 44}, 26, ScreenColors::Accent, false);
+        tool->StatusText = art.Label(panel, "StatusText", "", {0, -236}, {1040, 44}, 26, UiPalette::Accent, false);
     }
 
     void Catalogues(SceneObject* panel) {
@@ -145,17 +145,17 @@ struct Builder {
 
     // --- 4. Folder list -----------------------------------------------------------------------------
     FolderListChooser* FolderList(SceneObject* canvas) {
-        SceneObject* backdrop = &art.Plain(canvas, "FileList", {0, 0}, {4000, 6000}, ScreenColors::Backdrop)->Object();
-        SlicedImage* card = art.Rounded(backdrop, "panel", {0, 0}, {940, 1360}, ScreenColors::Panel, 48);
+        SceneObject* backdrop = &art.Plain(canvas, "FileList", {0, 0}, {4000, 6000}, UiPalette::Backdrop)->Object();
+        SlicedImage* card = art.Rounded(backdrop, "panel", {0, 0}, {940, 1360}, UiPalette::Panel, 48);
         SceneObject* panel = &card->Object();
         auto* list = backdrop->AddComponent<FolderListChooser>();
         list->panel = backdrop;
-        list->title = art.Label(panel, "title", "", {0, 600}, {860, 70}, 40, ScreenColors::Ink, true);
+        list->title = art.Label(panel, "title", "", {0, 600}, {860, 70}, 40, UiPalette::Ink, true);
         for (size_t line = 0; line < FolderListChooser::PageSize; ++line) {
             const std::string name = "tool-file-" + std::to_string(line);
             const float y = 480 - static_cast<float>(line) * 116;
-            SlicedImage* row = art.Rounded(panel, name, {0, y}, {860, 100}, ScreenColors::Choice, 30);
-            list->lineTexts.push_back(art.Label(&row->Object(), "name", "", {0, 0}, {820, 60}, 34, ScreenColors::Ink));
+            SlicedImage* row = art.Rounded(panel, name, {0, y}, {860, 100}, UiPalette::Choice, 30);
+            list->lineTexts.push_back(art.Label(&row->Object(), "name", "", {0, 0}, {820, 60}, 34, UiPalette::Ink));
             auto* button = row->Object().AddComponent<Button>();
             button->onClick.AddListener([list, line] { list->PressLine(line); });
             list->lines.push_back(button);
