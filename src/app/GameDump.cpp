@@ -102,8 +102,9 @@ void AddServices(Json& dump) {
 
 // The leaderboard's button and, while its screen is open, the deal label and both lists.
 void AddLeaderboard(Json& dump, const UIManager& ui) {
-    dump["leaderboardButton"] = ui.ShowLeaderBoard && ui.ShowLeaderBoard->ActiveInHierarchy();
-    const LeaderBoardUI* board = ui.leaderBoardUIScript;
+    const ScreenParts& parts = ui.Parts();
+    dump["leaderboardButton"] = parts.leaderboardButton && parts.leaderboardButton->ActiveInHierarchy();
+    const LeaderBoardUI* board = parts.leaderboard;
     if (!board || !board->Object().ActiveInHierarchy()) return;
     Json lists = Json::object();
     lists["gameId"] = TextOf(board->GameID);
@@ -163,15 +164,16 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
             dump["demoSource"] = advisor->DemoSource();
         }
     }
-    dump["timeText"] = TextOf(ui.TimeText);
-    dump["stepText"] = TextOf(ui.StepText);
-    dump["scoreText"] = TextOf(ui.ScoreText);
-    dump["modeText"] = TextOf(ui.GamemodeText);
-    bool announced = ui.AnnouncementTextCanvas && ui.AnnouncementTextCanvas->Object().ActiveInHierarchy();
-    dump["announcement"] = announced ? TextOf(ui.AnnouncementText) : "";
+    const ScreenParts& hud = ui.Parts();
+    dump["timeText"] = TextOf(hud.time);
+    dump["stepText"] = TextOf(hud.moves);
+    dump["scoreText"] = TextOf(hud.score);
+    dump["modeText"] = TextOf(hud.mode);
+    bool announced = hud.announcement && hud.announcement->Object().ActiveInHierarchy();
+    dump["announcement"] = announced ? TextOf(hud.announcementText) : "";
     dump["inputBlocked"] = ui.InputBlocked();
     dump["stockImage"] = table.StockImageName();
-    dump["autoComplete"] = ui.AutoCompleteBt && ui.AutoCompleteBt->ActiveInHierarchy();
+    dump["autoComplete"] = hud.autoComplete && hud.autoComplete->ActiveInHierarchy();
     dump["screens"] = ui.OpenScreens();
     dump["popupTitle"] = ui.PopUpTitleText();
     dump["popupText"] = ui.PopUpMessage();

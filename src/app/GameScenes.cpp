@@ -257,7 +257,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     setup.session = holder->link.get();
     setup.table = ControlsOf(table, advisor);
     UIManager* ui = BuildScreens(setup);
-    ui->quitApp = hooks.quitApp;
+    ui->SetQuitApp(hooks.quitApp);
 
     // The card faces arrive through the theme loader (its boot load), so the
     // table's own art skips them rather than decoding all 52 twice.
@@ -279,7 +279,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     loader->ChangeBG = [themes](SpritePtr sprite, int id) { themes->ChangeBG(std::move(sprite), id); };
     loader->ChangeCardFace = [themes](const SpriteAtlas& atlas, int id) { themes->ChangeCardFace(atlas, id); };
     auto handMode = [gm = *table](bool leftHanded) { gm->handMode->ChangeHandMode(leftHanded); };
-    ui->settingUIScript->ChangeHandMode = handMode;
+    ui->Parts().settings->ChangeHandMode = handMode;
     states->ApplyHandMode = handMode;
     states->LoadThemes = [themes] { themes->LoadThemes(); };
     AdsManager* ads = BuildAds(options, ui, states, *table, themes);

@@ -48,8 +48,8 @@ LeaderboardLink* LeaderboardLink::Build(const std::string& server, UIManager* ui
     LeaderboardClient* client = link->client.get();
     const std::string player = PlayerId();
     states->SubmitWin = [client, player](const CurrentGameState& game) { client->Submit(WinOf(game, player)); };
-    ui->isNetworkReachable = [client] { return client->Reachable(); };
-    if (LeaderBoardUI* board = ui->leaderBoardUIScript) {
+    ui->SetNetworkReachable([client] { return client->Reachable(); });
+    if (LeaderBoardUI* board = ui->Parts().leaderboard) {
         board->deskId = [states] { return states->CurrentDeskId(); };
         board->fetchRows = [client, states](const std::string& which, LeaderboardClient::Rows done) {
             const CurrentGameState& game = states->currentGameState;

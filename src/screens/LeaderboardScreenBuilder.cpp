@@ -63,10 +63,9 @@ void BoardTabs(UIManager* ui, LeaderBoardUI* board, ScreenArt& art, SceneObject*
 }
 }  // namespace
 
-void BuildLeaderboardScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
+LeaderBoardUI* BuildLeaderboardScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Leaderboard", GameScreen::Leaderboard, BoardPanel, true);
     auto* board = screen->AddComponent<LeaderBoardUI>();
-    ui->leaderBoardUIScript = board;
     board->playSound = [ui](const std::string& sound) { ui->PlaySound(sound); };
     art.Label(screen, "title", "Leaderboard", {0, 625}, {600, 80}, 56, UiPalette::Ink, true);
     board->GameID = art.Label(screen, "GameID", "#000000", {0, 560}, {400, 50}, 34, UiPalette::SoftInk);
@@ -91,4 +90,5 @@ void BuildLeaderboardScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) 
                                 UiPalette::Choice, UiPalette::Ink);
     howToWin->onClick.AddListener([ui] { ui->AutoPlayClick(); });
     ui->RegisterButton("leaderboard-howtowin", &howToWin->Object());
+    return board;
 }

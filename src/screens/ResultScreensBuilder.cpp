@@ -16,6 +16,7 @@
 #include "screens/Rotate.h"
 #include "screens/ScreenArt.h"
 #include "screens/SideScreensBuilder.h"
+#include "screens/StatsScreen.h"
 #include "uikit/SlicedImage.h"
 #include "screens/PageFade.h"
 #include "screens/UIManager.h"
@@ -115,7 +116,7 @@ VegasStats* VegasPage(ScreenArt& art, SceneObject* content, std::function<const 
     return stats;
 }
 
-void StatTabs(UIManager* ui, ScreenArt& art, SceneObject* screen) {
+void StatTabs(UIManager* ui, StatsScreen* stats, ScreenArt& art, SceneObject* screen) {
     SceneObject* tabs = SceneObject::Create("tabs", screen);
     auto* group = tabs->AddComponent<ToggleGroup>();
     struct Tab {
@@ -132,20 +133,19 @@ void StatTabs(UIManager* ui, ScreenArt& art, SceneObject* screen) {
         toggle->SetGroup(group);
         auto handler = tab.handler;
         toggle->onValueChanged.AddListener([ui, handler](bool on) { (ui->*handler)(on); });
-        ui->StatToggle.push_back(toggle);
+        stats->tabs.push_back(toggle);
         ui->RegisterButton(tab.name, &toggle->Object());
         x += 280;
     }
-    ui->StatToggle.front()->SetIsOnWithoutNotify(true);
+    stats->tabs.front()->SetIsOnWithoutNotify(true);
 }
 }  // namespace
 
-void BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
+WinUI* BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Result", GameScreen::Result, ResultPanel, false);
     auto* result = screen->AddComponent<WinUI>();
     result->manager = ui;
-    result->session = ui->session;
-    ui->winUIScript = result;
+    result->session = ui->Session();
 
     // Behind the panel: the confetti, then the rays (both hidden until shown).
     SceneObject* confetti = Confetti(art, screen);
@@ -177,32 +177,35 @@ void BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     replay->onClick.AddListener([ui] { ui->ReplayDealClick(); });
     result->ReplayBt = replay;
     ui->RegisterButton("result-replay", &replay->Object());
+    return result;
 }
 
-void BuildStatsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
+StatsScreen* BuildStatsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Statistics", GameScreen::Statistic, StatsPanel, true);
+    auto* stats = screen->AddComponent<StatsScreen>();
     art.Label(screen, "title", "Statistics", {0, 570}, {700, 80}, 58, UiPalette::Ink, true);
     MakeCloseButton(ui, art, screen, "stats-close", {382, 570});
-    StatTabs(ui, art, screen);
+    StatTabs(ui, stats, art, screen);
 
     // The swipe area: a clear touchable rectangle carrying the scroll view.
     Image* area = art.Plain(screen, "StatScroll", {0, -10}, StatsView, Color::Clear());
     SceneObject* view = &area->Object();
-    ui->StatScroll = view->AddComponent<PagedScrollView>();
-    view->AddComponent<PageFade>()->view = ui->StatScroll;
+    stats->pages = view->AddComponent<PagedScrollView>();
+    view->AddComponent<PageFade>()->view = stats->pages;
     SceneObject* content = SceneObject::Create("content", view);
-    ui->StatScroll->SetContent(content);
-    ui->StatScroll->onPageChanged.AddListener([ui](int page) { ui->StatScorllChange(page); });
+    stats->pages->SetContent(content);
+    stats->pages->onPageChanged.AddListener([ui](int page) { ui->StatScorllChange(page); });
 
-    ScreenSession* session = ui->session;
-    ui->draw1StatsScript =
+    ScreenSession* session = ui->Session();
+    stats->draw1 =
         DrawPage(art, content, "Draw1Stats", [session] { return session ? &session->Player().Draw1 : nullptr; });
-    ui->draw3StatsScript =
+    stats->draw3 =
         DrawPage(art, content, "Draw3Stats", [session] { return session ? &session->Player().Draw3 : nullptr; });
-    ui->vegasStatScript = VegasPage(art, content, [session] { return session ? &session->Player().Vegas : nullptr; });
+    stats->vegas = VegasPage(art, content, [session] { return session ? &session->Player().Vegas : nullptr; });
 
     Button* reset = art.Pill(screen, "stats-reset", "Reset statistics", "", {0, -560}, {560, 110},
                              UiPalette::Choice, UiPalette::Ink);
     reset->onClick.AddListener([ui] { ui->ResetStatsClick(); });
     ui->RegisterButton("stats-reset", &reset->Object());
+    return stats;
 }

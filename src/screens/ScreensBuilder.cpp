@@ -27,6 +27,7 @@
 #include "screens/GameModePanel.h"
 #include "screens/OverlayScreen.h"
 #include "screens/PageFade.h"
+#include "screens/PopUpDialog.h"
 #include "screens/ScreenArt.h"
 #include "screens/SideScreensBuilder.h"
 #include "uikit/SlicedImage.h"
@@ -45,6 +46,7 @@ struct Builder {
     UIManager* ui;
     const ScreensSetup& setup;
     ScreenArt art;
+    ScreenParts parts;
 
     // --- 1. Canvases and anchors ----------------------------------------------------------
     SceneObject* MakeCanvas(const std::string& name, int order) {
@@ -78,19 +80,19 @@ struct Builder {
         if (SceneObject* daily = m->Screen(GameScreen::DailyChallenge))
             CornerButton(hud, "daily", "daily", HudCornerX, [m, daily] { m->SettingButtonClick(daily); });
         const Vector2 column{260, 56};
-        ui->GamemodeText = art.Label(hud, "mode", "random", {-HudLabelX, 26}, column, 38, UiPalette::Accent, true,
+        parts.mode = art.Label(hud, "mode", "random", {-HudLabelX, 26}, column, 38, UiPalette::Accent, true,
                                      TextAlignment::Left);
         SceneObject* day = SceneObject::Create("day", hud);
         day->GetTransform().SetLocalPosition({-HudLabelX, -30, 0});
-        ui->DailyDayText = art.Label(day, "dayText", "", {0, 0}, column, 32, UiPalette::OnStripSoft, false,
+        parts.modeDetail = art.Label(day, "dayText", "", {0, 0}, column, 32, UiPalette::OnStripSoft, false,
                                      TextAlignment::Left);
         day->SetActive(false);
-        ui->TimeText = art.Label(hud, "time", "00:00", {0, 0}, {280, 80}, 64, UiPalette::OnStrip, true);
-        ui->ScoreText = art.Label(hud, "score", "Score 0", {HudLabelX, 26}, column, 38, UiPalette::OnStrip, true,
+        parts.time = art.Label(hud, "time", "00:00", {0, 0}, {280, 80}, 64, UiPalette::OnStrip, true);
+        parts.score = art.Label(hud, "score", "Score 0", {HudLabelX, 26}, column, 38, UiPalette::OnStrip, true,
                                   TextAlignment::Right);
-        ui->StepText = art.Label(hud, "moves", "Move 0", {HudLabelX, -30}, column, 32, UiPalette::OnStripSoft,
+        parts.moves = art.Label(hud, "moves", "Move 0", {HudLabelX, -30}, column, 32, UiPalette::OnStripSoft,
                                  false, TextAlignment::Right);
-        ui->WinnableMark = art.Label(hud, "winnable", "", {HudLabelX + 148, -30}, {32, 56}, 30,
+        parts.winnableMark = art.Label(hud, "winnable", "", {HudLabelX + 148, -30}, {32, 56}, 30,
                                      UiPalette::Winnable, true);
     }
 
@@ -131,8 +133,8 @@ struct Builder {
     void BuildFooter(SceneObject* canvas) {
         Image* strip = art.Plain(canvas, "Footer", {0, 0}, {Width, FooterHeight}, UiPalette::Strip);
         SceneObject* footer = &strip->Object();
-        ui->footerButton = footer;
-        ui->FooterAnchors.push_back(Anchor(footer, EdgeAnchor::Edge::Bottom, FooterHeight / 2, true));
+        parts.footer = footer;
+        parts.footerAnchors.push_back(Anchor(footer, EdgeAnchor::Edge::Bottom, FooterHeight / 2, true));
         const std::vector<FooterEntry> entries = FooterEntries();
         const float slot = (Width - 40) / static_cast<float>(entries.size());
         const Vector2 tile{std::min(slot - 14, 176.0f), 172};
@@ -141,7 +143,7 @@ struct Builder {
             Button* button = art.Tile(footer, entries[i].name, entries[i].caption, entries[i].icon, {x, 0}, tile);
             button->onClick.AddListener(entries[i].click);
             Register(entries[i].name, &button->Object());
-            if (std::string(entries[i].name) == "replay") ui->ReplayDealBt = button;
+            if (std::string(entries[i].name) == "replay") parts.replay = button;
         }
     }
 
@@ -151,10 +153,10 @@ struct Builder {
         Button* button = art.Pill(canvas, "slipped", "See where it slipped", "", {0, 0}, {640, 116},
                                   UiPalette::Accent, UiPalette::OnAccent);
         button->onClick.AddListener(setup.table.SeeWhereItSlipped);
-        ui->FooterAnchors.push_back(Anchor(&button->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
-        ui->SlipBt = &button->Object();
-        ui->SlipBt->SetActive(false);
-        Register("slipped", ui->SlipBt);
+        parts.footerAnchors.push_back(Anchor(&button->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
+        parts.slipOffer = &button->Object();
+        parts.slipOffer->SetActive(false);
+        Register("slipped", parts.slipOffer);
     }
 
     void BuildAutoComplete(SceneObject* canvas) {
@@ -163,10 +165,10 @@ struct Builder {
         Button* button = art.Pill(canvas, "autocomplete", "Auto Complete", "autocomplete", {0, 0}, {560, 116},
                                   UiPalette::Accent, UiPalette::OnAccent);
         button->onClick.AddListener([m] { m->AutoComplete(); });
-        ui->FooterAnchors.push_back(Anchor(&button->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
-        ui->AutoCompleteBt = &button->Object();
-        ui->AutoCompleteBt->SetActive(false);
-        Register("autocomplete", ui->AutoCompleteBt);
+        parts.footerAnchors.push_back(Anchor(&button->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
+        parts.autoComplete = &button->Object();
+        parts.autoComplete->SetActive(false);
+        Register("autocomplete", parts.autoComplete);
     }
 
     // The leaderboard's button, above the footer's left end.
@@ -178,20 +180,20 @@ struct Builder {
         auto* button = disc->Object().AddComponent<Button>();
         button->SetTargetGraphic(picture ? static_cast<Graphic*>(picture) : disc);
         button->onClick.AddListener([m] { m->SettingButtonClick(m->Screen(GameScreen::Leaderboard)); });
-        ui->FooterAnchors.push_back(Anchor(&disc->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
-        ui->ShowLeaderBoard = &disc->Object();
-        ui->ShowLeaderBoard->SetActive(false);
-        Register("leaderboard", ui->ShowLeaderBoard);
+        parts.footerAnchors.push_back(Anchor(&disc->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
+        parts.leaderboardButton = &disc->Object();
+        parts.leaderboardButton->SetActive(false);
+        Register("leaderboard", parts.leaderboardButton);
     }
 
     void BuildAnnouncement(SceneObject* canvas) {
         SceneObject* line = SceneObject::Create("Announcement", canvas);
         line->GetTransform().SetSize({800, 96});
-        ui->AnnouncementTextCanvas = line->AddComponent<FadeGroup>();
-        ui->AnnouncementTextCanvas->SetBlocksTouches(false);
-        ui->FooterAnchors.push_back(Anchor(line, EdgeAnchor::Edge::Bottom, FooterHeight + 230, false));
+        parts.announcement = line->AddComponent<FadeGroup>();
+        parts.announcement->SetBlocksTouches(false);
+        parts.footerAnchors.push_back(Anchor(line, EdgeAnchor::Edge::Bottom, FooterHeight + 230, false));
         art.Rounded(line, "pill", {0, 0}, {800, 96}, {0, 0, 0, 0.62f}, 48)->SetTouchable(false);
-        ui->AnnouncementText = art.Label(line, "text", "", {0, 0}, {760, 96}, 40, UiPalette::OnStrip, true);
+        parts.announcementText = art.Label(line, "text", "", {0, 0}, {760, 96}, 40, UiPalette::OnStrip, true);
         line->SetActive(false);
     }
 
@@ -220,11 +222,11 @@ struct Builder {
         UIManager* m = ui;
         Image* strip = art.Plain(canvas, "AutoPlayBar", {0, 0}, {Width, FooterHeight}, UiPalette::Strip);
         SceneObject* bar = &strip->Object();
-        ui->FooterAnchors.push_back(Anchor(bar, EdgeAnchor::Edge::Bottom, FooterHeight / 2, true));
+        parts.footerAnchors.push_back(Anchor(bar, EdgeAnchor::Edge::Bottom, FooterHeight / 2, true));
         auto* group = bar->AddComponent<ToggleGroup>();
         const float slot = (Width - 40) / 5;
         auto at = [slot](int i) { return -(Width - 40) / 2 + slot * (static_cast<float>(i) + 0.5f); };
-        ui->X1AutoPlay = SpeedToggle(bar, group, "x1", "Play", "play", nullptr, at(0),
+        parts.normalSpeed = SpeedToggle(bar, group, "x1", "Play", "play", nullptr, at(0),
                                      [m](bool b) { m->AutoPlay_Play(b); });
         SpeedToggle(bar, group, "x2", "Faster", "", "2x", at(1), [m](bool b) { m->AutoPlay_X2(b); });
         SpeedToggle(bar, group, "x4", "Fastest", "", "4x", at(2), [m](bool b) { m->AutoPlay_X4(b); });
@@ -232,8 +234,8 @@ struct Builder {
         Button* stop = art.Tile(bar, "stop", "Stop", "stop", {at(4), 0}, {176, 172});
         stop->onClick.AddListener([m] { m->AutoPlayStop(); });
         Register("stop", &stop->Object());
-        bar->AddComponent<AutoPlayPanel>()->footer = Handle<SceneObject>(ui->footerButton);
-        ui->AutoPlay = bar;
+        bar->AddComponent<AutoPlayPanel>()->footer = Handle<SceneObject>(parts.footer);
+        parts.autoPlayBar = bar;
         bar->SetActive(false);
     }
 
@@ -281,7 +283,7 @@ struct Builder {
         DailyLinks links;
         links.today = [session] { return session ? session->Today() : CalendarDays::LocalToday(); };
         links.player = [session]() -> PlayerStat* { return session ? &session->Player() : nullptr; };
-        links.draw1Pick = [m] { return m->Draw1Pick; };
+        links.draw1Pick = [m] { return m->IsDraw1Pick(); };
         links.setDraw1Pick = [m](bool drawOne) { m->SetDraw1Pick(drawOne); };
         links.setDayPick = [m](CalendarDay day) { m->SetDayPick(day); };
         links.difficulty = [session](CalendarDay day, bool drawOne) {
@@ -295,29 +297,29 @@ struct Builder {
                                             });
         PagedScrollView* pages = daily->horizontalScrollSnap;
         pages->Object().AddComponent<PageFade>()->view = pages;
-        ui->dailyUIScript = daily;
-        ui->startDailyCalendars = [daily] { daily->StartCalendars(); };
-        ui->markDailyDone = [daily](CalendarDay day) { daily->MarkDailyDone(day); };
+        parts.daily = daily;
     }
 
     // --- 6. Pop-up dialog ---------------------------------------------------------------------
     void BuildPopUp(SceneObject* canvas) {
         SceneObject* screen = Screen(canvas, "PopUp", GameScreen::PopUp, {860, 580}, false);
-        ui->PopUpTitle = art.Label(screen, "title", "", {0, 190}, {780, 70}, 52, UiPalette::Ink, true);
-        ui->PopUpText = art.Label(screen, "text", "", {0, 35}, {780, 170}, 36, UiPalette::SoftInk);
-        ui->PopUpButton1 = art.Pill(screen, "popup-yes", "", "", {-UIManager::PopUpButtonX, -170}, {360, 116},
-                                    UiPalette::Accent, UiPalette::OnAccent);
-        ui->PopUpButton2 = art.Pill(screen, "popup-no", "", "", {UIManager::PopUpButtonX, -170}, {360, 116},
-                                    UiPalette::Choice, UiPalette::Ink);
-        Register("popup-yes", &ui->PopUpButton1->Object());
-        Register("popup-no", &ui->PopUpButton2->Object());
+        auto* dialog = screen->AddComponent<PopUpDialog>();
+        dialog->title = art.Label(screen, "title", "", {0, 190}, {780, 70}, 52, UiPalette::Ink, true);
+        dialog->text = art.Label(screen, "text", "", {0, 35}, {780, 170}, 36, UiPalette::SoftInk);
+        dialog->first = art.Pill(screen, "popup-yes", "", "", {-PopUpDialog::ButtonX, -170}, {360, 116},
+                                 UiPalette::Accent, UiPalette::OnAccent);
+        dialog->second = art.Pill(screen, "popup-no", "", "", {PopUpDialog::ButtonX, -170}, {360, 116},
+                                  UiPalette::Choice, UiPalette::Ink);
+        Register("popup-yes", &dialog->first->Object());
+        Register("popup-no", &dialog->second->Object());
+        parts.dialog = dialog;
     }
 
     void BuildBlocker(SceneObject* canvas) {
         SceneObject* blocker = SceneObject::Create("DisableInput", canvas);
         blocker->AddComponent<InputBlocker>();
         blocker->SetActive(false);
-        ui->DisableInput = blocker;
+        parts.inputBlocker = blocker;
     }
 };
 }  // namespace
@@ -327,18 +329,18 @@ struct Builder {
 UIManager* BuildScreens(const ScreensSetup& setup) {
     SceneObject* holder = SceneObject::Create("UIManager");
     UIManager* ui = holder->AddComponent<UIManager>();
-    ui->session = setup.session;
-    ui->table = setup.table;
+    ui->SetSession(setup.session);
+    ui->SetTable(setup.table);
 
     Builder build{ui, setup, {}};
     SceneObject* screens = build.MakeCanvas("ScreensCanvas", setup.sortingOrder + 10);
     build.BuildModeScreen(screens);
     build.BuildDailyScreen(screens);
-    BuildStatsScreen(ui, build.art, screens);
+    build.parts.stats = BuildStatsScreen(ui, build.art, screens);
     BuildHowToPlayScreen(ui, build.art, screens);
-    BuildSettingsScreen(ui, build.art, screens);
-    BuildResultScreen(ui, build.art, screens);
-    BuildLeaderboardScreen(ui, build.art, screens);
+    build.parts.settings = BuildSettingsScreen(ui, build.art, screens);
+    build.parts.result = BuildResultScreen(ui, build.art, screens);
+    build.parts.leaderboard = BuildLeaderboardScreen(ui, build.art, screens);
     build.BuildPopUp(screens);
 
     SceneObject* hud = build.MakeCanvas("HudCanvas", setup.sortingOrder);
@@ -355,7 +357,8 @@ UIManager* BuildScreens(const ScreensSetup& setup) {
     cinematic->manager = ui;
     ScreenSession* session = setup.session;
     cinematic->stageSource = [session] { return session ? session->Stage() : CinematicStage{}; };
-    ui->CinematicToolScript = cinematic;
+    build.parts.cinematic = cinematic;
+    ui->Attach(std::move(build.parts));
     if (setup.session) {
         Handle<UIManager> manager(ui);
         setup.session->SetWinHook([manager](int step, int score, int total, int seconds) {

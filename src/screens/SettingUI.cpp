@@ -51,7 +51,7 @@ void SettingUI::FadeCover(Image* cover, bool on) {
 void SettingUI::ChangeToggleSetting() {
     if (!session) return;
     const Setting& setting = session->Player().setting;
-    const bool drawThree = manager && !manager->Draw1Pick;
+    const bool drawThree = manager && !manager->IsDraw1Pick();
     const std::pair<Toggle*, bool> states[] = {{SoundOn, setting.Sound},
                                                {MusicOn, setting.Music},
                                                {NoticificationOn, setting.Noticification},

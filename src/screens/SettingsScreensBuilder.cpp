@@ -140,12 +140,11 @@ void BuildHowToPlayScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
         art.Label(screen, "description", "", {0, -350}, {820, 400}, 38, UiPalette::SoftInk);
 }
 
-void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
+SettingUI* BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
     SceneObject* screen = MakeOverlayScreen(ui, art, canvas, "Settings", GameScreen::Settings, SettingsPanel, true);
     auto* settings = screen->AddComponent<SettingUI>();
-    ui->settingUIScript = settings;
     settings->manager = ui;
-    settings->session = ui->session;
+    settings->session = ui->Session();
     settings->canvasGroup = screen->GetComponent<FadeGroup>();
     settings->uiAnimation = screen->GetComponent<UiAnimation>();
     art.Label(screen, "title", "Settings", {0, 610}, {700, 80}, 58, UiPalette::Ink, true);
@@ -180,4 +179,5 @@ void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas) {
               TextAlignment::Left);
     settings->uidText =
         art.Label(screen, "uid", "", {200, -560}, {300, 50}, 32, UiPalette::Ink, true, TextAlignment::Right);
+    return settings;
 }

@@ -1,17 +1,22 @@
 #pragma once
 // Builders of the overlay screens around a game, each added to the screens
-// canvas and wired to the screen manager: ResultScreensBuilder.cpp builds
-// the result screen (with its celebration) and the statistics screen;
-// SettingsScreensBuilder.cpp the settings and how-to-play screens.
+// canvas and wired to the screen manager; each returns its screen's
+// controller. ResultScreensBuilder.cpp builds the result screen (with its
+// celebration) and the statistics screen; SettingsScreensBuilder.cpp the
+// settings and how-to-play screens.
 
+class LeaderBoardUI;
 class SceneObject;
 class ScreenArt;
+class SettingUI;
+class StatsScreen;
 class UIManager;
+class WinUI;
 
-void BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
-void BuildStatsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
+WinUI* BuildResultScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
+StatsScreen* BuildStatsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
 // The settings screen opens the statistics and how-to-play screens, so it is built after them.
 void BuildHowToPlayScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
-void BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
+SettingUI* BuildSettingsScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
 // LeaderboardScreenBuilder.cpp: the leaderboard of the deal being played.
-void BuildLeaderboardScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);
+LeaderBoardUI* BuildLeaderboardScreen(UIManager* ui, ScreenArt& art, SceneObject* canvas);

@@ -155,7 +155,7 @@ void GiveTouchEffects(ScreenArt& art, ThemesManager* themes, GameManager* table)
 }
 
 void AddSettingsButton(UIManager* ui, ScreenArt& art, SceneObject* themesScreen) {
-    SettingUI* settings = ui->settingUIScript;
+    SettingUI* settings = ui->Parts().settings;
     SceneObject* settingsScreen = ui->Screen(GameScreen::Settings);
     if (!settings || !settingsScreen) return;
     Button* button = art.Pill(settingsScreen, "themes", "Themes", "themes", SettingsButtonAt, {700, 110},

@@ -5,11 +5,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tween.h"
 #include "engine/input/Input.h"
+#include "daily/DailyUI.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Text.h"
 #include "screens/AudioManager.h"
 #include "screens/EdgeAnchor.h"
+#include "screens/PopUpDialog.h"
 #include "screens/ScreenArt.h"
 #include "screens/UiAnimation.h"
 #include "services/Async.h"
@@ -62,7 +64,7 @@ std::string UIManager::WrapWords(const std::string& text, size_t width) {
     return wrapped + line;
 }
 
-CurrentGameState* UIManager::Game() const { return session ? &session->GameState() : nullptr; }
+CurrentGameState* UIManager::Game() const { return session_ ? &session_->GameState() : nullptr; }
 
 // --- 1. Lifecycle and back key --------------------------------------------------------
 
@@ -79,7 +81,7 @@ Routine UIManager::TimeDisplay() {
 // or asks whether to leave the game.
 void UIManager::Update() {
     if (!Input::GetKeyUp(KeyCode::Escape) || screens_.Back()) return;
-    if (IsShown(AutoPlay)) {
+    if (IsShown(parts_.autoPlayBar)) {
         AutoPlayStop();
         return;
     }
@@ -89,9 +91,9 @@ void UIManager::Update() {
 
 void UIManager::QuitGame() {
     Log::Info("quit");
-    if (session) session->OnQuitGame();
-    if (quitApp) {
-        quitApp();
+    if (session_) session_->OnQuitGame();
+    if (quitApp_) {
+        quitApp_();
     } else if (Engine* engine = Engine::Current()) {
         engine->Quit();
     }
@@ -116,95 +118,75 @@ void UIManager::SettingButtonClick(SceneObject* screen) {
 }
 
 void UIManager::ShowLeaderBoardButton(gamesModeState mode) {
-    if (!ShowLeaderBoard) return;
-    const bool reachable = isNetworkReachable && isNetworkReachable();
-    ShowLeaderBoard->SetActive(mode == gamesModeState::Winning && reachable);
+    if (!parts_.leaderboardButton) return;
+    const bool reachable = isNetworkReachable_ && isNetworkReachable_();
+    parts_.leaderboardButton->SetActive(mode == gamesModeState::Winning && reachable);
 }
 
 void UIManager::DisableAllSideUI() {
     ShowAutoComplete(false);
-    if (AutoPlay) AutoPlay->SetActive(false);
+    if (parts_.autoPlayBar) parts_.autoPlayBar->SetActive(false);
     screens_.CloseAllButDialog();
-}
-
-void UIManager::WirePopUpButton(Button* button, std::function<void()> action, const std::string& label, float x) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    if (action) button->onClick.AddListener(std::move(action));
-    if (Text* caption = button->Object().GetComponentInChildren<Text>(true)) caption->SetText(label);
-    Transform& place = button->GetTransform();
-    place.SetLocalPosition({x, place.LocalPosition().y, place.LocalPosition().z});
-}
-
-void UIManager::SetPopUpTexts(const std::string& text, const std::string& title) {
-    popUpMessage_ = text;
-    if (PopUpText) PopUpText->SetText(WrapWords(text, PopUpLineLength));
-    if (PopUpTitle) PopUpTitle->SetText(title);
 }
 
 void UIManager::ShowPopUp(const std::string& text, const std::string& title, std::function<void()> actionYes,
                           std::function<void()> actionNo, const std::string& yesText, const std::string& noText) {
-    SetPopUpTexts(text, title);
-    if (PopUpButton2) PopUpButton2->Object().SetActive(true);
-    WirePopUpButton(PopUpButton2, std::move(actionNo), noText, PopUpButtonX);
-    WirePopUpButton(PopUpButton1, std::move(actionYes), yesText, -PopUpButtonX);
-    ScreenStack::Open(Screen(GameScreen::PopUp));
+    if (parts_.dialog) parts_.dialog->Ask(text, title, std::move(actionYes), std::move(actionNo), yesText, noText);
 }
 
 void UIManager::ShowPopUp(const std::string& text, const std::string& title, std::function<void()> actionYes,
                           const std::string& yesText) {
-    SetPopUpTexts(text, title);
-    if (PopUpButton2) {
-        PopUpButton2->onClick.RemoveAllListeners();
-        PopUpButton2->Object().SetActive(false);
-    }
-    WirePopUpButton(PopUpButton1, std::move(actionYes), yesText, 0);
-    ScreenStack::Open(Screen(GameScreen::PopUp));
+    if (parts_.dialog) parts_.dialog->Tell(text, title, std::move(actionYes), yesText);
 }
 
-void UIManager::DoNoThing() { ScreenStack::Close(Screen(GameScreen::PopUp), true); }
+void UIManager::DoNoThing() {
+    if (parts_.dialog) parts_.dialog->Close();
+}
 
 void UIManager::CheckPauseGame() {
     Handle<UIManager> self(this);
     Async::Call([self] {
-        if (self && self->session) self->session->SetPause(self->AnyScreenOpen());
+        if (self && self->session_) self->session_->SetPause(self->AnyScreenOpen());
     });
 }
 
 void UIManager::SetFooterRaise(float units) {
-    for (EdgeAnchor* anchor : FooterAnchors) {
+    for (EdgeAnchor* anchor : parts_.footerAnchors) {
         anchor->raise = units;
         anchor->Apply();
     }
 }
 
-float UIManager::FooterRaise() const { return FooterAnchors.empty() ? 0 : FooterAnchors.front()->raise; }
+float UIManager::FooterRaise() const {
+    return parts_.footerAnchors.empty() ? 0 : parts_.footerAnchors.front()->raise;
+}
 
 void UIManager::SetFooterShown(bool shown) {
-    if (footerButton) footerButton->SetActive(shown);
+    if (parts_.footer) parts_.footer->SetActive(shown);
 }
 
 // --- 3. Heads-up display -----------------------------------------------------------------
 
 void UIManager::SetInputBlocked(bool blocked) {
-    if (DisableInput) DisableInput->SetActive(blocked);
+    if (parts_.inputBlocker) parts_.inputBlocker->SetActive(blocked);
 }
 
-bool UIManager::InputBlocked() const { return IsShown(DisableInput); }
+bool UIManager::InputBlocked() const { return IsShown(parts_.inputBlocker); }
 
 void UIManager::ShowAnnouncement(const std::string& text) {
-    if (!AnnouncementTextCanvas) return;
+    FadeGroup* group = parts_.announcement;
+    if (!group) return;
     StopRoutine(announcementFade_);
-    if (AnnouncementText) AnnouncementText->SetText(text);
-    AnnouncementTextCanvas->Object().SetActive(true);
-    Tween::Kill(&AnnouncementTextCanvas->Object());
-    AnnouncementTextCanvas->SetAlpha(0);
-    Tween::Fade(AnnouncementTextCanvas, 1, AnnouncementFadeIn);
+    if (parts_.announcementText) parts_.announcementText->SetText(text);
+    group->Object().SetActive(true);
+    Tween::Kill(&group->Object());
+    group->SetAlpha(0);
+    Tween::Fade(group, 1, AnnouncementFadeIn);
 }
 
 void UIManager::HideAnnouncement(float seconds) {
-    if (!AnnouncementTextCanvas) return;
-    FadeGroup* group = AnnouncementTextCanvas;
+    FadeGroup* group = parts_.announcement;
+    if (!group) return;
     Tween::Fade(group, 0, seconds).OnComplete([group] { group->Object().SetActive(false); });
 }
 
@@ -214,18 +196,19 @@ Routine UIManager::FadeOutLater(float seconds) {
 }
 
 void UIManager::ShowAutoComplete(bool shown) {
-    if (AutoCompleteBt) AutoCompleteBt->SetActive(shown);
+    if (parts_.autoComplete) parts_.autoComplete->SetActive(shown);
 }
 
 // A check for a desk that can still be won, a cross for one that cannot.
 void UIManager::SetWinnableMark(const std::string& state) {
-    if (!WinnableMark) return;
-    WinnableMark->SetText(state == "yes" ? "\u2713" : state == "no" ? "\u2717" : "");
-    WinnableMark->SetColor(state == "yes" ? UiPalette::Winnable : UiPalette::Unwinnable);
+    Text* mark = parts_.winnableMark;
+    if (!mark) return;
+    mark->SetText(state == "yes" ? "\u2713" : state == "no" ? "\u2717" : "");
+    mark->SetColor(state == "yes" ? UiPalette::Winnable : UiPalette::Unwinnable);
 }
 
 void UIManager::ShowSlipOffer(bool shown) {
-    if (SlipBt) SlipBt->SetActive(shown);
+    if (parts_.slipOffer) parts_.slipOffer->SetActive(shown);
 }
 
 void UIManager::PlaySound(const std::string& name) { AudioManager::PlaySound(name); }
@@ -235,15 +218,15 @@ void UIManager::PlayFoundation() {
 }
 
 void UIManager::CaculateTime(int totalSeconds) {
-    if (TimeText) TimeText->SetText(ClockText(totalSeconds));
+    if (parts_.time) parts_.time->SetText(ClockText(totalSeconds));
 }
 
 void UIManager::UpdateStep() {
-    if (StepText && Game()) StepText->SetText("Move " + std::to_string(Game()->Step));
+    if (parts_.moves && Game()) parts_.moves->SetText("Move " + std::to_string(Game()->Step));
 }
 
 void UIManager::SetScoreText(const std::string& text) {
-    if (ScoreText) ScoreText->SetText(text);
+    if (parts_.score) parts_.score->SetText(text);
 }
 
 void UIManager::SetGamemodeText(gamesModeState mode) {
@@ -254,7 +237,7 @@ void UIManager::SetGamemodeText(gamesModeState mode) {
         case gamesModeState::Vegas: label = "Vegas"; break;
         case gamesModeState::Daily: label = "daily"; break;
     }
-    if (GamemodeText) GamemodeText->SetText(label);
+    if (parts_.mode) parts_.mode->SetText(label);
     dailyMode_ = mode == gamesModeState::Daily;
     ShowLeaderBoardButton(mode);
     ShowModeDetail();
@@ -268,16 +251,25 @@ void UIManager::SetDifficultyText(const std::string& word) {
 // The line under the mode: the daily deal's day and the deal's difficulty,
 // "Mar 3 \u00b7 Hard", either alone, or nothing.
 void UIManager::ShowModeDetail() {
-    if (!DailyDayText) return;
-    std::string detail = dailyMode_ ? DayText(dayPick) : "";
+    Text* line = parts_.modeDetail;
+    if (!line) return;
+    std::string detail = dailyMode_ ? DayText(dayPick_) : "";
     if (!detail.empty() && !difficultyWord_.empty()) detail += " \u00b7 ";
     detail += difficultyWord_;
-    DailyDayText->SetText(detail);
-    if (SceneObject* line = DailyDayText->Object().Parent()) line->SetActive(!detail.empty());
+    line->SetText(detail);
+    if (SceneObject* row = line->Object().Parent()) row->SetActive(!detail.empty());
 }
 
 void UIManager::SetReplayInteractable(bool interactable) {
-    if (ReplayDealBt) ReplayDealBt->SetInteractable(interactable);
+    if (parts_.replay) parts_.replay->SetInteractable(interactable);
+}
+
+void UIManager::StartDailyCalendars() {
+    if (parts_.daily) parts_.daily->StartCalendars();
+}
+
+void UIManager::MarkDailyDone(CalendarDay day) {
+    if (parts_.daily) parts_.daily->MarkDailyDone(day);
 }
 
 // --- 4. Script access ----------------------------------------------------------------------
@@ -298,4 +290,6 @@ std::vector<std::string> UIManager::ButtonNames() const {
     return names;
 }
 
-std::string UIManager::PopUpTitleText() const { return PopUpTitle ? PopUpTitle->GetText() : ""; }
+std::string UIManager::PopUpTitleText() const { return parts_.dialog ? parts_.dialog->Title() : ""; }
+
+std::string UIManager::PopUpMessage() const { return parts_.dialog ? parts_.dialog->Message() : ""; }

@@ -6,9 +6,12 @@
 // (mode choice, pop-up dialog, and the others as they arrive), the full-screen
 // input blocker and the back key.
 //
-// The overlay screens, their opening and closing and the back key are the
-// screen stack's (ScreenStack.h); the back key with no screen open stops the
-// demonstration or asks whether to leave the game.
+// The manager is the facade: the overlay screens, their opening and closing
+// and the back key are the screen stack's (ScreenStack.h), and each screen
+// has its controller (PopUpDialog, StatsScreen, SettingUI, WinUI, DailyUI,
+// LeaderBoardUI, ...). The builders hand the pieces over once (ScreenParts.h).
+// The back key with no screen open stops the demonstration or asks whether
+// to leave the game.
 //
 // Sections of the sources: UIManager.cpp 1. lifecycle and back key
 // 2. screens and the pop-up dialog 3. heads-up display 4. script access;
@@ -22,26 +25,14 @@
 
 #include "engine/core/Handle.h"
 #include "runtime/MonoSingleton.h"
+#include "screens/ScreenParts.h"
 #include "screens/ScreenSession.h"
 #include "screens/ScreenStack.h"
 #include "screens/TableControls.h"
 #include "session/CalendarDay.h"
 #include "session/SessionScreens.h"
 
-class Button;
-class EdgeAnchor;
-class FadeGroup;
 class SceneObject;
-class Text;
-class CinematicTool;
-class DailyUI;
-class LeaderBoardUI;
-class DrawStats;
-class PagedScrollView;
-class SettingUI;
-class Toggle;
-class VegasStats;
-class WinUI;
 
 class UIManager : public MonoSingleton<UIManager>, public SessionScreens {
 public:
@@ -52,55 +43,19 @@ public:
     static constexpr float DoubleReplaySpeed = 0.25f;
     static constexpr float QuadReplaySpeed = 0.125f;
     static constexpr const char* NoUsefulMove = "No more usefull move";
-    // The pop-up buttons sit this far left and right of the centre; one alone is centred.
-    static constexpr float PopUpButtonX = 200;
-    // Pop-up messages are broken into lines of at most this many characters.
-    static constexpr size_t PopUpLineLength = 34;
 
-    // --- Display objects (set by the screens builder) --------------------------------
-    SceneObject* DisableInput = nullptr;
-    WinUI* winUIScript = nullptr;  // the result screen's component
-    SettingUI* settingUIScript = nullptr;
-    DailyUI* dailyUIScript = nullptr;  // the daily screen's component
-    LeaderBoardUI* leaderBoardUIScript = nullptr;
-    SceneObject* ShowLeaderBoard = nullptr;  // the leaderboard's button: Winning mode, network reachable
-    // Whether the game's server answers, wired by the app; none: never.
-    std::function<bool()> isNetworkReachable;
-    CinematicTool* CinematicToolScript = nullptr;  // the win celebration before the result screen
-    Text* PopUpText = nullptr;
-    Text* PopUpTitle = nullptr;
-    Button* PopUpButton1 = nullptr;
-    Button* PopUpButton2 = nullptr;
-    Text* TimeText = nullptr;
-    Text* StepText = nullptr;
-    Text* ScoreText = nullptr;
-    Text* GamemodeText = nullptr;
-    Text* DailyDayText = nullptr;  // under the mode: the daily day and the deal's difficulty
-    FadeGroup* AnnouncementTextCanvas = nullptr;
-    Text* AnnouncementText = nullptr;
-    SceneObject* footerButton = nullptr;
-    SceneObject* AutoCompleteBt = nullptr;
-    SceneObject* SlipBt = nullptr;     // "See where it slipped", where auto-complete sits
-    Text* WinnableMark = nullptr;      // beside the move count
-    Button* ReplayDealBt = nullptr;
-    SceneObject* AutoPlay = nullptr;
-    Toggle* X1AutoPlay = nullptr;
-    // The statistics pages (0 draw one, 1 draw three, 2 Vegas) and their tabs.
-    PagedScrollView* StatScroll = nullptr;
-    std::vector<Toggle*> StatToggle;
-    DrawStats* draw1StatsScript = nullptr;
-    DrawStats* draw3StatsScript = nullptr;
-    VegasStats* vegasStatScript = nullptr;
-    // The footer and what rests on it, raised together by SetFooterRaise.
-    std::vector<EdgeAnchor*> FooterAnchors;
-
-    // --- State ------------------------------------------------------------------------
-    bool Draw1Pick = true;
-    CalendarDay dayPick = CalendarDays::LocalToday();
-    ScreenSession* session = nullptr;
-    TableControls table;
+    // --- Wiring (the screens builder and the app) -------------------------------------
+    void SetSession(ScreenSession* session) { session_ = session; }
+    ScreenSession* Session() const { return session_; }
+    void SetTable(TableControls table) { table_ = std::move(table); }
+    // The built pieces, handed over once.
+    void Attach(ScreenParts parts) { parts_ = std::move(parts); }
+    const ScreenParts& Parts() const { return parts_; }
     // Ends the app once the game is saved; unset, the engine is asked to quit.
-    std::function<void()> quitApp;
+    void SetQuitApp(std::function<void()> quit) { quitApp_ = std::move(quit); }
+    // Whether the game's server answers; unset: never.
+    void SetNetworkReachable(std::function<bool()> reachable) { isNetworkReachable_ = std::move(reachable); }
+    CalendarDay DayPick() const { return dayPick_; }
 
     // "mm:ss", or "hh:mm:ss" from one hour on.
     static std::string ClockText(int totalSeconds);
@@ -170,7 +125,7 @@ public:
     void ShowAnnouncement(const std::string& text) override;
     void HideAnnouncement(float seconds) override;
     void ShowAutoComplete(bool shown) override;
-    bool IsDraw1Pick() const override { return Draw1Pick; }
+    bool IsDraw1Pick() const override { return draw1Pick_; }
     void PlaySound(const std::string& name) override;
     void PlayFoundation() override;
     void CaculateTime(int totalSeconds) override;
@@ -184,17 +139,10 @@ public:
     void SetWinnableMark(const std::string& state) override;
     void ShowSlipOffer(bool shown) override;
     void SetReplayInteractable(bool interactable) override;
-    void SetDraw1Pick(bool drawOne) override { Draw1Pick = drawOne; }
-    void SetDayPick(CalendarDay day) override { dayPick = day; }
-    // The daily screen's side, set by its builder.
-    std::function<void()> startDailyCalendars;
-    std::function<void(CalendarDay)> markDailyDone;
-    void StartDailyCalendars() override {
-        if (startDailyCalendars) startDailyCalendars();
-    }
-    void MarkDailyDone(CalendarDay day) override {
-        if (markDailyDone) markDailyDone(day);
-    }
+    void SetDraw1Pick(bool drawOne) override { draw1Pick_ = drawOne; }
+    void SetDayPick(CalendarDay day) override { dayPick_ = day; }
+    void StartDailyCalendars() override;
+    void MarkDailyDone(CalendarDay day) override;
 
     // --- Script access ----------------------------------------------------------------
     // Buttons and toggles by their stable names ("undo", "popup-yes", ...).
@@ -204,7 +152,7 @@ public:
     // Names of the open screens, in their fixed order ("GameMode", "PopUp").
     std::vector<std::string> OpenScreens() const { return screens_.OpenNames(); }
     std::string PopUpTitleText() const;
-    std::string PopUpMessage() const { return popUpMessage_; }
+    std::string PopUpMessage() const;
 
     void Start() override;
     void Update() override;
@@ -215,15 +163,20 @@ private:
     Routine FadeOutLater(float seconds);
     void DealMode(gamesModeState mode, const char* action, const char* counter);
     void SetFooterShown(bool shown);
-    void WirePopUpButton(Button* button, std::function<void()> action, const std::string& label, float x);
-    void SetPopUpTexts(const std::string& text, const std::string& title);
     CurrentGameState* Game() const;
     void ShowModeDetail();
+    void ShowStatPage(int page, const char* action);
 
     ScreenStack screens_;
+    ScreenParts parts_;
+    ScreenSession* session_ = nullptr;
+    TableControls table_;
+    std::function<void()> quitApp_;
+    std::function<bool()> isNetworkReachable_;
+    bool draw1Pick_ = true;
+    CalendarDay dayPick_ = CalendarDays::LocalToday();
     bool dailyMode_ = false;
     std::string difficultyWord_;
     std::map<std::string, Handle<SceneObject>> buttons_;
-    std::string popUpMessage_;  // as given, before line breaking
     RoutineHandle announcementFade_;
 };

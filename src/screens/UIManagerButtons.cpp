@@ -26,11 +26,11 @@ std::string CurrentScreenName() { return TrackingLog::Instance().CurrentGameScre
 
 void UIManager::DealMode(gamesModeState mode, const char* action, const char* counter) {
     TrackingLog::Instance().SendScreenFlow(action);
-    if (session) session->AddJourneyCount(counter);
+    if (session_) session_->AddJourneyCount(counter);
     DisableAllSideUI();
     PlaySound("Button");
     SetReplayInteractable(mode != gamesModeState::Vegas);
-    if (session) session->RandomDeal(mode);
+    if (session_) session_->RandomDeal(mode);
 }
 
 void UIManager::RandomDealClick(bool b) {
@@ -55,7 +55,7 @@ void UIManager::NewGameClick() {
         return;
     }
     DisableAllSideUI();
-    session->RandomDeal(game->ModeStates);
+    session_->RandomDeal(game->ModeStates);
 }
 
 void UIManager::ReplayDealClick() {
@@ -65,10 +65,10 @@ void UIManager::ReplayDealClick() {
     if (mode != gamesModeState::Vegas) {
         TrackingLog::Instance().SendScreenFlow("scr_ap_" + CurrentScreenName() + "_dealreplay");
         DisableAllSideUI();
-        session->ReplayDeal();
+        session_->ReplayDeal();
         PlaySound("Button");
     }
-    session->AddJourneyCount(std::string("gameplay_level_id_replay_") + JourneyModeName(mode));
+    session_->AddJourneyCount(std::string("gameplay_level_id_replay_") + JourneyModeName(mode));
 }
 
 void UIManager::DailyPlayClick(bool haveSound) {
@@ -78,87 +78,87 @@ void UIManager::DailyPlayClick(bool haveSound) {
     }
     DisableAllSideUI();
     SetReplayInteractable(true);
-    if (!session) return;
-    session->AddJourneyCount("gameplay_level_id_daily");
-    session->DailyDeal(dayPick);
-    session->SetDayPlaying(dayPick);
+    if (!session_) return;
+    session_->AddJourneyCount("gameplay_level_id_daily");
+    session_->DailyDeal(dayPick_);
+    session_->SetDayPlaying(dayPick_);
 }
 
 // --- Hint, undo, auto-complete -------------------------------------------------------------
 
 void UIManager::HintsClick() {
     CurrentGameState* game = Game();
-    if (!game || !table.HasHint()) return;
+    if (!game || !table_.HasHint()) return;
     ++game->HintCount;
-    std::vector<MoveData> moves = table.GetHint();
+    std::vector<MoveData> moves = table_.GetHint();
     if (!moves.empty() && moves.front().to.LocationCode == Location::Stock) {
-        session->SendGameplayTracking("gameplay_stage_lose", {"gameplay_progression", session->Progression()});
+        session_->SendGameplayTracking("gameplay_stage_lose", {"gameplay_progression", session_->Progression()});
         ShowAnnouncement(NoUsefulMove);
         announcementFade_ = StartRoutine(FadeOutLater(NoMoveAnnouncementSeconds));
         PlaySound("CardError");
-        if (table.NoUsefulMove) table.NoUsefulMove();
+        if (table_.NoUsefulMove) table_.NoUsefulMove();
         return;
     }
-    table.HintAnimation(std::move(moves));
+    table_.HintAnimation(std::move(moves));
 }
 
 void UIManager::UndoClick() {
     CurrentGameState* game = Game();
-    if (game && game->isPlaying && table.Undo)
-        table.Undo();
+    if (game && game->isPlaying && table_.Undo)
+        table_.Undo();
     else
         PlaySound("CardError");
 }
 
 void UIManager::AutoComplete() {
     ShowAutoComplete(false);
-    if (table.AutoComplete) table.AutoComplete();
+    if (table_.AutoComplete) table_.AutoComplete();
 }
 
 // --- How-to-win demonstration -----------------------------------------------------------
 
 void UIManager::AutoPlayClick() {
     CurrentGameState* game = Game();
-    if (!game || !table.HasAutoPlay()) return;
+    if (!game || !table_.HasAutoPlay()) return;
     TrackingLog::Instance().SendScreenFlow("scr_ap_leaderboard_howtowin");
-    if (X1AutoPlay) X1AutoPlay->SetIsOn(true);
+    if (parts_.normalSpeed) parts_.normalSpeed->SetIsOn(true);
     ShowAutoComplete(false);
-    if (AutoPlay) AutoPlay->SetActive(true);
-    table.AutoPlay();
+    if (parts_.autoPlayBar) parts_.autoPlayBar->SetActive(true);
+    table_.AutoPlay();
     SetFooterShown(false);
     game->isAutoPlay = true;
 }
 
 void UIManager::AutoPlay_Pause(bool b) {
-    if (!b || !table.HasAutoPlay()) return;
+    if (!b || !table_.HasAutoPlay()) return;
     TrackingLog::Instance().SendScreenFlow("scr_ap_howtowin_pause");
-    table.SetPaused(true);
+    table_.SetPaused(true);
 }
 
 void UIManager::AutoPlay_Play(bool b) {
-    if (!b || !table.HasAutoPlay()) return;
+    if (!b || !table_.HasAutoPlay()) return;
     TrackingLog::Instance().SendScreenFlow("scr_ap_howtowin_playx1");
-    table.SetPaused(false);
-    table.SetReplaySpeed(NormalReplaySpeed);
+    table_.SetPaused(false);
+    table_.SetReplaySpeed(NormalReplaySpeed);
 }
 
 void UIManager::AutoPlay_X2(bool b) {
-    if (!b || !table.HasAutoPlay()) return;
+    if (!b || !table_.HasAutoPlay()) return;
     TrackingLog::Instance().SendScreenFlow("scr_ap_howtowin_playx2");
-    table.SetPaused(false);
-    table.SetReplaySpeed(DoubleReplaySpeed);
+    table_.SetPaused(false);
+    table_.SetReplaySpeed(DoubleReplaySpeed);
 }
 
 void UIManager::AutoPlay_X4(bool b) {
-    if (!b || !table.HasAutoPlay()) return;
+    if (!b || !table_.HasAutoPlay()) return;
     TrackingLog::Instance().SendScreenFlow("scr_ap_howtowin_playx4");
-    table.SetPaused(false);
-    table.SetReplaySpeed(QuadReplaySpeed);
+    table_.SetPaused(false);
+    table_.SetReplaySpeed(QuadReplaySpeed);
 }
 
 void UIManager::AutoPlayStop() {
-    if (!table.HasAutoPlay()) return;
-    table.ClearAutoComplete();
+    if (!table_.HasAutoPlay()) return;
+    table_.ClearAutoComplete();
     if (CurrentGameState* game = Game()) game->isAutoPlay = false;
     DisableAllSideUI();
     SetFooterShown(true);
@@ -167,10 +167,10 @@ void UIManager::AutoPlayStop() {
 
 // Ends the demonstration, then deals the same deal again one frame later.
 Routine UIManager::StopAutoPlay() {
-    table.EndAutoPlay();
+    table_.EndAutoPlay();
     auto wait = LaterFrame();
     co_await wait;
-    if (session) session->ReplayDeal();
+    if (session_) session_->ReplayDeal();
 }
 
 void UIManager::ButtonClick() { PlaySound("Button"); }

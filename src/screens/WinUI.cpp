@@ -64,7 +64,7 @@ void WinUI::ChooseContinueDay() {
     const PlayerStat& player = session->Player();
     const auto& statuses = player.setting.Draw1 ? player.dailyDatas.Draw1Statuses : player.dailyDatas.Draw3Statuses;
     const std::optional<CalendarDay> next = DailyCalendar::GetContinueDay(statuses, session->DayPlaying(), session->Today());
-    if (next && manager) manager->dayPick = *next;
+    if (next && manager) manager->SetDayPick(*next);
     if (!next && newGameBtGo) newGameBtGo->SetActive(false);
 }
 

@@ -33,7 +33,7 @@ protected:
         session.stage.showFace = [this](int id, bool face) { faces[static_cast<size_t>(id)] = face; };
         session.stage.setEndHandler = [this](std::function<void()> handler) { endOfCinematic = std::move(handler); };
     }
-    CinematicTool& Tool() { return *ui->CinematicToolScript; }
+    CinematicTool& Tool() { return *ui->Parts().cinematic; }
     void Win() { session.winHook(90, 500, 1200, 75); }
     bool ResultShown() { return ui->Screen(GameScreen::Result)->ActiveSelf(); }
     void Seconds(float s) { Frames(static_cast<int>(s * 60)); }

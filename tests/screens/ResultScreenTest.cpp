@@ -64,7 +64,7 @@ TEST(ContinueDay, AcrossTheNewYearTheWalkReachesDecember) {
 
 class ResultScreenTest : public ScreensTest {
 protected:
-    WinUI& Result() { return *ui->winUIScript; }
+    WinUI& Result() { return *ui->Parts().result; }
     std::string Time() { return Result().WinTime->GetText(); }
     std::string Steps() { return Result().WinStep->GetText(); }
     std::string Score() { return Result().WinScore->GetText(); }
@@ -126,7 +126,7 @@ TEST_F(ResultScreenTest, AfterADailyWinContinueDealsTheNextUnsolvedDay) {
     Win(90, 500, 1200, 75);
     Settle();
     EXPECT_EQ(Result().newGameBtText->GetText(), "Continue");
-    EXPECT_EQ(ui->dayPick, Day(3, 11));
+    EXPECT_EQ(ui->DayPick(), Day(3, 11));
     Press("result-newgame");
     EXPECT_EQ(session.calls.back(), "DailyDeal");
     EXPECT_EQ(session.dayPlaying, Day(3, 11));

@@ -89,7 +89,7 @@ protected:
 
     void Build(TableControls controls) {
         ui = BuildScreens({&session, std::move(controls), 10});
-        ui->quitApp = [this] { quitted = true; };
+        ui->SetQuitApp([this] { quitted = true; });
         engine.RunFrames(2);
     }
     void Build() { Build(RecordingTable()); }

@@ -27,14 +27,14 @@ protected:
         Press("settings");
         Settle();
     }
-    SettingUI& Settings() { return *ui->settingUIScript; }
+    SettingUI& Settings() { return *ui->Parts().settings; }
 };
 
 TEST_F(SettingsScreenTest, SwitchesShowTheStoredSettingsAndTheDrawPick) {
     session.player.setting.Music = false;
     session.player.setting.LeftHand = true;
     Build();
-    ui->Draw1Pick = false;
+    ui->SetDraw1Pick(false);
     Open();
     EXPECT_TRUE(Settings().SoundOn->IsOn());
     EXPECT_FALSE(Settings().MusicOn->IsOn());
@@ -74,7 +74,7 @@ TEST_F(SettingsScreenTest, DrawThreeWaitsForTheNextDealAndSaysSo) {
     Build();
     Open();
     Press("settings-draw3");
-    EXPECT_FALSE(ui->Draw1Pick);
+    EXPECT_FALSE(ui->IsDraw1Pick());
     EXPECT_TRUE(session.player.setting.Draw1) << "the running game keeps its draw";
     Settle();
     EXPECT_EQ(ui->PopUpMessage(), SettingUI::Draw3Message);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "screens/DrawStats.h"
+#include "screens/StatsScreen.h"
 #include "screens/VegasStats.h"
 
 class StatisticsScreenTest : public ScreensTest {
@@ -16,7 +17,7 @@ protected:
         Settle();
     }
     std::vector<std::string> Draw1Texts() {
-        DrawStats& page = *ui->draw1StatsScript;
+        DrawStats& page = *ui->Parts().stats->draw1;
         return {page.GamePlayed->GetText(), page.GameWon->GetText(),    page.HighScore->GetText(),
                 page.FewestMove->GetText(), page.FastestWin->GetText(), page.TotalTime->GetText()};
     }
@@ -35,11 +36,11 @@ TEST_F(StatisticsScreenTest, PagesShowTheirOwnRecordsWhenShown) {
     session.player.Draw3 = {7, 2, 1450, 95, 260, 1800};
     session.player.Vegas = {4, 1, -208, 190, 30};
     Open();
-    EXPECT_EQ(ui->draw3StatsScript->FewestMove->GetText(), "95");
-    EXPECT_EQ(ui->draw3StatsScript->FastestWin->GetText(), "04:20");
-    EXPECT_EQ(ui->vegasStatScript->MoneyLose->GetText(), "-208") << "stakes paid keep their minus sign";
-    EXPECT_EQ(ui->vegasStatScript->MoneyWon->GetText(), "190");
-    EXPECT_EQ(ui->vegasStatScript->HighScore->GetText(), "30");
+    EXPECT_EQ(ui->Parts().stats->draw3->FewestMove->GetText(), "95");
+    EXPECT_EQ(ui->Parts().stats->draw3->FastestWin->GetText(), "04:20");
+    EXPECT_EQ(ui->Parts().stats->vegas->MoneyLose->GetText(), "-208") << "stakes paid keep their minus sign";
+    EXPECT_EQ(ui->Parts().stats->vegas->MoneyWon->GetText(), "190");
+    EXPECT_EQ(ui->Parts().stats->vegas->HighScore->GetText(), "30");
 }
 
 TEST_F(StatisticsScreenTest, TabsScrollToTheirPageAndASwipeTurnsItsTabOn) {
@@ -47,18 +48,18 @@ TEST_F(StatisticsScreenTest, TabsScrollToTheirPageAndASwipeTurnsItsTabOn) {
     Open();
     Press("stats-vegas");
     Settle();
-    EXPECT_EQ(ui->StatScroll->CurrentPage(), 2);
+    EXPECT_EQ(ui->Parts().stats->pages->CurrentPage(), 2);
     Press("stats-draw3");
     Settle();
-    EXPECT_EQ(ui->StatScroll->CurrentPage(), 1);
+    EXPECT_EQ(ui->Parts().stats->pages->CurrentPage(), 1);
     std::vector<std::string> actions = ScreenActions();
     EXPECT_NE(std::find(actions.begin(), actions.end(), "scr_ap_statistics_03"), actions.end());
     EXPECT_EQ(actions.back(), "scr_ap_statistics_02");
 
-    ui->StatScroll->GoToPage(0, false);
+    ui->Parts().stats->pages->GoToPage(0, false);
     ui->StatScorllChange(0);
-    EXPECT_TRUE(ui->StatToggle[0]->IsOn());
-    EXPECT_FALSE(ui->StatToggle[1]->IsOn());
+    EXPECT_TRUE(ui->Parts().stats->tabs[0]->IsOn());
+    EXPECT_FALSE(ui->Parts().stats->tabs[1]->IsOn());
 }
 
 TEST_F(StatisticsScreenTest, ResetAsksFirstThenClearsTheFiguresShown) {

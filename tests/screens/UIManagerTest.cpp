@@ -95,14 +95,14 @@ TEST_F(ScreensTest, BackKeyClosesTheTopScreenAndTheDialogStaysOnTop) {
 TEST_F(ScreensTest, BackKeyDuringTheDemonstrationStopsItAndReplaysTheDeal) {
     Build();
     Press("howtowin");
-    EXPECT_TRUE(ui->AutoPlay->ActiveSelf());
-    EXPECT_FALSE(ui->footerButton->ActiveSelf());
+    EXPECT_TRUE(ui->Parts().autoPlayBar->ActiveSelf());
+    EXPECT_FALSE(ui->Parts().footer->ActiveSelf());
     EXPECT_TRUE(session.game.isAutoPlay);
     tableCalls.clear();
 
     Back();
-    EXPECT_FALSE(ui->AutoPlay->ActiveSelf());
-    EXPECT_TRUE(ui->footerButton->ActiveSelf());
+    EXPECT_FALSE(ui->Parts().autoPlayBar->ActiveSelf());
+    EXPECT_TRUE(ui->Parts().footer->ActiveSelf());
     EXPECT_FALSE(session.game.isAutoPlay);
     EXPECT_EQ(tableCalls, (std::vector<std::string>{"ClearAutoComplete", "EndAutoPlay"}));
     EXPECT_FALSE(Contains(session.calls, "ReplayDeal")) << "the deal comes one frame later";
@@ -166,37 +166,37 @@ TEST_F(ScreensTest, TheClockShowsMinutesAndSecondsAndHoursFromOneHour) {
                                                  {3600, "01:00:00"}, {3725, "01:02:05"}};
     for (auto [seconds, text] : cases) {
         ui->CaculateTime(seconds);
-        EXPECT_EQ(ui->TimeText->GetText(), text) << seconds;
+        EXPECT_EQ(ui->Parts().time->GetText(), text) << seconds;
     }
 }
 
 TEST_F(ScreensTest, TheDailyModeShowsTheDayLabel) {
     Build();
-    ui->dayPick = CalendarDay(std::chrono::year(2024), std::chrono::March, std::chrono::day(3));
+    ui->SetDayPick(CalendarDay(std::chrono::year(2024), std::chrono::March, std::chrono::day(3)));
     ui->SetGamemodeText(gamesModeState::Daily);
-    EXPECT_EQ(ui->GamemodeText->GetText(), "daily");
-    EXPECT_EQ(ui->DailyDayText->GetText(), "Mar 3");
-    EXPECT_TRUE(ui->DailyDayText->Object().ActiveInHierarchy());
+    EXPECT_EQ(ui->Parts().mode->GetText(), "daily");
+    EXPECT_EQ(ui->Parts().modeDetail->GetText(), "Mar 3");
+    EXPECT_TRUE(ui->Parts().modeDetail->Object().ActiveInHierarchy());
 
     ui->SetGamemodeText(gamesModeState::Winning);
-    EXPECT_EQ(ui->GamemodeText->GetText(), "Winning");
-    EXPECT_FALSE(ui->DailyDayText->Object().ActiveInHierarchy());
+    EXPECT_EQ(ui->Parts().mode->GetText(), "Winning");
+    EXPECT_FALSE(ui->Parts().modeDetail->Object().ActiveInHierarchy());
 }
 
 TEST_F(ScreensTest, TheLineUnderTheModeAddsTheDealsDifficulty) {
     Build();
-    ui->dayPick = CalendarDay(std::chrono::year(2024), std::chrono::March, std::chrono::day(3));
+    ui->SetDayPick(CalendarDay(std::chrono::year(2024), std::chrono::March, std::chrono::day(3)));
     ui->SetGamemodeText(gamesModeState::Daily);
     ui->SetDifficultyText("Hard");
-    EXPECT_EQ(ui->DailyDayText->GetText(), "Mar 3 \u00b7 Hard");
+    EXPECT_EQ(ui->Parts().modeDetail->GetText(), "Mar 3 \u00b7 Hard");
 
     ui->SetGamemodeText(gamesModeState::Random);
-    EXPECT_EQ(ui->GamemodeText->GetText(), "random");
-    EXPECT_EQ(ui->DailyDayText->GetText(), "Hard");
-    EXPECT_TRUE(ui->DailyDayText->Object().ActiveInHierarchy());
+    EXPECT_EQ(ui->Parts().mode->GetText(), "random");
+    EXPECT_EQ(ui->Parts().modeDetail->GetText(), "Hard");
+    EXPECT_TRUE(ui->Parts().modeDetail->Object().ActiveInHierarchy());
 
     ui->SetDifficultyText("");
-    EXPECT_FALSE(ui->DailyDayText->Object().ActiveInHierarchy());
+    EXPECT_FALSE(ui->Parts().modeDetail->Object().ActiveInHierarchy());
 }
 
 // --- Game buttons ------------------------------------------------------------------------------
@@ -206,8 +206,8 @@ TEST_F(ScreensTest, AHintWithNoUsefulMoveIsAnnouncedAndNotAnimated) {
     CardData marker(0, cardStatus::inFoundation, Location::Stock, 0);
     hint = {MoveData(marker, marker)};
     Press("hint");
-    EXPECT_EQ(ui->AnnouncementText->GetText(), "No more usefull move");
-    EXPECT_TRUE(ui->AnnouncementTextCanvas->Object().ActiveSelf());
+    EXPECT_EQ(ui->Parts().announcementText->GetText(), "No more usefull move");
+    EXPECT_TRUE(ui->Parts().announcement->Object().ActiveSelf());
     EXPECT_TRUE(tableCalls.empty());
     EXPECT_TRUE(Contains(Played(), "CardError"));
     EXPECT_TRUE(Contains(session.calls, "gameplay_stage_lose"));
@@ -240,7 +240,7 @@ TEST_F(ScreensTest, TheModeScreenDealsInTheChosenModeAndDraw) {
     EXPECT_FALSE(ui->IsDraw1Pick());
     Press("vegas");
     EXPECT_TRUE(Contains(session.calls, "RandomDeal 3"));
-    EXPECT_FALSE(ui->ReplayDealBt->Interactable());
+    EXPECT_FALSE(ui->Parts().replay->Interactable());
     Settle();
     EXPECT_TRUE(ui->OpenScreens().empty());
 
@@ -248,7 +248,7 @@ TEST_F(ScreensTest, TheModeScreenDealsInTheChosenModeAndDraw) {
     Settle();
     Press("random");
     EXPECT_TRUE(Contains(session.calls, "RandomDeal 0")) << "each showing of the screen takes a new choice";
-    EXPECT_TRUE(ui->ReplayDealBt->Interactable());
+    EXPECT_TRUE(ui->Parts().replay->Interactable());
 }
 
 TEST_F(ScreensTest, UndoOutsideAGameIsRefused) {
@@ -273,7 +273,7 @@ TEST_F(ScreensTest, TheSpeedControlsSetTheReplayPlayer) {
     EXPECT_EQ(tableCalls, (std::vector<std::string>{"Playing", "Speed 0.125000", "Paused", "Playing",
                                                     "Speed 0.500000"}));
     Press("stop");
-    EXPECT_TRUE(ui->footerButton->ActiveSelf());
+    EXPECT_TRUE(ui->Parts().footer->ActiveSelf());
     Settle();
     Screens actions = ScreenActions();
     EXPECT_TRUE(Contains(actions, "scr_ap_howtowin_show"));
@@ -299,7 +299,7 @@ TEST_F(ScreensTest, TheStripsKeepToTheScreenEdgesOnTallAndWideScreens) {
     for (Vector2 screen : {Vector2{1080, 2340}, Vector2{1080, 1440}}) {
         platform.SetScreenSize(screen);
         Frames(2);
-        for (SceneObject* strip : {ui->TimeText->Object().Parent(), ui->footerButton}) {
+        for (SceneObject* strip : {ui->Parts().time->Object().Parent(), ui->Parts().footer}) {
             const Transform& t = strip->GetTransform();
             const float halfHeight = t.Size().y / 2 * t.LossyScale().y;
             const float halfWidth = t.Size().x / 2 * t.LossyScale().x;
@@ -308,7 +308,7 @@ TEST_F(ScreensTest, TheStripsKeepToTheScreenEdgesOnTallAndWideScreens) {
             const Vector2 bottomRight = Camera::WorldToScreenPoint({centre.x + halfWidth, centre.y - halfHeight, 0});
             EXPECT_NEAR(topLeft.x, 0, 1) << strip->Name() << " " << screen.y;
             EXPECT_NEAR(bottomRight.x, screen.x, 1) << strip->Name() << " " << screen.y;
-            if (strip == ui->footerButton)
+            if (strip == ui->Parts().footer)
                 EXPECT_NEAR(bottomRight.y, screen.y, 1) << screen.y;
             else
                 EXPECT_NEAR(topLeft.y, 0, 1) << screen.y;
