@@ -1,9 +1,11 @@
 // The exact solver's figures.
 //
-//   bench_exact [--deals N] [--jobs J]    N deals from seeds 1..N (default 500), draw one and draw three
-//   bench_exact --catalogue [--jobs J]    every deal of data/draw1.catalogue and data/draw3.catalogue
+//   bench_exact [--deals N] [OPTIONS]    N deals from seeds 1..N (default 500), draw one and draw three
+//   bench_exact --catalogue [OPTIONS]    every deal of data/draw1.catalogue and data/draw3.catalogue
 //
-// Each solve runs on one thread with the game's default budget; --jobs runs
+// OPTIONS: --jobs J (solves at once, default 1), --seconds S (time budget per
+// solve, default the game's 2), --each (a line per deal: name, result, ms, nodes).
+// Each solve runs on one thread with the game's memory budget; --jobs runs
 // that many solves at once (each still on one core). Prints, per draw mode,
 // the share answered won or lost, the median and 95th-percentile time, nodes
 // per second and the largest peak memory; the catalogue run fails (exit 1)
@@ -43,17 +45,33 @@ std::vector<int> SeededDeal(std::uint64_t seed) {
     return code;
 }
 
-std::vector<SolveAnswer> SolveAll(const std::vector<Deal>& deals, bool drawOne, int jobs) {
+struct Options {
+    int jobs = 1;
+    SolveLimits limits;
+    bool each = false;
+};
+
+const char* ResultName(SolveResult result) {
+    return result == SolveResult::Won ? "won" : result == SolveResult::Lost ? "lost" : "unknown";
+}
+
+std::vector<SolveAnswer> SolveAll(const std::vector<Deal>& deals, bool drawOne, const Options& options) {
     std::vector<SolveAnswer> answers(deals.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t k; (k = next++) < deals.size();) {
-            answers[k] = SolveDesk(GamePlayTool::MakeDeskData(deals[k].code), {drawOne, false});
+            answers[k] = SolveDesk(GamePlayTool::MakeDeskData(deals[k].code), {drawOne, false}, options.limits);
             answers[k].line.clear();
         }
     };
     std::vector<std::jthread> workers;
-    for (int j = 0; j < jobs; ++j) workers.emplace_back(work);
+    for (int j = 0; j < options.jobs; ++j) workers.emplace_back(work);
+    workers.clear();
+    if (options.each)
+        for (size_t k = 0; k < deals.size(); ++k)
+            std::printf("  %s %s %s %.1f ms %llu nodes\n", drawOne ? "draw-one" : "draw-three", deals[k].name.c_str(),
+                        ResultName(answers[k].result), answers[k].ms,
+                        static_cast<unsigned long long>(answers[k].nodes));
     return answers;
 }
 
@@ -94,11 +112,11 @@ std::vector<Deal> CatalogueDeals(const char* file) {
     return deals;
 }
 
-int Catalogues(int jobs) {
+int Catalogues(const Options& options) {
     int failures = 0;
     for (const auto& [file, drawOne] : {std::pair{"draw1.catalogue", true}, std::pair{"draw3.catalogue", false}}) {
         const std::vector<Deal> deals = CatalogueDeals(file);
-        const std::vector<SolveAnswer> answers = SolveAll(deals, drawOne, jobs);
+        const std::vector<SolveAnswer> answers = SolveAll(deals, drawOne, options);
         Report(drawOne ? "draw one" : "draw three", answers);
         for (size_t k = 0; k < deals.size(); ++k) {
             if (answers[k].result == SolveResult::Won) continue;
@@ -112,22 +130,26 @@ int Catalogues(int jobs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int jobs = 1, count = 500;
+    Options options;
+    int count = 500;
     bool catalogue = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--catalogue")) catalogue = true;
-        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--each")) options.each = true;
+        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) options.jobs = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--deals") && i + 1 < argc) count = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) options.limits.maxSeconds = std::atof(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: bench_exact [--deals N] [--jobs J] | --catalogue [--jobs J]\n");
+            std::fprintf(stderr, "usage: bench_exact [--deals N] | --catalogue, then [--jobs J] [--seconds S] [--each]\n");
             return 2;
         }
     }
-    if (catalogue) return Catalogues(jobs);
+    if (catalogue) return Catalogues(options);
     std::vector<Deal> deals;
     for (int seed = 1; seed <= count; ++seed) deals.push_back({std::to_string(seed), SeededDeal(seed)});
-    std::printf("exact solver, %d seeded deals, 2 s and 64 MB per solve, %d at once\n", count, jobs);
-    Report("draw one", SolveAll(deals, true, jobs));
-    Report("draw three", SolveAll(deals, false, jobs));
+    std::printf("exact solver, %d seeded deals, %g s and 64 MB per solve, %d at once\n", count,
+                options.limits.maxSeconds, options.jobs);
+    Report("draw one", SolveAll(deals, true, options));
+    Report("draw three", SolveAll(deals, false, options));
     return 0;
 }
