@@ -4,7 +4,9 @@
 //   bench_exact --catalogue [OPTIONS]    every deal of data/draw1.catalogue and data/draw3.catalogue
 //
 // OPTIONS: --jobs J (solves at once, default 1), --seconds S (time budget per
-// solve, default the game's 2), --each (a line per deal: name, result, ms, nodes).
+// solve, default the game's 2), --nodes N (a node budget too: figures that do
+// not depend on the machine's load), --each (a line per deal: name, result,
+// ms, nodes).
 // Each solve runs on one thread with the game's memory budget; --jobs runs
 // that many solves at once (each still on one core). Prints, per draw mode,
 // the share answered won or lost, the median and 95th-percentile time, nodes
@@ -139,8 +141,9 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) options.jobs = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--deals") && i + 1 < argc) count = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) options.limits.maxSeconds = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--nodes") && i + 1 < argc) options.limits.maxNodes = std::strtoull(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: bench_exact [--deals N] | --catalogue, then [--jobs J] [--seconds S] [--each]\n");
+            std::fprintf(stderr, "usage: bench_exact [--deals N] | --catalogue, then [--jobs J] [--seconds S] [--nodes N] [--each]\n");
             return 2;
         }
     }
