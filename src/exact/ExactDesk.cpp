@@ -159,7 +159,7 @@ void ExactDesk::PutOnFoundation(int card) {
 // depend on the piles' order: positions that differ only in which pile holds
 // what are one position to the search.
 
-PositionKey ExactDesk::Key(const SearchFocus& focus) const {
+PositionKey ExactDesk::Key(const SearchFocus& focus, bool talonIsASet) const {
     PositionKey key;
     for (int p = 0; p < 7; ++p) {
         Hasher pile{0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
@@ -172,7 +172,8 @@ PositionKey ExactDesk::Key(const SearchFocus& focus) const {
     std::uint64_t counts = 0;
     for (int s = 0; s < 4; ++s) counts = counts << 4 | foundation_[s];
     rest.Add(static_cast<std::uint64_t>(focus.suit + 1) << 48 | counts << 32 |
-             static_cast<std::uint64_t>(talonLen_) << 16 | static_cast<std::uint64_t>(waste_) << 8 | recyclesLeft_);
+             static_cast<std::uint64_t>(talonLen_) << 16 | static_cast<std::uint64_t>(talonIsASet ? 0 : waste_) << 8 |
+             recyclesLeft_);
     AddBytes(rest, talon_, talonLen_);
     return {rest.a | 1, rest.b};
 }

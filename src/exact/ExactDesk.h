@@ -57,9 +57,10 @@ public:
 
     // --- Key ---
     // The same for positions that differ only in the order of their piles or in
-    // which foundation slot holds which suit. A focus is part of the key: the
-    // search tries fewer moves under one.
-    PositionKey Key(const SearchFocus& focus = {}) const;
+    // which foundation slot holds which suit, and, when the talon is a mere set
+    // (turns reach every talon card whatever the waste mark), in the waste
+    // mark. A focus is part of the key: the search tries fewer moves under one.
+    PositionKey Key(const SearchFocus& focus, bool talonIsASet) const;
 
 private:
     int SlotOf(int suit) const;

@@ -119,8 +119,7 @@ SearchFocus ExactMoves::FocusAfter(const ExactDesk& before, const SearchMove& mo
     }
     if (Location::IsFoundation(move.from))
         return {to, static_cast<std::int8_t>(move.from - Location::FirstFoundation)};
-    const bool talonIsASet = drawOne_ && before.RecyclesUnlimited();
-    return talonIsASet ? SearchFocus{to, -1} : SearchFocus{};
+    return TalonIsASet(before) ? SearchFocus{to, -1} : SearchFocus{};
 }
 
 void ExactMoves::ListPileMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const {

@@ -49,6 +49,9 @@ public:
     // first (which needs it gone). The search makes such a move next.
     SearchFocus FocusAfter(const ExactDesk& before, const SearchMove& move) const;
     void Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const;
+    // Draw one with unlimited recycles: turns bring any talon card to the waste
+    // top, so what the talon offers does not depend on the waste mark.
+    bool TalonIsASet(const ExactDesk& desk) const { return drawOne_ && desk.RecyclesUnlimited(); }
 
     // With no card face down: plays every card home, turning the stock when
     // nothing else fits; false (and desk and steps as they were) when it stalls.

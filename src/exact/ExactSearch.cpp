@@ -87,7 +87,7 @@ ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus, bool 
     if (steps_.size() != before) focus = {};
     if (desk.IsDone()) return Visit::Won;
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, steps_)) return Visit::Won;
-    switch (table_.Add(desk.Key(focus))) {
+    switch (table_.Add(desk.Key(focus, rules_.TalonIsASet(desk)))) {
         case PositionTable::Added::New: return covered && BlockCheck::Hopeless(desk) ? Visit::Seen : Visit::Open;
         case PositionTable::Added::Known: return Visit::Seen;
         case PositionTable::Added::Full: return Visit::Full;
