@@ -1,88 +1,92 @@
 #include "exact/BlockCheck.h"
 
+#include <cstdint>
+
 // The least fixed point of "goes home" and "can leave" over the 52 cards,
-// found by sweeping until nothing changes.
+// with each fact a bit of a 52-bit set (bit ID): each round widens the sets
+// by the rules until nothing changes or every card goes home. The rules only
+// ever add facts, so the order of the rounds does not change the result.
 
 namespace {
-constexpr int King = 12;
+using Cards = std::uint64_t;
 
-enum class Place : std::uint8_t { Pile, Talon, Foundation };
+constexpr Cards All = (Cards{1} << 52) - 1;
+constexpr Cards Aces = 0xF;
+constexpr Cards Kings = Cards{0xF} << 48;
+constexpr Cards Suit0 = 0x1111111111111ull;  // bit 4r: the suit-0 card of rank r
 
-struct Cards {
-    Place place[52];
-    std::int8_t pile[52];
-    std::int8_t index[52];
-    bool home[52];
-    bool leaves[52];
-    bool faceUp[52];
+constexpr Cards Bit(int card) { return Cards{1} << card; }
+
+// The cards that may lie on a pile top in `tops`: one rank lower in the other colour.
+Cards HeldBy(Cards tops) {
+    const Cards red = ((tops >> 2) | (tops >> 3)) & Suit0;  // bit 4r: a red card of rank r
+    const Cards black = (tops | (tops >> 1)) & Suit0;
+    const Cards blackHeld = red >> 4, redHeld = black >> 4;
+    return (blackHeld | blackHeld << 1 | redHeld << 2 | redHeld << 3) & All;
+}
+
+struct Layout {
+    Cards inPile = 0;
+    Cards faceDown = 0;
+    Cards tops = 0;     // pile tops, and cards that lie in no pile
+    Cards bottoms = 0;  // each pile's lowest card
+    bool emptyPile = false;
+    std::int8_t above[52];  // in a pile, the card lying on each card; -1 at the top
 };
 
-void Locate(const ExactDesk& desk, Cards& c) {
-    for (int card = 0; card < 52; ++card) {
-        c.place[card] = Place::Talon;
-        c.home[card] = (card >> 2) < desk.OnFoundation(card & 3);
-        c.leaves[card] = false;
-        c.faceUp[card] = true;
-        if (c.home[card]) c.place[card] = Place::Foundation;
-    }
+Layout Lay(const ExactDesk& desk) {
+    Layout l;
     for (int p = 0; p < 7; ++p) {
-        for (int i = 0; i < desk.PileLength(p); ++i) {
+        const int len = desk.PileLength(p);
+        if (len == 0) l.emptyPile = true;
+        for (int i = 0; i < len; ++i) {
             const int card = desk.PileCard(p, i);
-            c.place[card] = Place::Pile;
-            c.pile[card] = static_cast<std::int8_t>(p);
-            c.index[card] = static_cast<std::int8_t>(i);
-            c.faceUp[card] = i >= desk.FaceDown(p);
+            l.inPile |= Bit(card);
+            if (i < desk.FaceDown(p)) l.faceDown |= Bit(card);
+            if (i == 0) l.bottoms |= Bit(card);
+            l.above[card] = static_cast<std::int8_t>(i + 1 < len ? desk.PileCard(p, i + 1) : -1);
         }
     }
-}
-
-// Whether the card can become its pile's top: the card on it can leave (with what lies on it).
-bool Reachable(const ExactDesk& desk, const Cards& c, int card) {
-    if (c.place[card] != Place::Pile) return true;
-    const int above = c.index[card] + 1;
-    return above == desk.PileLength(c.pile[card]) || c.leaves[desk.PileCard(c.pile[card], above)];
-}
-
-bool CanBeAPileTop(const ExactDesk& desk, const Cards& c, int card) {
-    switch (c.place[card]) {
-        case Place::Pile: return Reachable(desk, c, card);
-        case Place::Talon: return c.leaves[card] || c.home[card];
-        case Place::Foundation: return true;
-    }
-    return false;
-}
-
-bool CanLeave(const ExactDesk& desk, const Cards& c, int card, bool pileCanEmpty) {
-    if (c.home[card]) return true;
-    if (card >> 2 == King) return pileCanEmpty;
-    const int onto = ((card >> 2) + 1) * 4 + ((card & 3) >= 2 ? 0 : 2);
-    return CanBeAPileTop(desk, c, onto) || CanBeAPileTop(desk, c, onto + 1);
-}
-
-// A face-up pile card leaves with the run on it; any other card must be
-// reachable first. Going home needs the card below, so those sweep upwards;
-// leaving needs the cards one rank up, so those sweep downwards.
-bool Sweep(const ExactDesk& desk, Cards& c) {
-    bool changed = false;
+    l.tops = ~l.inPile & All;
     for (int card = 0; card < 52; ++card)
-        if (!c.home[card] && ((card >> 2) == 0 || c.home[card - 4]) && Reachable(desk, c, card))
-            c.home[card] = changed = true;
-    bool pileCanEmpty = false;
-    for (int p = 0; p < 7; ++p)
-        pileCanEmpty = pileCanEmpty || desk.PileLength(p) == 0 || c.leaves[desk.PileCard(p, 0)];
-    for (int card = 51; card >= 0; --card)
-        if (!c.leaves[card] && (c.faceUp[card] || Reachable(desk, c, card)) && CanLeave(desk, c, card, pileCanEmpty))
-            c.leaves[card] = changed = true;
-    return changed;
+        if ((l.inPile & Bit(card)) && l.above[card] < 0) l.tops |= Bit(card);
+    return l;
+}
+
+// Cards that can become their pile's top (the card on them can leave with what lies on it), and every card in no pile.
+Cards Reachable(const Layout& l, Cards leaves) {
+    Cards reach = l.tops;
+    for (Cards rest = l.inPile & ~l.tops; rest; rest &= rest - 1) {
+        const int card = __builtin_ctzll(rest);
+        if (leaves & Bit(l.above[card])) reach |= Bit(card);
+    }
+    return reach;
 }
 }  // namespace
 
+// A card goes home once reachable with the one below it of its suit home. A
+// face-up pile card leaves with the run on it, any other card once
+// reachable, when it can go home, when one of the two cards it may lie on
+// can be a pile top (reachable in its pile, or in no pile and able to leave
+// or go home), or, a king, when some pile can be emptied.
 bool BlockCheck::Hopeless(const ExactDesk& desk) {
-    Cards c;
-    Locate(desk, c);
-    while (Sweep(desk, c)) {
+    const Layout l = Lay(desk);
+    Cards home = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 0; rank < desk.OnFoundation(suit); ++rank) home |= Bit(rank * 4 + suit);
+    Cards leaves = 0;
+    for (Cards homeBefore = ~Cards{0}, leavesBefore = 0; home != All && (home != homeBefore || leaves != leavesBefore);) {
+        homeBefore = home;
+        leavesBefore = leaves;
+        const Cards reach = Reachable(l, leaves);
+        for (Cards last = ~home; last != home;) {
+            last = home;
+            home |= reach & (home << 4 | Aces);
+        }
+        const Cards tops = (reach & l.inPile) | (~l.inPile & (leaves | home));
+        const bool pileCanEmpty = l.emptyPile || (leaves & l.bottoms);
+        const Cards can = home | HeldBy(tops) | (pileCanEmpty ? Kings : 0);
+        leaves |= (~l.faceDown | reach) & can & All;
     }
-    for (bool home : c.home)
-        if (!home) return true;
-    return false;
+    return home != All;
 }
