@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "model/CardId.h"
+
 // Index: 1. safe foundation moves  2. listing  3. applying  4. finishing
 
 namespace {
-constexpr int Rank(int card) { return card >> 2; }
-constexpr bool IsRed(int card) { return (card & 3) >= 2; }
-constexpr int King = 12;
+using CardId::IsRed;
+using CardId::King;
+using CardId::Rank;
 
 // Move orders, higher first: what uncovers face-down cards or fills the
 // foundations before what only shuffles face-up cards.
@@ -20,7 +22,7 @@ constexpr int ShuffleFaceUp = 10;
 constexpr int FoundationDown = 0;
 constexpr std::uint64_t ShakeRange = 30;  // a shaken order moves a move past others up to this far apart
 
-bool Holds(int top, int card) { return top >= 0 && Rank(top) == Rank(card) + 1 && IsRed(top) != IsRed(card); }
+bool Holds(int top, int card) { return top >= 0 && CardId::LiesOn(card, top); }
 
 int FirstEmptyPile(const ExactDesk& desk) {
     for (int p = 0; p < 7; ++p)

@@ -4,17 +4,16 @@
 #include <cstring>
 #include <utility>
 
+#include "model/CardId.h"
+
 // Index: 1. conversion  2. move listing  3. changing the desk
 
 namespace {
-constexpr int Rank(int id) { return id >> 2; }
-constexpr bool IsRed(int id) { return (id & 3) >= 2; }
-constexpr int Ace = 0;
-constexpr int King = 12;
+using CardId::Ace;
+using CardId::IsRed;
+using CardId::King;
+using CardId::Rank;
 constexpr int MaxFaceDown = 6;  // pile 6 is dealt with six cards face down, and none are added
-
-// A face-up pile part is a run: each card one rank below the one beneath it, in the other colour.
-bool ExtendsRun(int below, int above) { return Rank(below) == Rank(above) + 1 && IsRed(below) != IsRed(above); }
 
 bool IsCard(const CardRef& card, int id, cardStatus status, int code, int index) {
     return card && card->ID == id && card->status == status && card->LocationCode == code && card->index == index;
@@ -45,7 +44,8 @@ bool CompactDesk::FromDesk(const DeskData& desk, CompactDesk& out) {
             auto status = i < down ? cardStatus::unshowedInPlie
                                    : (i == len - 1 ? cardStatus::topOfPile : cardStatus::showedInPlieButNotTop);
             if (!claim(card->ID) || !IsCard(card, card->ID, status, p, i)) return false;
-            if (i > down && !ExtendsRun(pile[static_cast<size_t>(i - 1)]->ID, card->ID)) return false;
+            // A face-up pile part is a run: each card lies on the one beneath it.
+            if (i > down && !CardId::LiesOn(card->ID, pile[static_cast<size_t>(i - 1)]->ID)) return false;
             out.piles_[p][i] = static_cast<std::int8_t>(card->ID);
             out.cardPile_[card->ID] = static_cast<std::int8_t>(p);
         }
