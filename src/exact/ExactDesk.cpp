@@ -24,11 +24,8 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
 }
 
 struct Hasher {
-    std::uint64_t a, b;
-    void Add(std::uint64_t value) {
-        a = Mix(a ^ (value + 0x9E3779B97F4A7C15ull));
-        b = Mix(b + value * 0xD6E8FEB86659FD93ull + 0x632BE59BD9B4E019ull);
-    }
+    std::uint64_t value;
+    void Add(std::uint64_t word) { value = Mix(value ^ (word + 0x9E3779B97F4A7C15ull)); }
 };
 
 // The cards of a list, eight to a word.
@@ -160,20 +157,19 @@ void ExactDesk::PutOnFoundation(int card) {
 // what are one position to the search.
 
 PositionKey ExactDesk::Key(const SearchFocus& focus, bool talonIsASet) const {
-    PositionKey key;
+    std::uint64_t piles = 0;
     for (int p = 0; p < 7; ++p) {
-        Hasher pile{0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
+        Hasher pile{0x243F6A8885A308D3ull};
         pile.Add(static_cast<std::uint64_t>(down_[p]) << 8 | pileLen_[p] | (p == focus.pile ? 1u << 16 : 0u));
         AddBytes(pile, piles_[p], pileLen_[p]);
-        key.a += pile.a;
-        key.b += pile.b;
+        piles += pile.value;
     }
-    Hasher rest{key.a, key.b};
+    Hasher rest{piles};
     std::uint64_t counts = 0;
     for (int s = 0; s < 4; ++s) counts = counts << 4 | foundation_[s];
     rest.Add(static_cast<std::uint64_t>(focus.suit + 1) << 48 | counts << 32 |
              static_cast<std::uint64_t>(talonLen_) << 16 | static_cast<std::uint64_t>(talonIsASet ? 0 : waste_) << 8 |
              recyclesLeft_);
     AddBytes(rest, talon_, talonLen_);
-    return {rest.a | 1, rest.b};
+    return {rest.value | 1};
 }

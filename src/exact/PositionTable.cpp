@@ -5,26 +5,23 @@
 PositionTable::PositionTable(std::size_t maxBytes) : maxBytes_(maxBytes) {
     const std::size_t slots = std::min(FirstSlots, maxBytes / SlotBytes);
     slots_.assign(slots, 0);
-    spreads_.assign(slots, 0);
     peakBytes_ = slots * SlotBytes;
 }
 
 PositionTable::Added PositionTable::Add(const PositionKey& key) {
-    const std::uint32_t spread = static_cast<std::uint32_t>(key.b >> 32) ^ static_cast<std::uint32_t>(key.b);
     std::size_t capacity = slots_.size();
     if (capacity == 0) return Added::Full;
-    for (std::size_t i = Home(spread, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
+    for (std::size_t i = Home(key.value, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
         if (slots_[i] == 0) break;
-        if (slots_[i] == key.a && spreads_[i] == spread) return Added::Known;
+        if (slots_[i] == key.value) return Added::Known;
     }
     if (static_cast<double>(count_ + 1) > GrowLoad * static_cast<double>(capacity) && !Grow() &&
         static_cast<double>(count_ + 1) > FullLoad * static_cast<double>(capacity))
         return Added::Full;
     capacity = slots_.size();
-    std::size_t i = Home(spread, capacity);
+    std::size_t i = Home(key.value, capacity);
     while (slots_[i] != 0) i = i + 1 == capacity ? 0 : i + 1;
-    slots_[i] = key.a;
-    spreads_[i] = spread;
+    slots_[i] = key.value;
     ++count_;
     return Added::New;
 }
@@ -43,16 +40,13 @@ bool PositionTable::Grow() {
     const std::size_t next = old * 6 <= budget ? old * 2 : (budget > old ? budget - old : 0);
     if (next <= old) return false;
     std::vector<std::uint64_t> slots(next, 0);
-    std::vector<std::uint32_t> spreads(next, 0);
-    for (std::size_t k = 0; k < old; ++k) {
-        if (slots_[k] == 0) continue;
-        std::size_t i = Home(spreads_[k], next);
+    for (const std::uint64_t key : slots_) {
+        if (key == 0) continue;
+        std::size_t i = Home(key, next);
         while (slots[i] != 0) i = i + 1 == next ? 0 : i + 1;
-        slots[i] = slots_[k];
-        spreads[i] = spreads_[k];
+        slots[i] = key;
     }
     peakBytes_ = std::max(peakBytes_, (old + next) * SlotBytes);
     slots_.swap(slots);
-    spreads_.swap(spreads);
     return true;
 }
