@@ -3,6 +3,7 @@
 #include "app/BackgroundCover.h"
 #include "app/GameServices.h"
 #include "app/LeaderboardLink.h"
+#include "app/TableLink.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
@@ -127,35 +128,12 @@ void BuildBoot(Scene&, const std::function<bool()>& resourcesReady) {
 
 // --- 2. Main scene ----------------------------------------------------------------------
 
-// The session's link for the screens lives with the session object.
+// The screens' links to the session and the table live with the session object.
 class ScreensLinkHolder : public Component {
 public:
-    std::unique_ptr<SessionLink> link;
+    std::unique_ptr<SessionLink> session;
+    std::unique_ptr<TableLink> table;
 };
-
-// The table operations the footer drives, looked up when pressed: the screens
-// are built before the table, which needs them. The exact solver's advisor
-// takes the how-to-win press (a line from here, or the catalogue's).
-TableControls ControlsOf(const std::shared_ptr<GameManager*>& table, ExactAdvisor* advisor) {
-    TableControls controls;
-    controls.GetHint = [table] { return (*table)->GetHint(); };
-    controls.HintAnimation = [table](std::vector<MoveData> moves) {
-        (*table)->animationManagerScript->HintAnimation(std::move(moves));
-    };
-    controls.Undo = [table] { (*table)->Undo(); };
-    controls.AutoComplete = [table] { (*table)->AutoComplete(); };
-    controls.AutoPlay = [advisor] { advisor->ShowMeFromHere(); };
-    controls.NoUsefulMove = [advisor] {
-        if (GameStates* states = advisor->states; states && states->currentGameState.isPlaying)
-            advisor->GameLost(states->currentGameState);
-    };
-    controls.SeeWhereItSlipped = [advisor] { advisor->SeeWhereItSlipped(); };
-    controls.EndAutoPlay = [table] { (*table)->EndAutoPlay(); };
-    controls.ClearAutoComplete = [table] { (*table)->isAutoComplete = false; };
-    controls.SetPaused = [table](bool paused) { (*table)->SetReplayPaused(paused); };
-    controls.SetReplaySpeed = [table](float seconds) { (*table)->SetReplaySpeed(seconds); };
-    return controls;
-}
 
 // The packaged service configuration. The desktop game ships it enciphered
 // with the build's passphrase; the web build, which has no cipher, ships the
@@ -251,12 +229,9 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     if (options.seed) modes->random.seed(*options.seed);
 
     auto* holder = session->AddComponent<ScreensLinkHolder>();
-    holder->link = std::make_unique<SessionLink>(*states, *modes);
-    auto table = std::make_shared<GameManager*>(nullptr);
-    ScreensSetup setup;
-    setup.session = holder->link.get();
-    setup.table = ControlsOf(table, advisor);
-    UIManager* ui = BuildScreens(setup);
+    holder->session = std::make_unique<SessionLink>(*states, *modes);
+    holder->table = std::make_unique<TableLink>(*advisor);
+    UIManager* ui = BuildScreens({*holder->session, *holder->table});
     ui->SetQuitApp(hooks.quitApp);
 
     // The card faces arrive through the theme loader (its boot load), so the
@@ -264,26 +239,28 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     auto tablePictures = [](const std::string& path) -> std::shared_ptr<Texture> {
         return path.find("/cf/") == std::string::npos ? LoadTexture(path) : nullptr;
     };
-    *table = BuildTable(nullptr, *states, *ui, TableArt::Load(Paths::ResourcesFolder(), tablePictures));
+    GameManager* table = BuildTable(nullptr, *states, *ui, TableArt::Load(Paths::ResourcesFolder(), tablePictures));
+    holder->table->Bind(*table);
 
     SceneObject* loaderObject = SceneObject::Create("LoadAssetBundles");
     auto* loader = loaderObject->AddComponent<LoadAssetBundles>();
-    loader->gameManager = *table;
+    loader->gameManager = table;
     // The loading view of the boot scene follows the boot loads while it shows.
     loader->updateSlider = [](float progress) {
         if (auto* loading = FindObjectOfType<LoadingGameView>()) loading->OnUpdateProcessLoading(progress >= 1, progress);
     };
     states->bootAssets = loader;
     ThemesManager* themes =
-        BuildThemesScreen(ui, ui->Screen(GameScreen::Settings)->Parent(), {*table, loader, &states->playerStat, backgroundImage});
+        BuildThemesScreen(ui, ui->Screen(GameScreen::Settings)->Parent(),
+                          {table, loader, &states->playerStat, backgroundImage});
     loader->ChangeBG = [themes](SpritePtr sprite, int id) { themes->ChangeBG(std::move(sprite), id); };
     loader->ChangeCardFace = [themes](const SpriteAtlas& atlas, int id) { themes->ChangeCardFace(atlas, id); };
-    auto handMode = [gm = *table](bool leftHanded) { gm->handMode->ChangeHandMode(leftHanded); };
+    auto handMode = [gm = table](bool leftHanded) { gm->handMode->ChangeHandMode(leftHanded); };
     ui->Parts().settings->ChangeHandMode = handMode;
     states->ApplyHandMode = handMode;
     states->LoadThemes = [themes] { themes->LoadThemes(); };
-    AdsManager* ads = BuildAds(options, ui, states, *table, themes);
-    BuildRating(hooks, ui, states, *table, themes, ads);
+    AdsManager* ads = BuildAds(options, ui, states, table, themes);
+    BuildRating(hooks, ui, states, table, themes, ads);
     GameServices::Link(states, themes);
     LeaderboardLink::Build(GameServices::ServerAddress(options), ui, states);
 
@@ -296,19 +273,19 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     states->PlayWinSound = [] {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayWin();
     };
-    (*table)->animationManagerScript->hooks.endWinSound = [] {
+    table->animationManagerScript->hooks.endWinSound = [] {
         if (AudioManager* audio = AudioManager::Instance()) audio->endWinSound();
     };
 
-    states->gameManagerScript = *table;
+    states->gameManagerScript = table;
     states->uIManagerScript = ui;
     advisor->states = states;
-    advisor->table = *table;
+    advisor->table = table;
     advisor->screens = ui;
     states->OnGameLost = [advisor](const CurrentGameState& ended) { advisor->GameLost(ended); };
     states->gameModes = modes;
     modes->gameStates = states;
-    modes->gameManager = *table;
+    modes->gameManager = table;
     modes->screens = ui;
 }
 }  // namespace

@@ -123,9 +123,9 @@ struct Builder {
             entries.push_back({"mode", "Mode", "mode", [m, mode] { m->SettingButtonClick(mode); }});
         entries.push_back({"newgame", "New", "newgame", [m] { m->NewGameClick(); }});
         entries.push_back({"replay", "Replay", "replay", [m] { m->ReplayDealClick(); }});
-        if (setup.table.HasHint()) entries.push_back({"hint", "Hint", "hint", [m] { m->HintsClick(); }});
-        if (setup.table.Undo) entries.push_back({"undo", "Undo", "undo", [m] { m->UndoClick(); }});
-        if (setup.table.HasAutoPlay())
+        if (setup.table.Offered().hint) entries.push_back({"hint", "Hint", "hint", [m] { m->HintsClick(); }});
+        if (setup.table.Offered().undo) entries.push_back({"undo", "Undo", "undo", [m] { m->UndoClick(); }});
+        if (setup.table.Offered().demonstration)
             entries.push_back({"howtowin", "How to win", "howtowin", [m] { m->AutoPlayClick(); }});
         return entries;
     }
@@ -149,10 +149,11 @@ struct Builder {
 
     // The offer after a lost game, in the auto-complete button's place (a lost desk offers no auto-complete).
     void BuildSlipOffer(SceneObject* canvas) {
-        if (!setup.table.SeeWhereItSlipped) return;
+        if (!setup.table.Offered().slipOffer) return;
         Button* button = art.Pill(canvas, "slipped", "See where it slipped", "", {0, 0}, {640, 116},
                                   UiPalette::Accent, UiPalette::OnAccent);
-        button->onClick.AddListener(setup.table.SeeWhereItSlipped);
+        TableControls* table = &setup.table;
+        button->onClick.AddListener([table] { table->SeeWhereItSlipped(); });
         parts.footerAnchors.push_back(Anchor(&button->Object(), EdgeAnchor::Edge::Bottom, FooterHeight + 90, false));
         parts.slipOffer = &button->Object();
         parts.slipOffer->SetActive(false);
@@ -160,7 +161,7 @@ struct Builder {
     }
 
     void BuildAutoComplete(SceneObject* canvas) {
-        if (!setup.table.AutoComplete) return;
+        if (!setup.table.Offered().autoComplete) return;
         UIManager* m = ui;
         Button* button = art.Pill(canvas, "autocomplete", "Auto Complete", "autocomplete", {0, 0}, {560, 116},
                                   UiPalette::Accent, UiPalette::OnAccent);
@@ -218,7 +219,7 @@ struct Builder {
     }
 
     void BuildAutoPlayBar(SceneObject* canvas) {
-        if (!setup.table.HasAutoPlay()) return;
+        if (!setup.table.Offered().demonstration) return;
         UIManager* m = ui;
         Image* strip = art.Plain(canvas, "AutoPlayBar", {0, 0}, {Width, FooterHeight}, UiPalette::Strip);
         SceneObject* bar = &strip->Object();
@@ -279,15 +280,15 @@ struct Builder {
             Screen(canvas, "DailyChallenge", GameScreen::DailyChallenge, DailyScreenLayout::Panel, true);
         MakeCloseButton(ui, art, screen, "daily-close", DailyScreenLayout::CloseAt);
         UIManager* m = ui;
-        ScreenSession* session = setup.session;
+        ScreenSession* session = &setup.session;
         DailyLinks links;
-        links.today = [session] { return session ? session->Today() : CalendarDays::LocalToday(); };
-        links.player = [session]() -> PlayerStat* { return session ? &session->Player() : nullptr; };
+        links.today = [session] { return session->Today(); };
+        links.player = [session]() -> PlayerStat* { return &session->Player(); };
         links.draw1Pick = [m] { return m->IsDraw1Pick(); };
         links.setDraw1Pick = [m](bool drawOne) { m->SetDraw1Pick(drawOne); };
         links.setDayPick = [m](CalendarDay day) { m->SetDayPick(day); };
         links.difficulty = [session](CalendarDay day, bool drawOne) {
-            return session ? session->DailyDifficulty(day, drawOne) : std::string();
+            return session->DailyDifficulty(day, drawOne);
         };
         links.play = [m] { m->DailyPlayClick(true); };
         links.playSound = [m](const std::string& name) { m->PlaySound(name); };
@@ -329,7 +330,7 @@ struct Builder {
 UIManager* BuildScreens(const ScreensSetup& setup) {
     SceneObject* holder = SceneObject::Create("UIManager");
     UIManager* ui = holder->AddComponent<UIManager>();
-    ui->SetSession(setup.session);
+    ui->SetSession(&setup.session);
     ui->SetTable(setup.table);
 
     Builder build{ui, setup, {}};
@@ -355,16 +356,14 @@ UIManager* BuildScreens(const ScreensSetup& setup) {
     build.BuildBlocker(build.MakeCanvas("BlockerCanvas", setup.sortingOrder + 90));
     auto* cinematic = SceneObject::Create("CinematicTool", holder)->AddComponent<CinematicTool>();
     cinematic->manager = ui;
-    ScreenSession* session = setup.session;
-    cinematic->stageSource = [session] { return session ? session->Stage() : CinematicStage{}; };
+    ScreenSession* session = &setup.session;
+    cinematic->stageSource = [session] { return session->Stage(); };
     build.parts.cinematic = cinematic;
     ui->Attach(std::move(build.parts));
-    if (setup.session) {
-        Handle<UIManager> manager(ui);
-        setup.session->SetWinHook([manager](int step, int score, int total, int seconds) {
-            if (manager) manager->OnWinSequence(step, score, total, seconds);
-        });
-    }
+    Handle<UIManager> manager(ui);
+    setup.session.SetWinHook([manager](int step, int score, int total, int seconds) {
+        if (manager) manager->OnWinSequence(step, score, total, seconds);
+    });
     return ui;
 }
 

@@ -11,8 +11,9 @@
 //
 // Layout units follow the 1080 x 1920 portrait reference; the strips keep to
 // the screen's edges on taller and wider screens. Footer buttons are built only
-// for the table operations that are set in the controls. The session's win
-// hook is pointed at the screen manager.
+// for the table operations the controls offer. The session's win hook is
+// pointed at the screen manager. The session and the controls are the
+// caller's and outlive the screens.
 //
 // The sound manager is built separately, with the first scene, since it
 // outlives scene loads.
@@ -27,8 +28,8 @@ class AudioManager;
 class UIManager;
 
 struct ScreensSetup {
-    ScreenSession* session = nullptr;
-    TableControls table;
+    ScreenSession& session;
+    TableControls& table;
     // Drawing order of the HUD canvas; the others follow it.
     int sortingOrder = 10;
 };

@@ -66,6 +66,10 @@ std::string UIManager::WrapWords(const std::string& text, size_t width) {
 
 CurrentGameState* UIManager::Game() const { return session_ ? &session_->GameState() : nullptr; }
 
+TableControls::Offers UIManager::Offered() const {
+    return table_ ? table_->Offered() : TableControls::Offers{false, false, false, false, false};
+}
+
 // --- 1. Lifecycle and back key --------------------------------------------------------
 
 void UIManager::Start() { StartRoutine(TimeDisplay()); }

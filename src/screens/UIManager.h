@@ -47,7 +47,7 @@ public:
     // --- Wiring (the screens builder and the app) -------------------------------------
     void SetSession(ScreenSession* session) { session_ = session; }
     ScreenSession* Session() const { return session_; }
-    void SetTable(TableControls table) { table_ = std::move(table); }
+    void SetTable(TableControls& table) { table_ = &table; }
     // The built pieces, handed over once.
     void Attach(ScreenParts parts) { parts_ = std::move(parts); }
     const ScreenParts& Parts() const { return parts_; }
@@ -164,13 +164,15 @@ private:
     void DealMode(gamesModeState mode, const char* action, const char* counter);
     void SetFooterShown(bool shown);
     CurrentGameState* Game() const;
+    // What the table offers; nothing before it is wired.
+    TableControls::Offers Offered() const;
     void ShowModeDetail();
     void ShowStatPage(int page, const char* action);
 
     ScreenStack screens_;
     ScreenParts parts_;
     ScreenSession* session_ = nullptr;
-    TableControls table_;
+    TableControls* table_ = nullptr;
     std::function<void()> quitApp_;
     std::function<bool()> isNetworkReachable_;
     bool draw1Pick_ = true;

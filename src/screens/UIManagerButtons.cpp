@@ -88,77 +88,77 @@ void UIManager::DailyPlayClick(bool haveSound) {
 
 void UIManager::HintsClick() {
     CurrentGameState* game = Game();
-    if (!game || !table_.HasHint()) return;
+    if (!game || !Offered().hint) return;
     ++game->HintCount;
-    std::vector<MoveData> moves = table_.GetHint();
+    std::vector<MoveData> moves = table_->GetHint();
     if (!moves.empty() && moves.front().to.LocationCode == Location::Stock) {
         session_->SendGameplayTracking("gameplay_stage_lose", {"gameplay_progression", session_->Progression()});
         ShowAnnouncement(NoUsefulMove);
         announcementFade_ = StartRoutine(FadeOutLater(NoMoveAnnouncementSeconds));
         PlaySound("CardError");
-        if (table_.NoUsefulMove) table_.NoUsefulMove();
+        table_->NoUsefulMove();
         return;
     }
-    table_.HintAnimation(std::move(moves));
+    table_->HintAnimation(std::move(moves));
 }
 
 void UIManager::UndoClick() {
     CurrentGameState* game = Game();
-    if (game && game->isPlaying && table_.Undo)
-        table_.Undo();
+    if (game && game->isPlaying && Offered().undo)
+        table_->Undo();
     else
         PlaySound("CardError");
 }
 
 void UIManager::AutoComplete() {
     ShowAutoComplete(false);
-    if (table_.AutoComplete) table_.AutoComplete();
+    if (Offered().autoComplete) table_->AutoComplete();
 }
 
 // --- How-to-win demonstration -----------------------------------------------------------
 
 void UIManager::AutoPlayClick() {
     CurrentGameState* game = Game();
-    if (!game || !table_.HasAutoPlay()) return;
+    if (!game || !Offered().demonstration) return;
     TrackingLog::Instance().SendScreenFlow("scr_ap_leaderboard_howtowin");
     if (parts_.normalSpeed) parts_.normalSpeed->SetIsOn(true);
     ShowAutoComplete(false);
     if (parts_.autoPlayBar) parts_.autoPlayBar->SetActive(true);
-    table_.AutoPlay();
+    table_->AutoPlay();
     SetFooterShown(false);
     game->isAutoPlay = true;
 }
 
 void UIManager::AutoPlay_Pause(bool b) {
-    if (!b || !table_.HasAutoPlay()) return;
+    if (!b || !Offered().demonstration) return;
     TrackingLog::Instance().SendScreenFlow("scr_ap_howtowin_pause");
-    table_.SetPaused(true);
+    table_->SetReplayPaused(true);
 }
 
 void UIManager::AutoPlay_Play(bool b) {
-    if (!b || !table_.HasAutoPlay()) return;
+    if (!b || !Offered().demonstration) return;
     TrackingLog::Instance().SendScreenFlow("scr_ap_howtowin_playx1");
-    table_.SetPaused(false);
-    table_.SetReplaySpeed(NormalReplaySpeed);
+    table_->SetReplayPaused(false);
+    table_->SetReplaySpeed(NormalReplaySpeed);
 }
 
 void UIManager::AutoPlay_X2(bool b) {
-    if (!b || !table_.HasAutoPlay()) return;
+    if (!b || !Offered().demonstration) return;
     TrackingLog::Instance().SendScreenFlow("scr_ap_howtowin_playx2");
-    table_.SetPaused(false);
-    table_.SetReplaySpeed(DoubleReplaySpeed);
+    table_->SetReplayPaused(false);
+    table_->SetReplaySpeed(DoubleReplaySpeed);
 }
 
 void UIManager::AutoPlay_X4(bool b) {
-    if (!b || !table_.HasAutoPlay()) return;
+    if (!b || !Offered().demonstration) return;
     TrackingLog::Instance().SendScreenFlow("scr_ap_howtowin_playx4");
-    table_.SetPaused(false);
-    table_.SetReplaySpeed(QuadReplaySpeed);
+    table_->SetReplayPaused(false);
+    table_->SetReplaySpeed(QuadReplaySpeed);
 }
 
 void UIManager::AutoPlayStop() {
-    if (!table_.HasAutoPlay()) return;
-    table_.ClearAutoComplete();
+    if (!Offered().demonstration) return;
+    table_->ClearAutoComplete();
     if (CurrentGameState* game = Game()) game->isAutoPlay = false;
     DisableAllSideUI();
     SetFooterShown(true);
@@ -167,7 +167,7 @@ void UIManager::AutoPlayStop() {
 
 // Ends the demonstration, then deals the same deal again one frame later.
 Routine UIManager::StopAutoPlay() {
-    table_.EndAutoPlay();
+    table_->EndAutoPlay();
     auto wait = LaterFrame();
     co_await wait;
     if (session_) session_->ReplayDeal();

@@ -54,6 +54,28 @@ public:
     void ReplayDeal() override { calls.push_back("ReplayDeal"); }
 };
 
+// Table controls that record their calls; hint answers come from `hint`.
+// Everything is offered but the slip offer, unless a test says otherwise.
+class RecordingTable : public TableControls {
+public:
+    Offers offers{true, true, true, true, false};
+    std::vector<MoveData> hint;
+    std::vector<std::string> calls;
+
+    Offers Offered() const override { return offers; }
+    std::vector<MoveData> GetHint() override { return hint; }
+    void HintAnimation(std::vector<MoveData> moves) override {
+        calls.push_back("HintAnimation " + std::to_string(moves.size()));
+    }
+    void Undo() override { calls.push_back("Undo"); }
+    void AutoComplete() override { calls.push_back("AutoComplete"); }
+    void AutoPlay() override { calls.push_back("AutoPlay"); }
+    void EndAutoPlay() override { calls.push_back("EndAutoPlay"); }
+    void ClearAutoComplete() override { calls.push_back("ClearAutoComplete"); }
+    void SetReplayPaused(bool paused) override { calls.push_back(paused ? "Paused" : "Playing"); }
+    void SetReplaySpeed(float speed) override { calls.push_back("Speed " + std::to_string(speed)); }
+};
+
 class ScreensTest : public ::testing::Test {
 protected:
     ScreensTest() {
@@ -70,29 +92,12 @@ protected:
         Paths::ResetToDefaults();
     }
 
-    // Table controls that record their calls; hint answers come from `hint`.
-    TableControls RecordingTable() {
-        TableControls t;
-        t.GetHint = [this] { return hint; };
-        t.HintAnimation = [this](std::vector<MoveData> moves) {
-            tableCalls.push_back("HintAnimation " + std::to_string(moves.size()));
-        };
-        t.Undo = [this] { tableCalls.push_back("Undo"); };
-        t.AutoComplete = [this] { tableCalls.push_back("AutoComplete"); };
-        t.AutoPlay = [this] { tableCalls.push_back("AutoPlay"); };
-        t.EndAutoPlay = [this] { tableCalls.push_back("EndAutoPlay"); };
-        t.ClearAutoComplete = [this] { tableCalls.push_back("ClearAutoComplete"); };
-        t.SetPaused = [this](bool paused) { tableCalls.push_back(paused ? "Paused" : "Playing"); };
-        t.SetReplaySpeed = [this](float speed) { tableCalls.push_back("Speed " + std::to_string(speed)); };
-        return t;
-    }
-
-    void Build(TableControls controls) {
-        ui = BuildScreens({&session, std::move(controls), 10});
+    void Build(TableControls& controls) {
+        ui = BuildScreens({session, controls, 10});
         ui->SetQuitApp([this] { quitted = true; });
         engine.RunFrames(2);
     }
-    void Build() { Build(RecordingTable()); }
+    void Build() { Build(table); }
 
     void Frames(int count) { engine.RunFrames(count); }
     // Long enough for a 0.25 s fade and the scheduler pass after it.
@@ -124,8 +129,9 @@ protected:
     Engine engine{platform};
     SilentAudio silent;
     FakeSession session;
-    std::vector<MoveData> hint;
-    std::vector<std::string> tableCalls;
+    RecordingTable table;
+    std::vector<MoveData>& hint = table.hint;
+    std::vector<std::string>& tableCalls = table.calls;
     AudioManager* audio = nullptr;
     UIManager* ui = nullptr;
     bool quitted = false;

@@ -282,9 +282,8 @@ TEST_F(ScreensTest, TheSpeedControlsSetTheReplayPlayer) {
 }
 
 TEST_F(ScreensTest, TheFooterLeavesOutButtonsTheTableDoesNotOfferYet) {
-    TableControls hintOnly;
-    hintOnly.GetHint = [] { return std::vector<MoveData>{}; };
-    hintOnly.HintAnimation = [](std::vector<MoveData>) {};
+    RecordingTable hintOnly;
+    hintOnly.offers = {true, false, false, false, false};
     Build(hintOnly);
     for (const char* present : {"mode", "newgame", "replay", "hint", "popup-yes", "random", "draw1"})
         EXPECT_NE(ui->FindButton(present), nullptr) << present;
