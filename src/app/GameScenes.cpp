@@ -3,6 +3,7 @@
 #include "app/BackgroundCover.h"
 #include "app/GameServices.h"
 #include "app/LeaderboardLink.h"
+#include "app/SessionHooksLink.h"
 #include "app/TableLink.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -128,11 +129,12 @@ void BuildBoot(Scene&, const std::function<bool()>& resourcesReady) {
 
 // --- 2. Main scene ----------------------------------------------------------------------
 
-// The screens' links to the session and the table live with the session object.
-class ScreensLinkHolder : public Component {
+// The links between the session, the screens and the table live with the session object.
+class LinksHolder : public Component {
 public:
     std::unique_ptr<SessionLink> session;
     std::unique_ptr<TableLink> table;
+    std::unique_ptr<SessionHooksLink> hooks;
 };
 
 // The packaged service configuration. The desktop game ships it enciphered
@@ -178,7 +180,6 @@ AdsManager* BuildAds(const GameOptions& options, UIManager* ui, GameStates* stat
     const AdsScreen screen = BuildAdsScreen(ui);
     AdsManager* ads = BuildAdsManager(ui, screen, MakeAdsSdk(options, ui, screen),
                                       [states] { return states->DoneBooting; });
-    states->AdsPlayGame = [ads] { ads->PlayGame(); };
     table->animationManagerScript->hooks.showInterstitial = [ads] { ads->ShowInterstitial(); };
     themes->links.showRewardedVideo = [ads](std::function<void()> reward, std::function<void()> error,
                                             std::function<void()> noReward) {
@@ -189,8 +190,8 @@ AdsManager* BuildAds(const GameOptions& options, UIManager* ui, GameStates* stat
 
 // The rating prompts, their pop-up in the screen manager's dialog and the
 // store review that opens the store page.
-void BuildRating(const GameScenes::Hooks& hooks, UIManager* ui, GameStates* states, GameManager* table,
-                 ThemesManager* themes, AdsManager* ads) {
+RatingManager* BuildRating(const GameScenes::Hooks& hooks, UIManager* ui, GameManager* table, ThemesManager* themes,
+                           AdsManager* ads) {
     LoadServiceConfig();
     auto* review = SceneObject::Create("ReviewGame")->AddComponent<ReviewGame>();
     review->reviewManager = std::make_shared<UrlStoreReview>(StorePage(), hooks.urlOpener);
@@ -207,7 +208,7 @@ void BuildRating(const GameScenes::Hooks& hooks, UIManager* ui, GameStates* stat
     links.leavingForStore = [ads] { ads->isPauseByAd = true; };
     themes->links.showRatePopup = [rating](std::function<void()> accepted) { rating->ShowRatePopup(std::move(accepted)); };
     table->animationManagerScript->hooks.showRatingPopup = [rating] { return rating->ShowPopup(); };
-    states->PreCheckRewardRating = [rating] { rating->PreCheckRewardRating(); };
+    return rating;
 }
 
 void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hooks) {
@@ -228,7 +229,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     }
     if (options.seed) modes->random.seed(*options.seed);
 
-    auto* holder = session->AddComponent<ScreensLinkHolder>();
+    auto* holder = session->AddComponent<LinksHolder>();
     holder->session = std::make_unique<SessionLink>(*states, *modes);
     holder->table = std::make_unique<TableLink>(*advisor);
     UIManager* ui = BuildScreens({*holder->session, *holder->table});
@@ -255,24 +256,14 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
                           {table, loader, &states->playerStat, backgroundImage});
     loader->ChangeBG = [themes](SpritePtr sprite, int id) { themes->ChangeBG(std::move(sprite), id); };
     loader->ChangeCardFace = [themes](const SpriteAtlas& atlas, int id) { themes->ChangeCardFace(atlas, id); };
-    auto handMode = [gm = table](bool leftHanded) { gm->handMode->ChangeHandMode(leftHanded); };
-    ui->Parts().settings->ChangeHandMode = handMode;
-    states->ApplyHandMode = handMode;
-    states->LoadThemes = [themes] { themes->LoadThemes(); };
+    ui->Parts().settings->ChangeHandMode = [table](bool leftHanded) { table->handMode->ChangeHandMode(leftHanded); };
     AdsManager* ads = BuildAds(options, ui, states, table, themes);
-    BuildRating(hooks, ui, states, table, themes, ads);
+    RatingManager* rating = BuildRating(hooks, ui, table, themes, ads);
     GameServices::Link(states, themes);
-    LeaderboardLink::Build(GameServices::ServerAddress(options), ui, states);
-
-    states->ApplySoundSettings = [](bool sound, bool music) {
-        if (AudioManager* audio = AudioManager::Instance()) {
-            audio->SoundEffect(sound);
-            audio->Music(music);
-        }
-    };
-    states->PlayWinSound = [] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlayWin();
-    };
+    LeaderboardLink* leaderboard = LeaderboardLink::Build(GameServices::ServerAddress(options), ui, states);
+    holder->hooks = std::make_unique<SessionHooksLink>(
+        SessionHooksLink::Parts{*themes, *table, *rating, *ads, *advisor, *leaderboard});
+    states->SetHooks(*holder->hooks);
     table->animationManagerScript->hooks.endWinSound = [] {
         if (AudioManager* audio = AudioManager::Instance()) audio->endWinSound();
     };
@@ -282,7 +273,6 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     advisor->states = states;
     advisor->table = table;
     advisor->screens = ui;
-    states->OnGameLost = [advisor](const CurrentGameState& ended) { advisor->GameLost(ended); };
     states->gameModes = modes;
     modes->gameStates = states;
     modes->gameManager = table;

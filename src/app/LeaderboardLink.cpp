@@ -41,13 +41,14 @@ std::string LeaderboardLink::PlayerId() {
     return id;
 }
 
+void LeaderboardLink::SubmitWin(const CurrentGameState& game) { client->Submit(WinOf(game, player)); }
+
 LeaderboardLink* LeaderboardLink::Build(const std::string& server, UIManager* ui, GameStates* states) {
     auto* link = SceneObject::Create("Leaderboard")->AddComponent<LeaderboardLink>();
     link->client = std::make_unique<LeaderboardClient>(server,
                                                        Paths::DataFolder() + "/" + LeaderboardClient::QueueFileName);
     LeaderboardClient* client = link->client.get();
-    const std::string player = PlayerId();
-    states->SubmitWin = [client, player](const CurrentGameState& game) { client->Submit(WinOf(game, player)); };
+    link->player = PlayerId();
     ui->SetNetworkReachable([client] { return client->Reachable(); });
     if (LeaderBoardUI* board = ui->Parts().leaderboard) {
         board->deskId = [states] { return states->CurrentDeskId(); };

@@ -1,13 +1,15 @@
 #pragma once
 // Wires the leaderboard to the game's server (GameServices::ServerAddress):
 // the player's id made once and kept as the setting "PlayerId", won Winning
-// games sent with their line, and the leaderboard screen's rows and button.
+// games sent with their line (SubmitWin), and the leaderboard screen's rows
+// and button.
 // The client lives on a scene object.
 
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "model/CurrentGameState.h"
 #include "services/LeaderboardClient.h"
 
 class GameStates;
@@ -16,6 +18,10 @@ class UIManager;
 class LeaderboardLink : public Component {
 public:
     std::unique_ptr<LeaderboardClient> client;
+    std::string player;  // the stored player id
+
+    // A won Winning game, with its line, queued for the server.
+    void SubmitWin(const CurrentGameState& game);
 
     // The stored player id, made and stored on first use.
     static std::string PlayerId();

@@ -16,6 +16,7 @@
 #include "services/TrackingLog.h"
 #include "session/BootAssets.h"
 #include "session/GameModes.h"
+#include "session/SessionHooks.h"
 #include "session/SessionScreens.h"
 #include "table/GameManager.h"
 
@@ -43,9 +44,10 @@ bool DeskHasContent(const DeskData& desk) {
 // --- 1. Start-up --------------------------------------------------------------------
 
 void GameStates::Start() {
-    if (!gameManagerScript) {
-        Log::Error("GameStates: no table wired; the game cannot start");
-        assert(!"GameStates started without its table");
+    if (!gameManagerScript || !hooks_) {
+        Log::Error(std::string("GameStates: no ") + (gameManagerScript ? "session hooks" : "table") +
+                   " wired; the game cannot start");
+        assert(!"GameStates started without its table or its hooks");
         return;
     }
     StartRoutine(StartUp());
@@ -67,25 +69,20 @@ Routine GameStates::LoadData() {
 Routine GameStates::StartUp() {
     co_await LoadData();
     gameManagerScript->generateCardInstance();
-    if (!bootAssets) {
-        Log::Error("GameStates: no asset loader wired; the boot loads do not start");
-    } else {
+    if (bootAssets)
         bootAssets->GetAsset();
-        if (!LoadThemes) {
-            bootAssets->LoadBgAsset(playerStat.setting.BgThemesIndex);
-            bootAssets->LoadCFAsset(playerStat.setting.CardFaceIndex);
-        }
-    }
-    if (LoadThemes) LoadThemes();  // loads the saved background and card face, the two other boot loads
-    if (ApplyHandMode) ApplyHandMode(playerStat.setting.LeftHand);
-    if (PreCheckRewardRating) PreCheckRewardRating();
+    else
+        Log::Error("GameStates: no asset loader wired; the boot loads do not start");
+    hooks_->LoadThemes();  // loads the saved background and card face, the two other boot loads
+    hooks_->ApplyHandMode(playerStat.setting.LeftHand);
+    hooks_->PreCheckRewardRating();
     auto booted = [this] { return DoneBooting; };
     co_await Until(booted);
     co_await NextFrame();
 
     CalendarDay today = Today();
     playerStat.dailyDatas.Upkeep(int(today.year()), int(unsigned(today.month())));
-    if (ApplySoundSettings) ApplySoundSettings(playerStat.setting.Sound, playerStat.setting.Music);
+    hooks_->ApplySoundSettings(playerStat.setting.Sound, playerStat.setting.Music);
     if (uIManagerScript) {
         uIManagerScript->SetDraw1Pick(playerStat.setting.Draw1);
         uIManagerScript->StartDailyCalendars();
@@ -219,7 +216,7 @@ void GameStates::EndPlay() {
         tracking.SendEvent("pause_returning_behaviour",
                            {"behaviour", game.isDone ? "continue_and_finish" : "continue_and_quit"});
     }
-    if (game.isPlaying && !game.isDone && OnGameLost) OnGameLost(game);
+    if (game.isPlaying && !game.isDone) hooks_->OnGameLost(game);
     if (game.isPlaying) {
         tracking.SendEvent("end_level", {"time_played", std::to_string(static_cast<int>(game.PlayTime) / 60)});
         if (game.ModeStates == gamesModeState::Vegas) EndVegasGame();
@@ -236,7 +233,7 @@ void GameStates::EndVegasGame() {
     vegas.MoneyWon += game.Score;
     vegas.HighScore = std::max(vegas.HighScore, vegas.Bankroll());
     if (game.isDone) {
-        if (PlayWinSound) PlayWinSound();
+        hooks_->PlayWinSound();
         if (OnWinSequence) OnWinSequence(game.Step, game.Score, game.Score, static_cast<int>(game.PlayTime));
     }
 }
@@ -268,9 +265,9 @@ void GameStates::EndStandardGame() {
         oneGame.GamesWon = 1;
         oneGame.FewestMove = game.Step;
         oneGame.HighScore = game.Score;
-        if (PlayWinSound) PlayWinSound();
+        hooks_->PlayWinSound();
         if (OnWinSequence) OnWinSequence(game.Step, gameScore, game.Score, seconds);
-        if (game.ModeStates == gamesModeState::Winning && !game.isAutoPlay && SubmitWin) SubmitWin(game);
+        if (game.ModeStates == gamesModeState::Winning && !game.isAutoPlay) hooks_->SubmitWin(game);
         if (game.ModeStates == gamesModeState::Daily) {
             if (uIManagerScript) uIManagerScript->MarkDailyDone(DayPlaying);
             auto& statuses = playerStat.setting.Draw1 ? playerStat.dailyDatas.Draw1Statuses
@@ -333,7 +330,7 @@ void GameStates::ResetGameRecord() {
     game.HintCount = 0;
     game.UndoCount = 0;
     game.Line.clear();
-    if (AdsPlayGame) AdsPlayGame();
+    hooks_->AdsPlayGame();
     if (uIManagerScript) uIManagerScript->ShowAutoComplete(false);
 }
 

@@ -24,6 +24,7 @@
 
 class BootAssets;
 class GameManager;
+class SessionHooks;
 class SessionScreens;
 class GameModes;
 
@@ -54,25 +55,11 @@ public:
 
     // Today's date for the calendar upkeep; tests and scripts may fix it.
     std::function<CalendarDay()> Today = CalendarDays::LocalToday;
-    // The sound manager's side, wired by the app: the saved sound and music
-    // switches at boot, and the win jingle.
-    std::function<void(bool sound, bool music)> ApplySoundSettings;
-    std::function<void()> PlayWinSound;
-    // The theme manager's boot load of the saved choices, and the left-handed
-    // table layout, wired by the app.
-    std::function<void()> LoadThemes;
-    std::function<void(bool leftHanded)> ApplyHandMode;
     // Called with the won game's figures when the win sequence should play
-    // (result screen and cinematics arrive later): step, score, total, seconds.
+    // (the screens' hook): step, score, total, seconds.
     std::function<void(int, int, int, int)> OnWinSequence;
-    // Told the record of a game that ends without a win, as it stood (the exact solver's point of no return).
-    std::function<void(const CurrentGameState&)> OnGameLost;
-    // The ads manager's count of games played, told at the end of every game,
-    // and the rating manager's reward check once the player data is loaded.
-    std::function<void()> AdsPlayGame;
-    std::function<void()> PreCheckRewardRating;
-    // A won Winning game for the leaderboard, with its line, wired by the app.
-    std::function<void(const CurrentGameState&)> SubmitWin;
+    // What the session tells the rest of the game; wired by the app before start.
+    void SetHooks(SessionHooks& hooks) { hooks_ = &hooks; }
 
     // --- TableSession -----------------------------------------------------------
     CurrentGameState& GameState() override { return currentGameState; }
@@ -116,4 +103,5 @@ private:
     void ResetGameRecord();
 
     std::unique_ptr<PlayerDataFiles> files_;
+    SessionHooks* hooks_ = nullptr;
 };

@@ -11,12 +11,29 @@
 #include "model/DeskFixture.h"
 #include "services/EventLog.h"
 #include "session/GameStates.h"
+#include "session/SessionHooks.h"
+
+// Hooks that note the end-of-game calls.
+class RecordingHooks : public SessionHooks {
+public:
+    std::vector<std::string> calls;
+
+    void LoadThemes() override {}
+    void ApplyHandMode(bool) override {}
+    void PreCheckRewardRating() override {}
+    void ApplySoundSettings(bool, bool) override {}
+    void PlayWinSound() override { calls.push_back("PlayWinSound"); }
+    void SubmitWin(const CurrentGameState&) override { calls.push_back("SubmitWin"); }
+    void OnGameLost(const CurrentGameState&) override { calls.push_back("OnGameLost"); }
+    void AdsPlayGame() override { calls.push_back("AdsPlayGame"); }
+};
 
 // The session's game steps without a table: the component stays disabled, so
 // the engine never starts it, and the steps are called directly.
 class GameStatesTest : public ::testing::Test {
 protected:
     TempFolder data;
+    RecordingHooks hooks;
     HeadlessPlatform platform{{1080, 1920}};
     Engine engine{platform};
     GameStates* states = nullptr;
@@ -27,6 +44,7 @@ protected:
         SceneObject* object = SceneObject::Create("GameStates");
         states = object->AddComponent<GameStates>();
         states->SetEnabled(false);
+        states->SetHooks(hooks);
         game = &states->currentGameState;
         engine.RunFrame();  // gives the frame clock its step
         MakeTrackingReady(engine);
@@ -220,4 +238,16 @@ TEST_F(GameStatesTest, AGamesEventsCarryTheirOwnGameplayAndContextPairsInOrder) 
                 EXPECT_EQ(pairs[ownSize + 2 * k], context[k]) << c.name << " " << name;
         }
     }
+}
+
+TEST_F(GameStatesTest, TheEndOfEachGameIsToldToTheHooks) {
+    Begin(gamesModeState::Winning);
+    states->EndPlay();
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"OnGameLost", "AdsPlayGame"})) << "abandoned";
+
+    hooks.calls.clear();
+    Begin(gamesModeState::Winning);
+    game->isDone = true;
+    states->EndPlay();
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"PlayWinSound", "SubmitWin", "AdsPlayGame"})) << "won";
 }
