@@ -26,6 +26,14 @@ PositionTable::Added PositionTable::Add(const PositionKey& key) {
     return Added::New;
 }
 
+bool PositionTable::Contains(const PositionKey& key) const {
+    const std::size_t capacity = slots_.size();
+    if (capacity == 0) return false;
+    for (std::size_t i = Home(key.value, capacity); slots_[i] != 0; i = i + 1 == capacity ? 0 : i + 1)
+        if (slots_[i] == key.value) return true;
+    return false;
+}
+
 void PositionTable::Clear() {
     std::fill(slots_.begin(), slots_.end(), 0);
     count_ = 0;

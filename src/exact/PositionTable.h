@@ -16,6 +16,7 @@ public:
 
     explicit PositionTable(std::size_t maxBytes);
     Added Add(const PositionKey& key);
+    bool Contains(const PositionKey& key) const;
     // Forgets every position, keeping the memory.
     void Clear();
     std::size_t PeakBytes() const { return peakBytes_; }
