@@ -20,7 +20,11 @@ constexpr int TalonToPile = 50;
 constexpr int EmptyAPile = 30;
 constexpr int ShuffleFaceUp = 10;
 constexpr int FoundationDown = 0;
-constexpr std::uint64_t ShakeRange = 30;  // a shaken order moves a move past others up to this far apart
+// A shaken order moves a move past others up to this far apart: mildly for
+// even shakes, keeping most of the order's sense, widely for odd ones, to
+// reach lines the order would leave till last.
+constexpr std::uint64_t MildShake = 30;
+constexpr std::uint64_t WideShake = 100;
 
 bool Holds(int top, int card) { return top >= 0 && CardId::LiesOn(card, top); }
 
@@ -48,7 +52,7 @@ bool NothingNeeds(const ExactDesk& desk, int card) {
            desk.OnFoundation(sameColour) >= rank - 1;
 }
 
-// 0..ShakeRange-1, from the move and the shake alone.
+// 0 up to the shake's range, from the move and the shake alone.
 int Noise(const SearchMove& move, std::uint64_t shake) {
     std::uint64_t x = shake * 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(static_cast<std::uint8_t>(move.from)) |
                                                      static_cast<std::uint64_t>(static_cast<std::uint8_t>(move.index)) << 8 |
@@ -56,7 +60,7 @@ int Noise(const SearchMove& move, std::uint64_t shake) {
     x ^= x >> 31;
     x *= 0xBF58476D1CE4E5B9ull;
     x ^= x >> 29;
-    return static_cast<int>(x % ShakeRange);
+    return static_cast<int>(x % (shake % 2 ? WideShake : MildShake));
 }
 
 SearchMove Make(int from, int index, int to, int turns, int order) {

@@ -17,17 +17,18 @@ ExactSearch::ExactSearch(const SolveRules& rules, const SolveLimits& limits, con
       table_(limits.maxBytes - limits.maxBytes / StackShare) {}
 
 // Depth first search commits to its first choices; when those were poor it
-// can spend the whole budget under them. So it restarts a few times with a
-// growing node allowance and the move order shaken differently each time,
-// before a last run with what is left. Any run that ends without reaching
-// its allowance has searched everything: only then is the desk lost.
+// can spend the whole budget under them. So it runs again and again, the move
+// order shaken differently each time and each run allowed twice the nodes of
+// the one before, until a run ends within its allowance or the budget is
+// spent. A run that ends within its allowance has searched everything: only
+// then is the desk lost.
 SolveAnswer ExactSearch::Run(const ExactDesk& start) {
     for (std::uint64_t attempt = 0;; ++attempt) {
-        const bool last = attempt == Restarts;
-        const Outcome outcome = Attempt(start, attempt, last ? 0 : FirstAllowance << attempt);
+        const std::uint64_t allowance = FirstAllowance << std::min(attempt, MostDoublings);
+        const Outcome outcome = Attempt(start, attempt, allowance);
         if (outcome == Outcome::Won) return Answer(SolveResult::Won);
         if (outcome == Outcome::Lost) return Answer(SolveResult::Lost);
-        if (outcome == Outcome::Unknown || last) return Answer(SolveResult::Unknown);
+        if (outcome == Outcome::Unknown) return Answer(SolveResult::Unknown);
         table_.Clear();
     }
 }
@@ -36,7 +37,7 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
     frames_.clear();
     moves_.clear();
     steps_.clear();
-    const std::uint64_t stop = allowance ? nodes_ + allowance : 0;
+    const std::uint64_t stop = nodes_ + allowance;
     ExactDesk root = start;
     SearchFocus focus;
     switch (Enter(root, focus, true)) {
@@ -61,7 +62,7 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
         SearchFocus childFocus = rules_.FocusAfter(frame.desk, move);
         rules_.Apply(child, move, steps_);
         if (OverBudget()) return Outcome::Unknown;
-        if (stop && nodes_ >= stop) return Outcome::Restart;
+        if (nodes_ >= stop) return Outcome::Restart;
         const Visit visit = Enter(child, childFocus, Location::IsPile(move.to));
         if (visit == Visit::Won) return Outcome::Won;
         if (visit == Visit::Full) return Outcome::Unknown;

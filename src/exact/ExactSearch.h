@@ -33,10 +33,10 @@ private:
     };
     enum class Visit { Open, Won, Seen, Full };
     enum class Outcome { Won, Lost, Unknown, Restart };
-    static constexpr std::uint64_t Restarts = 7;
     static constexpr std::uint64_t FirstAllowance = 2'000;  // nodes; doubled for each restart
+    static constexpr std::uint64_t MostDoublings = 40;      // past any budget
 
-    // One depth-first run; shake 0 keeps the moves' own order. allowance 0: none.
+    // One depth-first run of at most allowance nodes; shake 0 keeps the moves' own order.
     Outcome Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance);
 
     // focus: what the next move must involve (see ExactMoves::FocusAfter);
