@@ -81,7 +81,8 @@ struct BenchTable {
 
     BenchTable(Platform& platform, const TableArt& art) : engine(platform) {
         engine.SetTargetFrameRate(0);
-        table = BuildTable(nullptr, session, screens, art);
+        table = BuildTable(nullptr, session, art);
+        table->BindScreens(screens);
         engine.RunFrame();
         table->generateCardInstance();
         engine.RunFrames(2);

@@ -231,17 +231,18 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
 
     auto* holder = session->AddComponent<LinksHolder>();
     holder->session = std::make_unique<SessionLink>(*states, *modes);
-    holder->table = std::make_unique<TableLink>(*advisor);
-    UIManager* ui = BuildScreens({*holder->session, *holder->table});
-    ui->SetQuitApp(hooks.quitApp);
-
-    // The card faces arrive through the theme loader (its boot load), so the
-    // table's own art skips them rather than decoding all 52 twice.
+    // The table first: the screens are built on its operations, and it
+    // reports to them once they are. The card faces arrive through the theme
+    // loader (its boot load), so the table's own art skips them rather than
+    // decoding all 52 twice.
     auto tablePictures = [](const std::string& path) -> std::shared_ptr<Texture> {
         return path.find("/cf/") == std::string::npos ? LoadTexture(path) : nullptr;
     };
-    GameManager* table = BuildTable(nullptr, *states, *ui, TableArt::Load(Paths::ResourcesFolder(), tablePictures));
-    holder->table->Bind(*table);
+    GameManager* table = BuildTable(nullptr, *states, TableArt::Load(Paths::ResourcesFolder(), tablePictures));
+    holder->table = std::make_unique<TableLink>(*table, *advisor);
+    UIManager* ui = BuildScreens({*holder->session, *holder->table});
+    ui->SetQuitApp(hooks.quitApp);
+    table->BindScreens(*ui);
 
     SceneObject* loaderObject = SceneObject::Create("LoadAssetBundles");
     auto* loader = loaderObject->AddComponent<LoadAssetBundles>();

@@ -1,21 +1,14 @@
 #include "app/TableLink.h"
 
-#include <stdexcept>
-
 #include "session/ExactAdvisor.h"
 #include "session/GameStates.h"
 #include "table/AnimationManager.h"
 #include "table/GameManager.h"
 
-GameManager& TableLink::Table() const {
-    if (!table_) throw std::logic_error("The screens used the table before it was bound to them");
-    return *table_;
-}
-
-std::vector<MoveData> TableLink::GetHint() { return Table().GetHint(); }
+std::vector<MoveData> TableLink::GetHint() { return table_.GetHint(); }
 
 void TableLink::HintAnimation(std::vector<MoveData> moves) {
-    Table().animationManagerScript->HintAnimation(std::move(moves));
+    table_.animationManagerScript->HintAnimation(std::move(moves));
 }
 
 void TableLink::NoUsefulMove() {
@@ -23,18 +16,18 @@ void TableLink::NoUsefulMove() {
         advisor_.GameLost(states->currentGameState);
 }
 
-void TableLink::Undo() { Table().Undo(); }
+void TableLink::Undo() { table_.Undo(); }
 
-void TableLink::AutoComplete() { Table().AutoComplete(); }
+void TableLink::AutoComplete() { table_.AutoComplete(); }
 
 void TableLink::AutoPlay() { advisor_.ShowMeFromHere(); }
 
-void TableLink::EndAutoPlay() { Table().EndAutoPlay(); }
+void TableLink::EndAutoPlay() { table_.EndAutoPlay(); }
 
-void TableLink::ClearAutoComplete() { Table().isAutoComplete = false; }
+void TableLink::ClearAutoComplete() { table_.isAutoComplete = false; }
 
-void TableLink::SetReplayPaused(bool paused) { Table().SetReplayPaused(paused); }
+void TableLink::SetReplayPaused(bool paused) { table_.SetReplayPaused(paused); }
 
-void TableLink::SetReplaySpeed(float seconds) { Table().SetReplaySpeed(seconds); }
+void TableLink::SetReplaySpeed(float seconds) { table_.SetReplaySpeed(seconds); }
 
 void TableLink::SeeWhereItSlipped() { advisor_.SeeWhereItSlipped(); }

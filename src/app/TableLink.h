@@ -2,8 +2,8 @@
 // The screens' table operations (TableControls) over the table controller,
 // with the exact solver's advisor taking the how-to-win press (a line from
 // here, or the catalogue's), the stuck game and the offer to see where it
-// slipped. The table is bound once it is built; an operation before that is
-// a wiring fault and throws.
+// slipped. The app builds the table before the screens, so both are there
+// from the start.
 
 #include "screens/TableControls.h"
 
@@ -12,8 +12,7 @@ class GameManager;
 
 class TableLink : public TableControls {
 public:
-    explicit TableLink(ExactAdvisor& advisor) : advisor_(advisor) {}
-    void Bind(GameManager& table) { table_ = &table; }
+    TableLink(GameManager& table, ExactAdvisor& advisor) : table_(table), advisor_(advisor) {}
 
     std::vector<MoveData> GetHint() override;
     void HintAnimation(std::vector<MoveData> moves) override;
@@ -28,8 +27,6 @@ public:
     void SeeWhereItSlipped() override;
 
 private:
-    GameManager& Table() const;
-
+    GameManager& table_;
     ExactAdvisor& advisor_;
-    GameManager* table_ = nullptr;
 };

@@ -30,11 +30,15 @@ void GameManager::Awake() {
     FoundationsList.assign(DeskData::FoundationCount, CardList{});
 }
 
-void GameManager::Bind(TableSession& session, TableScreens& screens) {
+void GameManager::Bind(TableSession& session) {
     gameStates = &session;
-    UIManagerScript = &screens;
     rules_ = std::make_unique<SessionRules>(session);
     gamePlayTool.context = rules_.get();
+}
+
+void GameManager::BindScreens(TableScreens& screens) {
+    UIManagerScript = &screens;
+    if (animationManagerScript) animationManagerScript->screens = &screens;
 }
 
 void GameManager::ApplyAspect(float aspect) {

@@ -107,7 +107,9 @@ public:
 
     // --- Lifecycle and wiring
     void Awake() override;
-    void Bind(TableSession& session, TableScreens& screens);
+    void Bind(TableSession& session);
+    // The screens the table and its animations report to; bound once they are built.
+    void BindScreens(TableScreens& screens);
     // Sets the full steps from a screen aspect (width / height); the pile
     // cards take the new steps at once.
     void ApplyAspect(float aspect);

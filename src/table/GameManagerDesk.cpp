@@ -140,28 +140,22 @@ void GameManager::UpdateCurrentDeskData() {
 }
 
 // --- Applying a move -----------------------------------------------------------------------------
-// The moving card is found by from's location code and index. A move out of a
-// pile that leaves a face-down card on top turns it over: +5 outside Vegas,
-// and a flip animation unless auto-complete runs.
+// The rules change the desk (GamePlayTool::ApplyMove, which also turns the
+// uncovered pile card up). What the table adds is the turn-over: +5 outside
+// Vegas, and a flip animation unless auto-complete runs.
 
 void GameManager::MoveDeskData(const CardData& from, const CardData& to) {
     DeskData& desk = *CurrentDeskData;
-    if (from.LocationCode == Location::Waste || Location::IsFoundation(from.LocationCode)) {
-        GamePlayTool::ApplyMove(desk, from, to);
-        return;
-    }
-    if (!Location::IsPile(from.LocationCode)) return;
-    auto* pile = desk.ListAt(from.LocationCode);
+    const auto* pile = Location::IsPile(from.LocationCode) ? desk.ListAt(from.LocationCode) : nullptr;
     CardRef uncovered;
     if (pile && from.index >= 1 && static_cast<size_t>(from.index) <= pile->size())
         uncovered = (*pile)[static_cast<size_t>(from.index - 1)];
-    const bool turnsOver = uncovered && uncovered->status == cardStatus::unshowedInPlie;
+    const bool faceDown = uncovered && uncovered->status == cardStatus::unshowedInPlie;
     const size_t before = pile ? pile->size() : 0;
     GamePlayTool::ApplyMove(desk, from, to);
-    if (!uncovered || pile->size() == before) return;  // not a move the rules apply
-    if (turnsOver && !IsVegas()) Score(from.LocationCode, to.LocationCode, true, uncovered->ID);
-    if (turnsOver && !isAutoComplete) {
+    if (!faceDown || pile->size() == before) return;  // nothing turned over, or a move the rules refused
+    if (!IsVegas()) Score(from.LocationCode, to.LocationCode, true, uncovered->ID);
+    if (!isAutoComplete) {
         if (Card* view = ViewOf(*uncovered)) StartFlip(view);
     }
-    uncovered->status = cardStatus::topOfPile;
 }

@@ -204,7 +204,7 @@ void BuildOverlays(GameManager& table, AnimationManager& animations, SceneObject
 
 // --- The table -----------------------------------------------------------------------------------
 
-GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, TableScreens& screens, const TableArt& art) {
+GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, const TableArt& art) {
     SceneObject* canvasObject = SceneObject::Create("GamePlayCanvas", canvasRoot);
     canvasObject->AddComponent<Canvas>()->SetReferenceSize(ReferenceSize);
     SceneObject* root = Child("Table", canvasObject, {}, ReferenceSize);
@@ -214,7 +214,7 @@ GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, TableScr
     auto* animations = canvasObject->AddComponent<AnimationManager>();
     table->autoPlayer = canvasObject->AddComponent<AutoPlayer>();
     table->autoPlayer->gameManager = table;
-    table->Bind(session, screens);
+    table->Bind(session);
     table->GamePlayCanvas = canvasObject;
     table->gameplayTranform = root;
     table->cinematicTranform = cinematic;
@@ -224,7 +224,6 @@ GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, TableScr
     table->cardPrefab = MakeCardTemplate();
     table->animationManagerScript = animations;
     animations->gameManager = table;
-    animations->screens = &screens;
 
     BuildTopRow(*table, *animations, root, art);
     BuildPiles(*table, root, art);

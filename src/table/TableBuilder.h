@@ -2,10 +2,12 @@
 // Builds the table in the main scene: the table canvas with the top row
 // (foundations, waste, stock button), the seven pile slots, the holders,
 // the ghost card, the glow, the particles, the pools, the card template,
-// and the table controller and animation manager wired to the session and
-// the screens. The 52 card views are made later by generateCardInstance.
+// and the table controller and animation manager wired to the session. The
+// screens, which are built on the table's operations, are bound after them;
+// the 52 card views are made later by generateCardInstance.
 //
-//     GameManager* table = BuildTable(nullptr, session, screens, TableArt::Load(folder, LoadTexture));
+//     GameManager* table = BuildTable(nullptr, session, TableArt::Load(folder, LoadTexture));
+//     table->BindScreens(screens);
 //
 // The canvas keeps the 1080 x 1920 reference inside the screen (matching the
 // width on narrow screens, the height on wide ones); the table hangs below the
@@ -16,7 +18,6 @@
 
 class GameManager;
 class SceneObject;
-class TableScreens;
 class TableSession;
 
 // The template of a card view: image, child layout, drop collider, card.
@@ -26,5 +27,4 @@ Template MakeCardTemplate();
 Template MakeScoreFxTemplate();
 
 // canvasRoot: the parent of the table canvas (null: a root of the active scene).
-GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, TableScreens& screens,
-                        const TableArt& art = TableArt::Fallback());
+GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, const TableArt& art = TableArt::Fallback());

@@ -92,7 +92,8 @@ public:
 class TableTest : public ::testing::Test {
 protected:
     explicit TableTest(Vector2 screen = {1080, 1920}) : platform(screen), engine(platform) {
-        table = BuildTable(nullptr, session, screens);
+        table = BuildTable(nullptr, session);
+        table->BindScreens(screens);
         animations = table->animationManagerScript;
         engine.RunFrame();
         InFrame([this] { table->generateCardInstance(); });

@@ -204,7 +204,8 @@ SolveToolUI* BuildToolScene(ToolSceneSetup setup) {
     tool->seed = setup.seed;
     tool->folders = setup.folders;
     tool->cataloguesFolder = setup.cataloguesFolder;
-    tool->table = BuildTable(nullptr, *parts->host, *parts->host, setup.art);
+    tool->table = BuildTable(nullptr, *parts->host, setup.art);
+    tool->table->BindScreens(*parts->host);
     replay->table = tool->table;
 
     Felt();
