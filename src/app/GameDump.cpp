@@ -116,9 +116,13 @@ void AddLeaderboard(Json& dump, const UIManager& ui) {
 // The loading view's bar while it shows (else null), the theme loads in flight,
 // the bundles the download cache holds (downloaded now or in an earlier run)
 // and why boot could not load a catalogue.
+void AddLoading(Json& dump) {
+    const std::optional<float> bar = LoadingBar();
+    dump["loading"] = bar ? Json(std::round(*bar * 100) / 100) : Json();
+}
+
 void AddLoads(Json& dump) {
-    const LoadingGameView* view = FindObjectOfType<LoadingGameView>();
-    dump["loading"] = view && view->sliderLoading ? Json(std::round(view->sliderLoading->Value() * 100) / 100) : Json();
+    AddLoading(dump);
     const LoadAssetBundles* loader = FindObjectOfType<LoadAssetBundles>();
     dump["themeLoads"] = loader ? loader->LoadsInFlight() : 0;
     dump["bootFailure"] = loader ? loader->failure : "";
@@ -132,6 +136,12 @@ void AddLoads(Json& dump) {
 }
 }  // namespace
 
+std::optional<float> LoadingBar() {
+    const LoadingGameView* view = FindObjectOfType<LoadingGameView>();
+    if (!view || !view->sliderLoading) return std::nullopt;
+    return view->sliderLoading->Value();
+}
+
 std::string GameDump(Engine& /*engine*/, float pixelScale) {
     // Found, never made: a page may ask before the table's scene has loaded,
     // and Instance() would then create stray managers that win over the
@@ -139,7 +149,11 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
     GameStates* states = FindObjectOfType<GameStates>();
     UIManager* uiFound = FindObjectOfType<UIManager>();
     GameManager* tableFound = FindObjectOfType<GameManager>();
-    if (!uiFound || !tableFound) return Json::object().dump();
+    if (!uiFound || !tableFound) {
+        Json booting = Json::object();
+        AddLoading(booting);
+        return booting.dump();
+    }
     UIManager& ui = *uiFound;
     GameManager& table = *tableFound;
     Json dump = Json::object();

@@ -3,6 +3,7 @@
 #include "app/BackgroundCover.h"
 #include "app/GameServices.h"
 #include "app/LeaderboardLink.h"
+#include "app/LoadingScreen.h"
 #include "app/SessionHooksLink.h"
 #include "app/TableLink.h"
 #include "engine/core/Log.h"
@@ -16,8 +17,6 @@
 #include "engine/sdl/SdlPictureDecoder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "screens/AdsScreenBuilder.h"
 #include "screens/AudioManager.h"
 #include "screens/LoadingGameView.h"
@@ -52,7 +51,6 @@
 // Index: 1. boot scene  2. main scene  3. registration
 
 namespace {
-constexpr Color BootBackground{0.04f, 0.22f, 0.14f, 1};
 constexpr Color TableFelt{0.05f, 0.33f, 0.2f, 1};
 
 SceneObject* FullScreenCanvas(const std::string& name, int sortingOrder) {
@@ -62,53 +60,11 @@ SceneObject* FullScreenCanvas(const std::string& name, int sortingOrder) {
     return root;
 }
 
-Text* AddText(SceneObject* parent, const std::string& name, const std::string& text, float size, Vector3 at) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->GetTransform().SetLocalPosition(at);
-    object->GetTransform().SetSize({1000, size * 1.6f});
-    auto* label = object->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    return label;
-}
-
 // --- 1. Boot scene --------------------------------------------------------------------
-
-Image* AddBox(SceneObject* parent, const std::string& name, Vector2 size, Color color) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->GetTransform().SetSize(size);
-    auto* image = object->AddComponent<Image>();
-    image->SetColor(color);
-    image->SetTouchable(false);
-    return image;
-}
-
-// The caption with its dots and the bar under it; the fill grows from the left.
-LoadingGameView* BuildLoadingView(SceneObject* canvas) {
-    constexpr Vector2 BarSize{560, 18};
-    SceneObject* view = SceneObject::Create("LoadingGameView", canvas);
-    Text* caption = AddText(view, "Loading", "Loading", 44, {0, -60, 0});
-    caption->SetColor({1, 1, 1, 0.7f});
-    Image* track = AddBox(view, "LoadingBar", BarSize, {1, 1, 1, 0.16f});
-    track->GetTransform().SetLocalPosition({0, -150, 0});
-    Image* fill = AddBox(&track->Object(), "Fill", {0, BarSize.y}, {1.0f, 0.76f, 0.22f, 1});
-    auto* bar = track->Object().AddComponent<Slider>();
-    bar->SetInteractable(false);
-    bar->onValueChanged.AddListener([&transform = fill->GetTransform(), BarSize](float value) {
-        transform.SetSize({BarSize.x * value, BarSize.y});
-        transform.SetLocalPosition({(value - 1) * BarSize.x / 2, 0, 0});
-    });
-    auto* loading = view->AddComponent<LoadingGameView>();
-    loading->txtLoading = caption;
-    loading->sliderLoading = bar;
-    return loading;
-}
 
 void BuildBoot(Scene&, const std::function<bool()>& resourcesReady) {
     SceneObject* canvas = FullScreenCanvas("BootCanvas", 100);
-    AddBox(canvas, "Backdrop", {4000, 6000}, BootBackground);
-    AddText(canvas, "Title", "Solitaire", 120, {0, 120, 0})->SetFont("DejaVuSans-Bold");
-    LoadingGameView* loading = BuildLoadingView(canvas);
+    LoadingGameView* loading = LoadingScreen::Build(canvas);
 
     // The sound manager outlives scene loads.
     BuildAudio([] {
@@ -120,11 +76,7 @@ void BuildBoot(Scene&, const std::function<bool()>& resourcesReady) {
     auto* boot = controller->AddComponent<BootGame>();
     boot->bootGameCanvas = canvas;
     boot->resourcesReady = resourcesReady;
-    boot->showFailure = [loading](const std::string& message) {
-        loading->OnUpdateProcessLoading(true, 1);
-        loading->txtLoading->SetFontSize(30);
-        loading->txtLoading->SetText(message);
-    };
+    boot->showFailure = [loading](const std::string& message) { LoadingScreen::ShowFailure(*loading, message); };
 }
 
 // --- 2. Main scene ----------------------------------------------------------------------

@@ -41,7 +41,8 @@ bool ParseCount(const std::string& text, long& value) {
     return ec == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
-bool ParseSeconds(const std::string& text, double& value) {
+// A finite number of zero or more (seconds, a fraction).
+bool ParseNumber(const std::string& text, double& value) {
     std::istringstream in(text);
     in >> value;
     return in && in.eof() && std::isfinite(value) && value >= 0;
@@ -101,7 +102,7 @@ bool ScriptRunner::Execute(const std::string& line) {
         double seconds = 0;
         if (command == "frames" && !ParseCount(words[1], frames)) return Fail("frames needs a whole number: " + words[1]);
         if (command == "wait") {
-            if (!ParseSeconds(words[1], seconds)) return Fail("wait needs seconds: " + words[1]);
+            if (!ParseNumber(words[1], seconds)) return Fail("wait needs seconds: " + words[1]);
             frames = std::lround(seconds * 60);
         }
         engine_.RunFrames(static_cast<int>(frames));
@@ -114,6 +115,10 @@ bool ScriptRunner::Execute(const std::string& line) {
         }
         return Fail("the scene was not ready after 20 s");
     }
+    if (command == "loading") {
+        if (!arguments(1)) return Fail("loading takes the bar's value to wait for, 0 to 1");
+        return WaitForLoading(words[1]);
+    }
     if (command == "idle") {
         if (!arguments(0)) return Fail("idle takes no arguments");
         return Idle();
@@ -125,6 +130,7 @@ bool ScriptRunner::Execute(const std::string& line) {
     }
     if (command == "screenshot") {
         if (!arguments(1)) return Fail("screenshot takes a file name");
+        PresentFirstFrame();
         if (!SaveScreenshot(engine_, words[1])) return Fail("cannot write " + words[1]);
         return true;
     }
@@ -158,6 +164,24 @@ bool ScriptRunner::Execute(const std::string& line) {
         return true;
     }
     return Fail("unknown command \"" + command + "\"");
+}
+
+void ScriptRunner::PresentFirstFrame() {
+    if (engine_.Clock().frameCount == 0) engine_.RunFrames(1);
+}
+
+bool ScriptRunner::WaitForLoading(const std::string& value) {
+    double target = 0;
+    if (!ParseNumber(value, target) || target > 1) return Fail("loading needs the bar's value, 0 to 1: " + value);
+    if (!scene_.loading) return Fail("this scene has no loading view");
+    PresentFirstFrame();
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        const std::optional<float> bar = scene_.loading();
+        if (!bar) return Fail("the loading view has gone before its bar reached " + value);
+        if (*bar >= target) return true;
+        engine_.RunFrames(1);
+    }
+    return Fail("the loading bar did not reach " + value + " in 20 s");
 }
 
 // --- 3. Input -------------------------------------------------------------------------
@@ -285,7 +309,7 @@ bool ScriptRunner::Type(const std::vector<std::string>& words) {
 
 bool ScriptRunner::Slide(const std::vector<std::string>& words) {
     double fraction = 0;
-    if (words.size() != 3 || !ParseSeconds(words[2], fraction) || fraction > 1)
+    if (words.size() != 3 || !ParseNumber(words[2], fraction) || fraction > 1)
         return Fail("slide takes a slider name and a fraction from 0 to 1");
     SceneObject* slider = Control(words[1]);
     if (!slider) return false;
@@ -330,6 +354,7 @@ ScriptScene ScriptRunner::GameScene() {
         ExactAdvisor* advisor = FindObjectOfType<ExactAdvisor>();
         return advisor && advisor->Busy();
     };
+    scene.loading = LoadingBar;
     return scene;
 }
 

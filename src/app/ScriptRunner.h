@@ -5,8 +5,12 @@
 //   frames N           run N frames (1/60 s each)
 //   wait SECONDS       run frames for that much game time
 //   ready              run frames until the first deal is on the table (at most 20 s)
+//   loading F          run frames while the loading view shows until its bar
+//                      reaches F (0..1); fails once the view has gone (at most 20 s)
 //   dump               print one JSON line of what the player sees and what is saved
-//   screenshot FILE    write the screen as a PNG
+//   screenshot FILE    write the screen as a PNG; before any frame has run,
+//                      the first frame runs, so a script's first line
+//                      shows what a window presents first
 //   resize WxH         change the screen's size (a phone turned, a window
 //                      resized), run two frames
 //   background         send the app to the background (it saves), run one frame
@@ -72,6 +76,9 @@ private:
     bool Type(const std::vector<std::string>& words);
     bool Slide(const std::vector<std::string>& words);
     bool Idle();
+    bool WaitForLoading(const std::string& value);
+    // Runs the first frame if none has run: until then nothing is on the screen.
+    void PresentFirstFrame();
     // The visible named control's object, or a failure message.
     SceneObject* Control(const std::string& name);
     // The screen point of a visible object (at `aim` in its own units), or a failure message.

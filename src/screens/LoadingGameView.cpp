@@ -27,21 +27,21 @@ void LoadingGameView::TweenBar(float to, float seconds) {
                     .SetEase(Ease::Linear);
 }
 
-// The caption with no, one, ... maxCountUpdate dots, one step per countdownTimeUpdate seconds.
+// The caption with no, one, ... maxCountUpdate dots, one step per
+// countdownTimeUpdate seconds. The caption is taken at the first frame, so a
+// view wired after it woke keeps its caption.
 Routine LoadingGameView::Dots() {
+    co_await NextFrame();
     const std::string caption = txtLoading ? txtLoading->GetText() : "";
     float timer = 0;
     int count = 0;
     while (true) {
-        co_await NextFrame();
         timer += Time::DeltaTime();
-        if (timer <= countdownTimeUpdate) continue;
-        timer = 0;
-        if (++count > maxCountUpdate) {
-            count = 0;
-            if (txtLoading) txtLoading->SetText(caption);
-        } else if (txtLoading) {
-            txtLoading->SetText(txtLoading->GetText() + ".");
+        if (timer > countdownTimeUpdate) {
+            timer = 0;
+            if (++count > maxCountUpdate) count = 0;
+            if (txtLoading) txtLoading->SetText(count == 0 ? caption : txtLoading->GetText() + ".");
         }
+        co_await NextFrame();
     }
 }

@@ -1,9 +1,12 @@
 #include "ScriptFixture.h"
 
+#include <set>
 #include <sstream>
 
 #include "base/JsonRecord.h"
 #include "engine/core/TextFile.h"
+#include "engine/render/Texture.h"
+#include "engine/sdl/ImageFile.h"
 #include "model/CompactCatalogue.h"
 #include "model/DealDifficulty.h"
 #include "model/DeskValidity.h"
@@ -63,12 +66,35 @@ TEST_F(ScriptTest, ABadCommandStopsTheRunWithItsLine) {
         {"dump now\n", "no arguments"},
         {"resize 1080\n", "resize takes"},
         {"resize 1080x2340 now\n", "resize takes"},
+        {"loading\n", "loading takes"},
+        {"loading 1.5\n", "0 to 1: 1.5"},
     };
     for (const auto& c : cases) {
         Run run = Play(c.script);
         EXPECT_FALSE(run.ok) << c.script;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
     }
+}
+
+// The first frame is the loading view: a screenshot on a script's first line
+// shows it, the dump shows its bar before the table's scene exists, and
+// `loading` waits on the bar while the view shows.
+TEST_F(ScriptTest, TheLoadingViewIsTheFirstFrameAndScriptsWaitOnItsBar) {
+    const std::string shot = data.Path() + "/first.png";
+    Run run = Play("screenshot " + shot + "\ndump\nloading 0.5\ndump\nready\nframes 1\nloading 0.5\n");
+    EXPECT_FALSE(run.ok);
+    EXPECT_NE(run.errors.find("script line 7: the loading view has gone"), std::string::npos) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0], Json::parse(R"({"loading":0.0})")) << "only the bar before the table's scene";
+    EXPECT_GE(run.dumps[1]["loading"].get<double>(), 0.5);
+
+    const auto picture = LoadTexture(shot);
+    ASSERT_TRUE(picture);
+    const std::vector<std::uint8_t>& rgba = picture->Pixels();
+    std::set<std::uint32_t> colours;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        colours.insert(rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]);
+    EXPECT_GT(colours.size(), 20u) << "the title, suits and caption are drawn, not one flat colour";
 }
 
 TEST_F(ScriptTest, LoadingMilestonesAreReportedOnTheFirstBootOnly) {
