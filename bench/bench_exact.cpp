@@ -5,8 +5,8 @@
 //
 // OPTIONS: --jobs J (solves at once, default 1), --seconds S (time budget per
 // solve, default the game's 2), --nodes N (a node budget too: figures that do
-// not depend on the machine's load), --each (a line per deal: name, result,
-// ms, nodes).
+// not depend on the machine's load), --vegas (the Vegas stock rules), --each
+// (a line per deal: name, result, ms, nodes).
 // Each solve runs on one thread with the game's memory budget; --jobs runs
 // that many solves at once (each still on one core). Prints, per draw mode,
 // the share answered won or lost, the median and 95th-percentile time, nodes
@@ -51,6 +51,7 @@ struct Options {
     int jobs = 1;
     SolveLimits limits;
     bool each = false;
+    bool vegas = false;
 };
 
 const char* ResultName(SolveResult result) {
@@ -62,7 +63,7 @@ std::vector<SolveAnswer> SolveAll(const std::vector<Deal>& deals, bool drawOne, 
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t k; (k = next++) < deals.size();) {
-            answers[k] = SolveDesk(GamePlayTool::MakeDeskData(deals[k].code), {drawOne, false}, options.limits);
+            answers[k] = SolveDesk(GamePlayTool::MakeDeskData(deals[k].code), {drawOne, options.vegas}, options.limits);
             answers[k].line.clear();
         }
     };
@@ -138,20 +139,21 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--catalogue")) catalogue = true;
         else if (!std::strcmp(argv[i], "--each")) options.each = true;
+        else if (!std::strcmp(argv[i], "--vegas")) options.vegas = true;
         else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) options.jobs = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--deals") && i + 1 < argc) count = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) options.limits.maxSeconds = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--nodes") && i + 1 < argc) options.limits.maxNodes = std::strtoull(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: bench_exact [--deals N] | --catalogue, then [--jobs J] [--seconds S] [--nodes N] [--each]\n");
+            std::fprintf(stderr, "usage: bench_exact [--deals N] | --catalogue, then [--jobs J] [--seconds S] [--nodes N] [--vegas] [--each]\n");
             return 2;
         }
     }
     if (catalogue) return Catalogues(options);
     std::vector<Deal> deals;
     for (int seed = 1; seed <= count; ++seed) deals.push_back({std::to_string(seed), SeededDeal(seed)});
-    std::printf("exact solver, %d seeded deals, %g s and 64 MB per solve, %d at once\n", count,
-                options.limits.maxSeconds, options.jobs);
+    std::printf("exact solver, %d seeded deals%s, %g s and 64 MB per solve, %d at once\n", count,
+                options.vegas ? " in Vegas" : "", options.limits.maxSeconds, options.jobs);
     Report("draw one", SolveAll(deals, true, options));
     Report("draw three", SolveAll(deals, false, options));
     return 0;

@@ -27,13 +27,20 @@ Cards HeldBy(Cards tops) {
 
 struct Layout {
     Cards inPile = 0;
-    Cards faceDown = 0;
-    Cards tops = 0;     // pile tops, and cards that lie in no pile
+    Cards covered = 0;  // cards with another lying on them
+    Cards alone = 0;    // cards that cannot take the ones on them along: face down, or in the waste
     Cards bottoms = 0;  // each pile's lowest card
     bool emptyPile = false;
-    std::int8_t above[52];  // in a pile, the card lying on each card; -1 at the top
+    std::int8_t above[52];  // the card lying on each covered card
 };
 
+void Stack(Layout& l, int card, int above) {
+    l.covered |= Bit(card);
+    l.above[card] = static_cast<std::int8_t>(above);
+}
+
+// With no recycle left the waste is a stack too: a waste card comes up only
+// once the one on it has left, and turns only cover it further.
 Layout Lay(const ExactDesk& desk) {
     Layout l;
     for (int p = 0; p < 7; ++p) {
@@ -42,21 +49,23 @@ Layout Lay(const ExactDesk& desk) {
         for (int i = 0; i < len; ++i) {
             const int card = desk.PileCard(p, i);
             l.inPile |= Bit(card);
-            if (i < desk.FaceDown(p)) l.faceDown |= Bit(card);
+            if (i < desk.FaceDown(p)) l.alone |= Bit(card);
             if (i == 0) l.bottoms |= Bit(card);
-            l.above[card] = static_cast<std::int8_t>(i + 1 < len ? desk.PileCard(p, i + 1) : -1);
+            if (i + 1 < len) Stack(l, card, desk.PileCard(p, i + 1));
         }
     }
-    l.tops = ~l.inPile & All;
-    for (int card = 0; card < 52; ++card)
-        if ((l.inPile & Bit(card)) && l.above[card] < 0) l.tops |= Bit(card);
+    if (!desk.CanRecycle())
+        for (int i = 0; i + 1 < desk.WasteMark(); ++i) {
+            Stack(l, desk.TalonCard(i), desk.TalonCard(i + 1));
+            l.alone |= Bit(desk.TalonCard(i));
+        }
     return l;
 }
 
-// Cards that can become their pile's top (the card on them can leave with what lies on it), and every card in no pile.
+// Cards that can come uncovered: the card on them can leave (with what lies on it), or none lies on them.
 Cards Reachable(const Layout& l, Cards leaves) {
-    Cards reach = l.tops;
-    for (Cards rest = l.inPile & ~l.tops; rest; rest &= rest - 1) {
+    Cards reach = ~l.covered & All;
+    for (Cards rest = l.covered; rest; rest &= rest - 1) {
         const int card = __builtin_ctzll(rest);
         if (leaves & Bit(l.above[card])) reach |= Bit(card);
     }
@@ -86,7 +95,7 @@ bool BlockCheck::Hopeless(const ExactDesk& desk) {
         const Cards tops = (reach & l.inPile) | (~l.inPile & (leaves | home));
         const bool pileCanEmpty = l.emptyPile || (leaves & l.bottoms);
         const Cards can = home | HeldBy(tops) | (pileCanEmpty ? Kings : 0);
-        leaves |= (~l.faceDown | reach) & can & All;
+        leaves |= (~l.alone | reach) & can & All;
     }
     return home != All;
 }

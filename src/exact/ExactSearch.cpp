@@ -63,7 +63,7 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
         rules_.Apply(child, move, steps_);
         if (OverBudget()) return Outcome::Unknown;
         if (nodes_ >= stop) return Outcome::Restart;
-        const Visit visit = Enter(child, childFocus, Location::IsPile(move.to));
+        const Visit visit = Enter(child, childFocus, Location::IsPile(move.to) || move.turns > 0);
         if (visit == Visit::Won) return Outcome::Won;
         if (visit == Visit::Full) return Outcome::Unknown;
         if (visit == Visit::Seen) continue;
@@ -78,8 +78,9 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
 
 // Plays the safe cards home, then tells whether the position wins, was met
 // before or cannot be won (both not worth searching), or is new (and now
-// kept). Only a card put on a pile can wall others in: a desk whose move sent
-// a card home is no less winnable in the looser game than the one before. A safe card played may be the focus
+// kept). Only a card put on a pile, or turns that cover waste cards, can wall
+// others in: a desk whose move only sent a card home is no less winnable in
+// the looser game than the one before. A safe card played may be the focus
 // pile's, so then there is no focus.
 ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus, bool covered) {
     ++nodes_;

@@ -40,7 +40,7 @@ private:
     Outcome Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance);
 
     // focus: what the next move must involve (see ExactMoves::FocusAfter);
-    // covered: the move put a card on a pile.
+    // covered: the move put a card on a pile or turned the stock.
     Visit Enter(ExactDesk& desk, SearchFocus& focus, bool covered);
     bool OverBudget();
     SolveAnswer Answer(SolveResult result);

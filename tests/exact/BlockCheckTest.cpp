@@ -9,9 +9,9 @@
 // hopeless, and it should see a card walled in by the cards it needs.
 
 namespace {
-ExactDesk Exact(const DeskData& desk) {
+ExactDesk Exact(const DeskData& desk, int recyclesLeft = -1) {
     ExactDesk exact;
-    EXPECT_EQ(ExactDesk::FromDesk(desk, -1, exact), "");
+    EXPECT_EQ(ExactDesk::FromDesk(desk, recyclesLeft, exact), "");
     return exact;
 }
 
@@ -30,6 +30,19 @@ TEST(BlockCheck, SeesACardWalledInByTheCardsItNeeds) {
     EXPECT_TRUE(BlockCheck::Hopeless(Exact(WalledInDesk(true))));
     // With one black 6 in the stock the 5 can leave, and the desk is won.
     EXPECT_FALSE(BlockCheck::Hopeless(Exact(WalledInDesk(false))));
+}
+
+// The black 4 of suit 0 tops the waste over both red 5 it could go onto and
+// the 3 it needs home first; every other card is home or in the stock.
+DeskData BuriedInTheWasteDesk() {
+    return DeskFrom({}, "8 19 18 12", {SuitRun(0, 2), SuitRun(1, 13), SuitRun(2, 4), SuitRun(3, 4)},
+                    "16 20 24 28 32 36 40 44 48 22 26 30 34 38 42 46 50 23 27 31 35 39 43 47 51");
+}
+
+TEST(BlockCheck, SeesTheWasteOrderOnlyOnceNoRecycleIsLeft) {
+    EXPECT_TRUE(BlockCheck::Hopeless(Exact(BuriedInTheWasteDesk(), 0)));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(BuriedInTheWasteDesk(), 1)));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(BuriedInTheWasteDesk(), -1)));
 }
 
 TEST(BlockCheck, NeverCallsAWinnableDeskHopeless) {

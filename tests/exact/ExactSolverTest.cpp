@@ -63,6 +63,13 @@ DeskData RecycleEitherDrawDesk() {
     return DeskFrom({"#49 12", "#45 16", "28", "32", "36", "40", "44"}, "20 48 8 24",
                     {SuitRun(2, 13), SuitRun(3, 13), SuitRun(1, 11), SuitRun(0, 2)});
 }
+
+// The jack of suit 0 tops the waste over the 3 of suit 0 and can go onto the
+// red queen on pile 1: with no recycle the waste is played from the top down.
+DeskData WasteInOrderDesk() {
+    return DeskFrom({"49", "48 46", "#45 12", "#20 16", "#28 24", "#36 32", "50 44"}, "8 40",
+                    {SuitRun(2, 11), SuitRun(3, 13), SuitRun(1, 11), SuitRun(0, 2)});
+}
 }  // namespace
 
 // Node budgets keep these quick; how many deals the default budget answers is
@@ -132,6 +139,7 @@ TEST(ExactSolver, HandBuiltDesksComeOutAsTheirModeAllows) {
         {"a draw-one recycle", RecycleDesk(), 0, {Won, Lost, Lost, Lost}},
         {"a recycle in either draw", RecycleEitherDrawDesk(), 0, {Won, Won, Lost, Won}},
         {"a recycle after Vegas used both", RecycleEitherDrawDesk(), 2, {Won, Won, Lost, Lost}},
+        {"the waste played from the top down", WasteInOrderDesk(), 0, {Won, Won, Won, Won}},
     };
     for (const Case& c : cases) {
         for (size_t m = 0; m < 4; ++m) {
