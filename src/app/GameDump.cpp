@@ -171,6 +171,9 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
         dump["isDone"] = game.isDone;
         dump["doneInit"] = states->DoneInit;
         dump["difficulty"] = states->CurrentDifficulty();
+        // Set when the theme loader hands a loaded set over: what the table shows.
+        const Setting& setting = states->playerStat.setting;
+        dump["themes"] = {{"background", setting.BgThemesIndex}, {"cardFace", setting.CardFaceIndex}};
         if (ExactAdvisor* advisor = FindObjectOfType<ExactAdvisor>()) {
             dump["winnable"] = advisor->Winnable();
             const std::optional<int> step = advisor->NoReturnStep();

@@ -25,6 +25,7 @@
 #include "session/GameStates.h"
 #include "table/Card.h"
 #include "table/GameManager.h"
+#include "themes/LoadAssetBundles.h"
 
 // Index: 1. running  2. commands  3. input
 
@@ -352,7 +353,8 @@ ScriptScene ScriptRunner::GameScene() {
     };
     scene.busy = [] {
         ExactAdvisor* advisor = FindObjectOfType<ExactAdvisor>();
-        return advisor && advisor->Busy();
+        LoadAssetBundles* themes = FindObjectOfType<LoadAssetBundles>();
+        return (advisor && advisor->Busy()) || (themes && themes->LoadsInFlight() > 0);
     };
     scene.loading = LoadingBar;
     return scene;

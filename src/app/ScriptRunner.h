@@ -25,8 +25,8 @@
 //   type NAME TEXT     press a text field, clear it, type TEXT and Return
 //   slide NAME F       press a slider at fraction F (0..1) of its length
 //   idle               run frames until the work the scene started (the
-//                      solver on its worker, a replay, a file chooser) is
-//                      done (at most 120 s)
+//                      solver on its worker, a replay, a file chooser, a
+//                      theme's load or download) is done (at most 120 s)
 //   back               the back key (Escape, the platform's back)
 //
 // Input commands act through the same path as a finger: they find the
