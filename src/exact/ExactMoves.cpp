@@ -207,6 +207,12 @@ int ExactMoves::ReachableTalon(const ExactDesk& desk, Reach* out) const {
 
 // --- 3. Applying ---------------------------------------------------------------------------------
 
+bool ExactMoves::MayWallIn(const ExactDesk& before, const SearchMove& move) {
+    if (move.turns > 0) return true;
+    if (!Location::IsPile(move.to)) return false;
+    return !Location::IsPile(move.from) || move.index == 0 || move.index == before.FaceDown(move.from);
+}
+
 void ExactMoves::Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const {
     if (move.from == Location::Waste) {
         for (int t = 0; t < move.turns; ++t) steps.push_back(desk.Turn(drawOne_));

@@ -49,6 +49,12 @@ public:
     // first (which needs it gone). The search makes such a move next.
     SearchFocus FocusAfter(const ExactDesk& before, const SearchMove& move) const;
     void Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const;
+    // Whether the move may wall cards in where the position before had none
+    // walled in (see BlockCheck): it puts a card on a pile, or turns the
+    // stock over waste cards; but not a run moved off a face-up card, which
+    // leaves that card, the twin of the one it now lies on, open to take it
+    // back.
+    static bool MayWallIn(const ExactDesk& before, const SearchMove& move);
     // Draw one with unlimited recycles: turns bring any talon card to the waste
     // top, so what the talon offers does not depend on the waste mark.
     bool TalonIsASet(const ExactDesk& desk) const { return drawOne_ && desk.RecyclesUnlimited(); }

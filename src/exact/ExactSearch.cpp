@@ -60,10 +60,11 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
         steps_.resize(frame.stepsEnd);
         ExactDesk child = frame.desk;
         SearchFocus childFocus = rules_.FocusAfter(frame.desk, move);
+        const bool mayWallIn = ExactMoves::MayWallIn(frame.desk, move);
         rules_.Apply(child, move, steps_);
         if (OverBudget()) return Outcome::Unknown;
         if (nodes_ >= stop) return Outcome::Restart;
-        const Visit visit = Enter(child, childFocus, Location::IsPile(move.to) || move.turns > 0);
+        const Visit visit = Enter(child, childFocus, mayWallIn);
         if (visit == Visit::Won) return Outcome::Won;
         if (visit == Visit::Full) return Outcome::Unknown;
         if (visit == Visit::Seen) continue;
@@ -78,11 +79,11 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
 
 // Plays the safe cards home, then tells whether the position wins, was met
 // before or cannot be won (both not worth searching), or is new (and now
-// kept). Only a card put on a pile, or turns that cover waste cards, can wall
-// others in: a desk whose move only sent a card home is no less winnable in
-// the looser game than the one before. A safe card played may be the focus
-// pile's, so then there is no focus.
-ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus, bool covered) {
+// kept). The walled-in check runs only where the move may have walled cards
+// in (ExactMoves::MayWallIn); every position searched descends from ones
+// that passed it. A safe card played may be the focus pile's, so then there
+// is no focus.
+ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus, bool mayWallIn) {
     ++nodes_;
     const std::size_t before = steps_.size();
     rules_.PlaySafeCards(desk, steps_);
@@ -94,7 +95,7 @@ ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus, bool 
     // once met, covers it.
     if (focus.Active() && table_.Contains(desk.Key({}, talonIsASet))) return Visit::Seen;
     switch (table_.Add(desk.Key(focus, talonIsASet))) {
-        case PositionTable::Added::New: return covered && BlockCheck::Hopeless(desk) ? Visit::Seen : Visit::Open;
+        case PositionTable::Added::New: return mayWallIn && BlockCheck::Hopeless(desk) ? Visit::Seen : Visit::Open;
         case PositionTable::Added::Known: return Visit::Seen;
         case PositionTable::Added::Full: return Visit::Full;
     }

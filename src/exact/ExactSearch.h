@@ -40,8 +40,8 @@ private:
     Outcome Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance);
 
     // focus: what the next move must involve (see ExactMoves::FocusAfter);
-    // covered: the move put a card on a pile or turned the stock.
-    Visit Enter(ExactDesk& desk, SearchFocus& focus, bool covered);
+    // mayWallIn: the walled-in check is worth running.
+    Visit Enter(ExactDesk& desk, SearchFocus& focus, bool mayWallIn);
     bool OverBudget();
     SolveAnswer Answer(SolveResult result);
     std::size_t StackBytes() const;
