@@ -14,26 +14,32 @@ ExactSearch::ExactSearch(const SolveRules& rules, const SolveLimits& limits, con
       limits_(limits),
       cancel_(cancel),
       start_(Clock::now()),
-      table_(limits.maxBytes - limits.maxBytes / StackShare) {}
+      proofTable_(limits.maxBytes - limits.maxBytes / StackShare - DiveTableBytes),
+      diveTable_(DiveTableBytes) {}
 
 // Depth first search commits to its first choices; when those were poor it
-// can spend the whole budget under them. So it runs again and again, the move
-// order shaken differently each time and each run allowed twice the nodes of
-// the one before, until a run ends within its allowance or the budget is
-// spent. A run that ends within its allowance has searched everything: only
-// then is the desk lost.
+// can spend the whole budget under them. So it searches in rounds, each a
+// run allowed twice the nodes of the one before, then as many nodes again
+// in short dives, each with the move order shaken widely its own way, until
+// a run or a dive ends within its allowance (it has searched everything:
+// only then is the desk lost) or the budget is spent.
 SolveAnswer ExactSearch::Run(const ExactDesk& start) {
-    for (std::uint64_t attempt = 0;; ++attempt) {
-        const std::uint64_t allowance = FirstAllowance << std::min(attempt, MostDoublings);
-        const Outcome outcome = Attempt(start, attempt, allowance);
+    std::uint64_t dives = 0;
+    for (std::uint64_t round = 0;; ++round) {
+        const std::uint64_t doublings = std::min(round, MostDoublings);
+        Outcome outcome = Attempt(start, 2 * round, FirstAllowance << doublings, proofTable_);
+        for (std::uint64_t dive = 0; outcome == Outcome::Restart && dive < std::uint64_t{1} << doublings; ++dive)
+            outcome = Attempt(start, 2 * dives++ + 1, FirstAllowance, diveTable_);
         if (outcome == Outcome::Won) return Answer(SolveResult::Won);
         if (outcome == Outcome::Lost) return Answer(SolveResult::Lost);
         if (outcome == Outcome::Unknown) return Answer(SolveResult::Unknown);
-        table_.Clear();
     }
 }
 
-ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance) {
+ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance,
+                                          PositionTable& table) {
+    table_ = &table;
+    table.Clear();
     frames_.clear();
     moves_.clear();
     steps_.clear();
@@ -93,8 +99,8 @@ ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus, bool 
     const bool talonIsASet = rules_.TalonIsASet(desk);
     // A focus only narrows the moves that follow, so the position without one,
     // once met, covers it.
-    if (focus.Active() && table_.Contains(desk.Key({}, talonIsASet))) return Visit::Seen;
-    switch (table_.Add(desk.Key(focus, talonIsASet))) {
+    if (focus.Active() && table_->Contains(desk.Key({}, talonIsASet))) return Visit::Seen;
+    switch (table_->Add(desk.Key(focus, talonIsASet))) {
         case PositionTable::Added::New: return mayWallIn && BlockCheck::Hopeless(desk) ? Visit::Seen : Visit::Open;
         case PositionTable::Added::Known: return Visit::Seen;
         case PositionTable::Added::Full: return Visit::Full;
@@ -121,6 +127,6 @@ SolveAnswer ExactSearch::Answer(SolveResult result) {
         for (const CompactMove& step : steps_) answer.line.push_back(step.ToMoveData());
     answer.nodes = nodes_;
     answer.ms = std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
-    answer.peakBytes = table_.PeakBytes() + std::max(peakStackBytes_, StackBytes());
+    answer.peakBytes = proofTable_.PeakBytes() + diveTable_.PeakBytes() + std::max(peakStackBytes_, StackBytes());
     return answer;
 }

@@ -33,11 +33,14 @@ private:
     };
     enum class Visit { Open, Won, Seen, Full };
     enum class Outcome { Won, Lost, Unknown, Restart };
-    static constexpr std::uint64_t FirstAllowance = 2'000;  // nodes; doubled for each restart
+    static constexpr std::uint64_t FirstAllowance = 2'000;  // nodes of the first run and of every dive
     static constexpr std::uint64_t MostDoublings = 40;      // past any budget
+    static constexpr std::size_t DiveTableBytes = 1u << 20;  // far more than a dive's positions
 
-    // One depth-first run of at most allowance nodes; shake 0 keeps the moves' own order.
-    Outcome Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance);
+    // One depth-first run of at most allowance nodes, its positions kept in
+    // table; shake 0 keeps the moves' own order, an even one shakes it
+    // mildly, an odd one widely.
+    Outcome Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance, PositionTable& table);
 
     // focus: what the next move must involve (see ExactMoves::FocusAfter);
     // mayWallIn: the walled-in check is worth running.
@@ -50,7 +53,9 @@ private:
     SolveLimits limits_;
     const std::atomic<bool>* cancel_;
     Clock::time_point start_;
-    PositionTable table_;
+    PositionTable proofTable_;
+    PositionTable diveTable_;
+    PositionTable* table_ = &proofTable_;  // the one the current run keeps its positions in
     std::vector<Frame> frames_;
     std::vector<SearchMove> moves_;
     std::vector<CompactMove> steps_;  // the line from the start to the newest position
