@@ -126,7 +126,7 @@ void BM_TableFrameAccelerated(benchmark::State& state) { OnAccelerated(state, Ru
 void PlayAction(GameManager& table, int action) {
     switch (action % 4) {
         case 1: {
-            const std::vector<MoveData> moves = GamePlayTool::findAllMove(*table.CurrentDeskData);
+            const std::vector<MoveData> moves = GamePlayTool::findAllMove(table.CurrentDesk());
             if (moves.empty()) break;
             table.StoreDeskHistory(moves.front().from.ID, -1, cardStatus::inStock, {});
             table.MoveCard(moves.front().from, moves.front().to, 0.15f);

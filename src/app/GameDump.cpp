@@ -54,9 +54,9 @@ Json ScreenRect(const SceneObject& object, float pixelScale) {
 // Every card view's rectangle by card ID, and the stock button's as "stock".
 Json Rects(const GameManager& table, float pixelScale) {
     Json rects = Json::object();
-    for (size_t id = 0; id < table.cardsList.size(); ++id)
-        rects[std::to_string(id)] = ScreenRect(table.cardsList[id]->Object(), pixelScale);
-    if (table.StockButton) rects["stock"] = ScreenRect(table.StockButton->Object(), pixelScale);
+    for (size_t id = 0; id < table.Views().cardsList.size(); ++id)
+        rects[std::to_string(id)] = ScreenRect(table.Views().cardsList[id]->Object(), pixelScale);
+    if (table.Parts().StockButton) rects["stock"] = ScreenRect(table.Parts().StockButton->Object(), pixelScale);
     return rects;
 }
 
@@ -159,7 +159,7 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
     Json dump = Json::object();
     if (states) {
         const CurrentGameState& game = states->currentGameState;
-        dump["desk"] = ToJson(*table.CurrentDeskData);
+        dump["desk"] = ToJson(table.CurrentDesk());
         dump["score"] = game.Score;
         dump["step"] = game.Step;
         dump["playTime"] = game.PlayTime;

@@ -132,7 +132,7 @@ AdsManager* BuildAds(const GameOptions& options, UIManager* ui, GameStates* stat
     const AdsScreen screen = BuildAdsScreen(ui);
     AdsManager* ads = BuildAdsManager(ui, screen, MakeAdsSdk(options, ui, screen),
                                       [states] { return states->DoneBooting; });
-    table->animationManagerScript->hooks.showInterstitial = [ads] { ads->ShowInterstitial(); };
+    table->Parts().animationManagerScript->hooks.showInterstitial = [ads] { ads->ShowInterstitial(); };
     themes->links.showRewardedVideo = [ads](std::function<void()> reward, std::function<void()> error,
                                             std::function<void()> noReward) {
         ads->ShowRewardedVideo(std::move(reward), std::move(error), std::move(noReward));
@@ -159,7 +159,7 @@ RatingManager* BuildRating(const GameScenes::Hooks& hooks, UIManager* ui, GameMa
     links.unlockRatingBg = [themes](bool apply) { themes->UnlockRatingBgReward(apply); };
     links.leavingForStore = [ads] { ads->isPauseByAd = true; };
     themes->links.showRatePopup = [rating](std::function<void()> accepted) { rating->ShowRatePopup(std::move(accepted)); };
-    table->animationManagerScript->hooks.showRatingPopup = [rating] { return rating->ShowPopup(); };
+    table->Parts().animationManagerScript->hooks.showRatingPopup = [rating] { return rating->ShowPopup(); };
     return rating;
 }
 
@@ -209,7 +209,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
                           {table, loader, &states->playerStat, backgroundImage});
     loader->ChangeBG = [themes](SpritePtr sprite, int id) { themes->ChangeBG(std::move(sprite), id); };
     loader->ChangeCardFace = [themes](const SpriteAtlas& atlas, int id) { themes->ChangeCardFace(atlas, id); };
-    ui->Parts().settings->ChangeHandMode = [table](bool leftHanded) { table->handMode->ChangeHandMode(leftHanded); };
+    ui->Parts().settings->ChangeHandMode = [table](bool leftHanded) { table->Parts().handMode->ChangeHandMode(leftHanded); };
     AdsManager* ads = BuildAds(options, ui, states, table, themes);
     RatingManager* rating = BuildRating(hooks, ui, table, themes, ads);
     GameServices::Link(states, themes);
@@ -217,7 +217,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     holder->hooks = std::make_unique<SessionHooksLink>(
         SessionHooksLink::Parts{*themes, *table, *rating, *ads, *advisor, *leaderboard});
     states->SetHooks(*holder->hooks);
-    table->animationManagerScript->hooks.endWinSound = [] {
+    table->Parts().animationManagerScript->hooks.endWinSound = [] {
         if (AudioManager* audio = AudioManager::Instance()) audio->endWinSound();
     };
 

@@ -201,7 +201,7 @@ bool ScriptRunner::ScreenPointOf(const SceneObject* object, const std::string& w
 bool ScriptRunner::CardPoint(const std::string& id, Vector2& point) {
     long card = 0;
     if (!ParseCount(id, card) || card >= GameManager::CardCount) return Fail("no card " + id + " (cards are 0..51)");
-    const auto& views = GameManager::Instance().cardsList;
+    const auto& views = GameManager::Instance().Views().cardsList;
     if (static_cast<size_t>(card) >= views.size()) return Fail("card " + id + " is not there");
     const Card& view = *views[static_cast<size_t>(card)];
     return ScreenPointOf(&view.Object(), "card " + id, point, ShowingCentre(view));
@@ -217,7 +217,7 @@ void ScriptRunner::Click(Vector2 point) {
 bool ScriptRunner::Tap(const std::vector<std::string>& words) {
     Vector2 point;
     if (words.size() == 2 && words[1] == "stock") {
-        Button* stock = GameManager::Instance().StockButton;
+        Button* stock = GameManager::Instance().Parts().StockButton;
         if (!ScreenPointOf(stock ? &stock->Object() : nullptr, "the stock button", point)) return false;
     } else if (words.size() == 3 && words[1] == "card") {
         if (!CardPoint(words[2], point)) return false;
@@ -239,10 +239,10 @@ bool ScriptRunner::Drag(const std::vector<std::string>& words) {
         if (!CardPoint(words[5], to)) return false;
     } else if (kind == "pile" || kind == "foundation") {
         long n = 0;
-        const auto& slots = kind == "pile" ? table.PilesLayout : table.FoundationsLayout;
+        const auto& slots = kind == "pile" ? table.Parts().PilesLayout : table.Parts().FoundationsLayout;
         if (!ParseCount(words[5], n) || static_cast<size_t>(n) >= slots.size())
             return Fail("no " + kind + " " + words[5]);
-        const auto& lists = kind == "pile" ? table.PileList : table.FoundationsList;
+        const auto& lists = kind == "pile" ? table.Views().PileList : table.Views().FoundationsList;
         size_t i = static_cast<size_t>(n);
         // Onto the pile's uncovered card, or onto the slot when the pile is empty.
         const SceneObject* target = i < lists.size() && !lists[i]._list.empty() ? &lists[i]._list.back()->Object()

@@ -11,7 +11,7 @@
 
 void SessionHooksLink::LoadThemes() { parts_.themes.LoadThemes(); }
 
-void SessionHooksLink::ApplyHandMode(bool leftHanded) { parts_.table.handMode->ChangeHandMode(leftHanded); }
+void SessionHooksLink::ApplyHandMode(bool leftHanded) { parts_.table.Parts().handMode->ChangeHandMode(leftHanded); }
 
 void SessionHooksLink::PreCheckRewardRating() { parts_.rating.PreCheckRewardRating(); }
 

@@ -8,7 +8,7 @@
 std::vector<MoveData> TableLink::GetHint() { return table_.GetHint(); }
 
 void TableLink::HintAnimation(std::vector<MoveData> moves) {
-    table_.animationManagerScript->HintAnimation(std::move(moves));
+    table_.Parts().animationManagerScript->HintAnimation(std::move(moves));
 }
 
 void TableLink::NoUsefulMove() {
@@ -24,7 +24,7 @@ void TableLink::AutoPlay() { advisor_.ShowMeFromHere(); }
 
 void TableLink::EndAutoPlay() { table_.EndAutoPlay(); }
 
-void TableLink::ClearAutoComplete() { table_.isAutoComplete = false; }
+void TableLink::ClearAutoComplete() { table_.SetAutoComplete(false); }
 
 void TableLink::SetReplayPaused(bool paused) { table_.SetReplayPaused(paused); }
 

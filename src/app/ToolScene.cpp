@@ -29,7 +29,7 @@ ScriptScene ToolScene::Script() {
     // Ready once the card views are made (the controller's Start).
     scene.ready = [] {
         SolveToolUI* tool = FindObjectOfType<SolveToolUI>();
-        return tool && tool->table && tool->table->cardsList.size() == GameManager::CardCount;
+        return tool && tool->table && tool->table->Views().cardsList.size() == GameManager::CardCount;
     };
     scene.dump = [] {
         SolveToolUI* tool = FindObjectOfType<SolveToolUI>();

@@ -48,37 +48,37 @@ void SessionLink::SetWinHook(std::function<void(int, int, int, int)> hook) { sta
 
 void SessionLink::SetStockInteractable(bool interactable) {
     GameManager* table = states_.gameManagerScript;
-    if (table && table->StockButton) table->StockButton->SetInteractable(interactable);
+    if (table && table->Parts().StockButton) table->Parts().StockButton->SetInteractable(interactable);
 }
 
 CinematicStage SessionLink::Stage() {
     CinematicStage stage;
     GameManager* table = states_.gameManagerScript;
-    if (!table || !table->cinematicTranform) return stage;
-    stage.holder = table->cinematicTranform;
-    for (Card* card : table->cardsList) {
+    if (!table || !table->Parts().cinematicTranform) return stage;
+    stage.holder = table->Parts().cinematicTranform;
+    for (Card* card : table->Views().cardsList) {
         stage.cards.push_back(&card->Object());
         stage.images.push_back(card->CardImage);
     }
-    for (const CardList& foundation : table->FoundationsList) {
+    for (const CardList& foundation : table->Views().FoundationsList) {
         std::vector<int> ids;
         for (const Card* card : foundation._list) ids.push_back(card->cardData.ID);
         stage.foundations.push_back(ids);
     }
-    if (table->StockBtImage) stage.stockButton = &table->StockBtImage->Object();
-    const Vector2 canvas = table->GamePlayCanvas ? table->GamePlayCanvas->GetTransform().Size() : Vector2{1080, 1920};
+    if (table->Parts().StockBtImage) stage.stockButton = &table->Parts().StockBtImage->Object();
+    const Vector2 canvas = table->Parts().GamePlayCanvas ? table->Parts().GamePlayCanvas->GetTransform().Size() : Vector2{1080, 1920};
     const float scale = stage.holder->GetTransform().LocalScale().x;
     if (scale > 0) stage.halfExtent = {canvas.x / 2 / scale, canvas.y / 2 / scale};
-    std::vector<Card*> cards = table->cardsList;
+    std::vector<Card*> cards = table->Views().cardsList;
     stage.showFace = [cards](int id, bool face) {
         if (id < 0 || static_cast<size_t>(id) >= cards.size()) return;
         if (face) cards[static_cast<size_t>(id)]->ShowFront();
         else cards[static_cast<size_t>(id)]->ShowBack();
     };
     stage.showStockBack = [table] {
-        if (table->StockBtImage) table->StockBtImage->SetSprite(table->CurrentCardBack);
+        if (table->Parts().StockBtImage) table->Parts().StockBtImage->SetSprite(table->CardBack());
     };
-    AnimationManager* animations = table->animationManagerScript;
+    AnimationManager* animations = table->Parts().animationManagerScript;
     stage.setEndHandler = [animations](std::function<void()> handler) {
         if (animations) animations->hooks.cinematicEnd = std::move(handler);
     };

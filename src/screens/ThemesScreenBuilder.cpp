@@ -146,8 +146,8 @@ ThemesLinks LinksOf(UIManager* ui) {
 }
 
 void GiveTouchEffects(ScreenArt& art, ThemesManager* themes, GameManager* table) {
-    if (!table || !table->GamePlayCanvas) return;
-    themes->touchFxManager = table->GamePlayCanvas->GetComponentInChildren<TouchFxManager>();
+    if (!table || !table->Parts().GamePlayCanvas) return;
+    themes->touchFxManager = table->Parts().GamePlayCanvas->GetComponentInChildren<TouchFxManager>();
     if (!themes->touchFxManager) return;
     std::vector<SpritePtr> particles;
     for (int suit = 0; suit < 4; ++suit) particles.push_back(art.Resource("fx/particle_" + std::to_string(suit)));

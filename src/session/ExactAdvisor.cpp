@@ -51,8 +51,8 @@ SolveRules ExactAdvisor::RulesFor(const CurrentGameState& game, int recycles) co
 
 // The desk on the table and its recycle count, as one text.
 std::string ExactAdvisor::DeskKey() const {
-    if (!states || !table || !table->CurrentDeskData) return "";
-    return ToJsonLine(*table->CurrentDeskData) + std::to_string(states->currentGameState.RerollCount);
+    if (!states || !table) return "";
+    return ToJsonLine(table->CurrentDesk()) + std::to_string(states->currentGameState.RerollCount);
 }
 
 // --- 2. The frame loop's side ----------------------------------------------------------------
@@ -102,14 +102,14 @@ void ExactAdvisor::StartNextSolve() {
     }
     CheckWinnable();
     if (inFlight_ == Work::None) return;
-    submit(Work::Winnable, *table->CurrentDeskData, RulesFor(game, game.RerollCount));
+    submit(Work::Winnable, table->CurrentDesk(), RulesFor(game, game.RerollCount));
 }
 
 // --- 3. Winnable from here ------------------------------------------------------------------------
 
 void ExactAdvisor::CheckWinnable() {
     const CurrentGameState& game = states->currentGameState;
-    if (!MarkShown() || game.isAutoPlay || game.isDone || !table->CurrentDeskData->HasShape()) return;
+    if (!MarkShown() || game.isAutoPlay || game.isDone || !table->CurrentDesk().HasShape()) return;
     const std::string key = DeskKey();
     if (key == checkedKey_) return;
     pendingKey_ = key;
@@ -195,10 +195,10 @@ void ExactAdvisor::SeeWhereItSlipped() {
 Routine ExactAdvisor::SlipRoutine(MoveData keep, std::string text) {
     if (screens) screens->ShowAnnouncement(text);
     co_await Seconds(SlipTextSeconds);
-    if (table->animationManagerScript) {
+    if (table->Parts().animationManagerScript) {
         std::vector<MoveData> moves;
         if (!keep.IsStockTurn()) moves.push_back(keep);
-        table->animationManagerScript->HintAnimation(std::move(moves));
+        table->Parts().animationManagerScript->HintAnimation(std::move(moves));
     }
 }
 
@@ -210,7 +210,7 @@ void ExactAdvisor::ShowMeFromHere() {
     if (winnable_ == SolveResult::Won && checkedKey_ == DeskKey() && !winnableLine_.empty())
         return StartDemonstration(true, winnableLine_);
     showMeWaiting_ = true;
-    showMeDesk_ = *table->CurrentDeskData;
+    showMeDesk_ = table->CurrentDesk();
     if (inFlight_ != Work::ShowMe) inFlight_ = Work::None;
     if (screens) {
         screens->SetInputBlocked(true);
@@ -232,7 +232,7 @@ void ExactAdvisor::ShowMeAnswered(const SolveAnswer& answer) {
 void ExactAdvisor::StartDemonstration(bool fromSolver, const std::vector<MoveData>& line) {
     demoSource_ = fromSolver ? "solver" : "catalogue";
     startingDemo_ = true;
-    if (fromSolver) table->AutoPlayFrom(DeskData(*table->CurrentDeskData), line);
+    if (fromSolver) table->AutoPlayFrom(DeskData(table->CurrentDesk()), line);
     else table->AutoPlay();
     startingDemo_ = false;
 }

@@ -9,7 +9,7 @@
 #include "table/GameManager.h"
 
 std::optional<DeskData> GameModes::DealOf(int catalogue, int index) {
-    const auto& catalogues = gameManager->_gamePlayLvDatas;
+    const auto& catalogues = gameManager->Catalogues();
     if (catalogue < 0 || static_cast<size_t>(catalogue) >= catalogues.size()) {
         Log::Error("No deal catalogue " + std::to_string(catalogue));
         return std::nullopt;
@@ -50,7 +50,7 @@ void GameModes::RandomDeal(gamesModeState newmode) {
     game.isReplay = false;
     game.currentDesk = screens && !screens->IsDraw1Pick() ? 1 : 0;
 
-    const auto& catalogues = gameManager->_gamePlayLvDatas;
+    const auto& catalogues = gameManager->Catalogues();
     if (static_cast<size_t>(game.currentDesk) >= catalogues.size()) {
         Log::Error("No deal catalogue loaded; no deal is dealt");
         return;
@@ -89,7 +89,7 @@ void GameModes::DailyDeal(CalendarDay day) {
 }
 
 std::optional<int> GameModes::DailyEntry(CalendarDay day, int catalogue, bool report) const {
-    const auto& catalogues = gameManager->_gamePlayLvDatas;
+    const auto& catalogues = gameManager->Catalogues();
     if (static_cast<size_t>(catalogue) >= catalogues.size()) {
         if (report) Log::Error("No deal catalogue loaded; no daily deal is dealt");
         return std::nullopt;
@@ -108,7 +108,7 @@ std::string GameModes::DailyDifficulty(CalendarDay day, bool drawOne) const {
     const int catalogue = drawOne ? 0 : 1;
     std::optional<int> entry = DailyEntry(day, catalogue, false);
     if (!entry || *entry < 0) return "";
-    const CompactCatalogue& deals = gameManager->_gamePlayLvDatas[static_cast<size_t>(catalogue)];
+    const CompactCatalogue& deals = gameManager->Catalogues()[static_cast<size_t>(catalogue)];
     if (static_cast<size_t>(*entry) >= deals.size()) return "";
     return DealDifficulty::WordFor(deals.WinRate(static_cast<size_t>(*entry)), drawOne);
 }

@@ -363,7 +363,7 @@ std::string GameStates::Progression() const {
 
 std::optional<int> GameStates::CatalogueWinRate() const {
     if (!gameManagerScript) return std::nullopt;
-    const auto& catalogues = gameManagerScript->_gamePlayLvDatas;
+    const auto& catalogues = gameManagerScript->Catalogues();
     size_t c = static_cast<size_t>(currentGameState.currentDesk);
     size_t k = static_cast<size_t>(currentGameState.currentDeskIndex);
     if (c >= catalogues.size() || k >= catalogues[c].size()) return std::nullopt;
@@ -372,7 +372,7 @@ std::optional<int> GameStates::CatalogueWinRate() const {
 
 std::string GameStates::CurrentDeskId() const {
     if (!gameManagerScript) return {};
-    const auto& catalogues = gameManagerScript->_gamePlayLvDatas;
+    const auto& catalogues = gameManagerScript->Catalogues();
     size_t c = static_cast<size_t>(currentGameState.currentDesk);
     if (c >= catalogues.size()) return {};
     auto entry = catalogues[c].Entry(static_cast<size_t>(currentGameState.currentDeskIndex));

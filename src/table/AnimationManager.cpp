@@ -56,18 +56,18 @@ Routine AnimationManager::NewDealRoutine(std::shared_ptr<DeskData> desk) {
     co_await LaterFrame();
 
     Tween::CompleteAll();
-    for (Card* card : gameManager->cardsList)
+    for (Card* card : gameManager->Views().cardsList)
         if (card->CardImage) card->CardImage->SetColor(normalCardColor);
     for (const PileRef& pile : desk->Piles)
         for (const CardRef& record : pile->_list)
-            if (static_cast<size_t>(record->ID) < gameManager->cardsList.size())
-                gameManager->cardsList[static_cast<size_t>(record->ID)]->SetImageShown(false);
+            if (static_cast<size_t>(record->ID) < gameManager->Views().cardsList.size())
+                gameManager->Views().cardsList[static_cast<size_t>(record->ID)]->SetImageShown(false);
     gameManager->LoadLvFormDeskData(*desk);
     co_await LaterFrame();
 
     std::vector<std::vector<Card*>> piles;
     size_t rows = 0;
-    for (const CardList& pile : gameManager->PileList) {
+    for (const CardList& pile : gameManager->Views().PileList) {
         piles.push_back(pile._list);
         rows = std::max(rows, pile._list.size());
         for (Card* card : pile._list) {
@@ -161,7 +161,7 @@ void AnimationManager::ShowScore(int score, Card* card) {
 Routine AnimationManager::ScoreRoutine(int score, Card* card) {
     co_await LaterFrame();
     const auto pool = gameManager->ScorePool();
-    TvnPrefabPool* pools = gameManager->GamePlayPrefabPool;
+    TvnPrefabPool* pools = gameManager->Parts().GamePlayPrefabPool;
     SceneObject* label = pool ? pools->Spawn(*pool) : nullptr;
     if (!label) co_return;
     label->SetParent(HintHolder);

@@ -34,7 +34,7 @@ Routine AnimationManager::HintRoutine(std::vector<MoveData> moves) {
     if (screens) screens->PlaySound("Hint");
     isHint = true;
     if (!moves.empty()) co_await HintMoves(moves);
-    else if (gameManager->Stock.empty()) co_await HintRecycle();
+    else if (gameManager->Views().Stock.empty()) co_await HintRecycle();
     else co_await HintStockDraw();
     if (GlowParent) GlowParent->SetActive(false);
     if (screens) screens->HideAnnouncement(0.15f);
@@ -45,7 +45,7 @@ Routine AnimationManager::HintMoves(const std::vector<MoveData>& moves) {
     for (size_t i = 0; i < moves.size(); ++i) {
         if (screens) screens->ShowAnnouncement(MoveAnnouncement(i + 1, moves.size()));
         const auto id = static_cast<size_t>(moves[i].from.ID);
-        Card* source = id < gameManager->cardsList.size() ? gameManager->cardsList[id] : nullptr;
+        Card* source = id < gameManager->Views().cardsList.size() ? gameManager->Views().cardsList[id] : nullptr;
         Card* copy = source ? gameManager->SpawnCard(source, false, false, HintHolder,
                                                      source->Object().GetTransform().Position(), 2)
                             : nullptr;
@@ -64,7 +64,7 @@ Routine AnimationManager::HintMoves(const std::vector<MoveData>& moves) {
 
 Routine AnimationManager::HintRecycle() {
     if (screens) screens->ShowAnnouncement("Recycle remaining cards");
-    if (gameManager->StockBtImage) ShowGlowOn(&gameManager->StockBtImage->Object(), 0);
+    if (gameManager->Parts().StockBtImage) ShowGlowOn(&gameManager->Parts().StockBtImage->Object(), 0);
     if (glowcanvas) {
         glowcanvas->SetAlpha(0);
         Tween::Fade(glowcanvas, 1, GlowFade);
@@ -80,7 +80,7 @@ Routine AnimationManager::HintRecycle() {
 
 Routine AnimationManager::HintStockDraw() {
     if (screens) screens->ShowAnnouncement(MoveAnnouncement(1, 1));
-    SceneObject* button = gameManager->StockBtImage ? &gameManager->StockBtImage->Object() : nullptr;
+    SceneObject* button = gameManager->Parts().StockBtImage ? &gameManager->Parts().StockBtImage->Object() : nullptr;
     const Vector3 from = button ? button->GetTransform().Position() : Vector3{};
     Card* copy = gameManager->SpawnCard(nullptr, true, true, HintHolder, from, 0);
     if (!copy) co_return;
@@ -88,12 +88,12 @@ Routine AnimationManager::HintStockDraw() {
     ShowGlowOn(&copy->Object(), 0);
     doneMove = false;
     Vector3 target{};
-    const auto& waste = gameManager->Waste;
+    const auto& waste = gameManager->Views().Waste;
     if (waste.size() > 2) {
         target = waste.back()->Object().GetTransform().Position();
     } else {
         if (screens) screens->SetInputBlocked(true);
-        co_await GhostPosition(waste.empty() ? gameManager->WasteLayout : &waste.back()->Object(), &target);
+        co_await GhostPosition(waste.empty() ? gameManager->Parts().WasteLayout : &waste.back()->Object(), &target);
         if (screens) screens->SetInputBlocked(false);
     }
     Tween::Move(&copy->Object(), target, HintFlight).SetEase(Ease::InSine).OnComplete([this] { doneMove = true; });
@@ -107,13 +107,13 @@ Routine AnimationManager::HintStockDraw() {
 Routine AnimationManager::MoveCard(Card* cardHintGo, MoveData _moveData, float moveSpeed) {
     const int code = _moveData.to.LocationCode;
     Vector3 target{};
-    if (Location::IsPile(code) && static_cast<size_t>(code) < gameManager->PileList.size()) {
-        const auto& pile = gameManager->PileList[static_cast<size_t>(code)]._list;
-        co_await GhostPosition(pile.empty() ? gameManager->PilesLayout[static_cast<size_t>(code)]
+    if (Location::IsPile(code) && static_cast<size_t>(code) < gameManager->Views().PileList.size()) {
+        const auto& pile = gameManager->Views().PileList[static_cast<size_t>(code)]._list;
+        co_await GhostPosition(pile.empty() ? gameManager->Parts().PilesLayout[static_cast<size_t>(code)]
                                             : &pile.back()->Object(),
                                &target);
     } else if (Location::IsFoundation(code)) {
-        target = gameManager->FoundationsLayout[static_cast<size_t>(code - Location::FirstFoundation)]
+        target = gameManager->Parts().FoundationsLayout[static_cast<size_t>(code - Location::FirstFoundation)]
                      ->GetTransform()
                      .Position();
     }
@@ -180,7 +180,7 @@ Routine AnimationManager::HintCleanUp() {
 // Stopping the routines may cut a flip short; such a card would keep
 // refusing touches, so it is put back face up where it belongs.
 void AnimationManager::FinishInterruptedFlips() {
-    for (Card* card : gameManager->cardsList) {
+    for (Card* card : gameManager->Views().cardsList) {
         if (!card->isFliping) continue;
         Tween::Kill(&card->Object());
         card->ShowFront();

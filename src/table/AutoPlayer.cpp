@@ -28,32 +28,32 @@ void AutoPlayer::Awake() {
 
 void AutoPlayer::AutoComplete() {
     GameManager& table = *gameManager;
-    if (!table.gameStates) return;
-    table.isAutoComplete = true;
-    CurrentGameState& game = table.gameStates->GameState();
+    if (!table.Session()) return;
+    table.SetAutoComplete(true);
+    CurrentGameState& game = table.Session()->GameState();
     game.isAutoPlay = false;
     game.isPlaying = true;
-    table.gameStates->SetPause(false);
+    table.Session()->SetPause(false);
     StartRoutine(AutoCompleteRoutine());
 }
 
 Routine AutoPlayer::AutoCompleteRoutine() {
     GameManager& table = *gameManager;
-    TableScreens* screens = table.UIManagerScript;
+    TableScreens* screens = table.Screens();
     if (screens) screens->SetInputBlocked(true);
-    CurrentGameState& game = table.gameStates->GameState();
+    CurrentGameState& game = table.Session()->GameState();
     while (true) {
         if (game.isDone) {
-            table.gameStates->EndPlay();
-            table.isAutoComplete = false;
+            table.Session()->EndPlay();
+            table.SetAutoComplete(false);
             co_return;
         }
-        const std::vector<MoveData> moves = GamePlayTool::findAllMove(*table.CurrentDeskData);
+        const std::vector<MoveData> moves = GamePlayTool::findAllMove(table.CurrentDesk());
         if (moves.empty()) {
             if (table.NextStockPress() == StockPress::Blocked) {
                 // Nothing left to play or turn: the desk was not won after all.
                 Log::Warning("Auto-complete stopped: no move left");
-                table.isAutoComplete = false;
+                table.SetAutoComplete(false);
                 if (screens) screens->SetInputBlocked(false);
                 co_return;
             }
@@ -61,23 +61,20 @@ Routine AutoPlayer::AutoCompleteRoutine() {
             co_await Seconds(StockPause);
             continue;
         }
-        table.gameStates->Move();
-        table.doneMove = false;
+        table.Session()->Move();
         auto toFoundation = [](const MoveData& m) { return Location::IsFoundation(m.to.LocationCode); };
         const auto found = std::find_if(moves.begin(), moves.end(), toFoundation);
         const MoveData move = found != moves.end() ? *found : moves.front();
-        table.MoveCardNoAnimation(move.from, move.to, AutoCompleteSpeed, true);
-        auto arrived = [&table] { return table.doneMove; };
-        co_await Until(arrived);
+        co_await table.MoveCardNoAnimation(move.from, move.to, AutoCompleteSpeed, true);
         if (screens) screens->PlayFoundation();
-        if (Location::IsFoundation(move.to.LocationCode) && table.animationManagerScript)
-            table.animationManagerScript->ShowFoundationParticle(
-                move.from.ID % 4, table.cardsList[static_cast<size_t>(move.from.ID)]->Object().GetTransform().Position());
+        if (Location::IsFoundation(move.to.LocationCode) && table.Parts().animationManagerScript)
+            table.Parts().animationManagerScript->ShowFoundationParticle(
+                move.from.ID % 4, table.Views().cardsList[static_cast<size_t>(move.from.ID)]->Object().GetTransform().Position());
         table.RecordMove(move);
         table.MoveDeskData(move.from, move.to);
-        table.LoadLvFormDeskData(*table.CurrentDeskData);
+        table.LoadLvFormDeskData(table.CurrentDesk());
         table.UpdateStockImage();
-        if (GamePlayTool::CheckisDone(*table.CurrentDeskData)) game.isDone = true;
+        if (GamePlayTool::CheckisDone(table.CurrentDesk())) game.isDone = true;
     }
 }
 
@@ -107,8 +104,8 @@ DeskData AutoPlayer::StartingDesk() const {
 
 Routine AutoPlayer::ReplayRoutine() {
     GameManager& table = *gameManager;
-    table.gamePlayTool.runtimeDeskdata = StartingDesk();
-    table.LoadLvFormDeskData(table.gamePlayTool.runtimeDeskdata);
+    table.Rules().runtimeDeskdata = StartingDesk();
+    table.LoadLvFormDeskData(table.Rules().runtimeDeskdata);
     table.UpdateStockImage();
     co_await LaterFrame();
     for (size_t i = 0; i < ReplayMoveData.size(); ++i) {
@@ -118,27 +115,24 @@ Routine AutoPlayer::ReplayRoutine() {
         auto playing = [this] { return !isPaused; };
         co_await Until(playing);
     }
-    table.isAutoComplete = false;
+    table.SetAutoComplete(false);
 }
 
 Routine AutoPlayer::ReplayStockTurn() {
     GameManager& table = *gameManager;
     table.StockButtonClick();
     co_await Seconds(ReplayStockPause);
-    table.gamePlayTool.Roll();
-    table.LoadLvFormDeskData(table.gamePlayTool.runtimeDeskdata);
+    table.Rules().Roll();
+    table.LoadLvFormDeskData(table.Rules().runtimeDeskdata);
     co_await Seconds(Replayspeed);
     table.UpdateStockImage();
 }
 
 Routine AutoPlayer::ReplayMove(const MoveData& move) {
     GameManager& table = *gameManager;
-    table.gamePlayTool.Move(move.from, move.to);
-    table.StopRoutine(cardFlight_);
-    cardFlight_ = table.MoveCardNoAnimation(move.from, move.to, Replayspeed, false);
-    auto arrived = [&table] { return table.doneMove; };
-    co_await Until(arrived);
-    table.LoadLvFormDeskData(table.gamePlayTool.runtimeDeskdata);
+    table.Rules().Move(move.from, move.to);
+    co_await table.MoveCardNoAnimation(move.from, move.to, Replayspeed, false);
+    table.LoadLvFormDeskData(table.Rules().runtimeDeskdata);
 }
 
 // --- Stopping -------------------------------------------------------------------------------------------

@@ -54,5 +54,4 @@ private:
     DeskData dealt_;
 
     RoutineHandle replayRoutine_;
-    RoutineHandle cardFlight_;
 };

@@ -31,7 +31,7 @@ namespace {
 constexpr Vector3 ShadowOffset{20, -20, 0};  // layout units
 
 float CanvasScale(const GameManager& table) {
-    return table.GamePlayCanvas ? table.GamePlayCanvas->GetTransform().LocalScale().x : 1;
+    return table.Parts().GamePlayCanvas ? table.Parts().GamePlayCanvas->GetTransform().LocalScale().x : 1;
 }
 
 float Distance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -50,11 +50,11 @@ std::optional<DropTarget> DropPlaceOf(const GameManager& table, SceneObject& tar
         return DropTarget{card->cardData.ID, -1};
     }
     if (target.CompareTag(TableTags::Foundation)) {
-        const int f = IndexOf(table.FoundationsLayout, &target);
+        const int f = IndexOf(table.Parts().FoundationsLayout, &target);
         if (f >= 0) return DropTarget{-1, Location::FirstFoundation + f};
     }
     if (target.CompareTag(TableTags::Pile)) {
-        const int p = IndexOf(table.PilesLayout, &target);
+        const int p = IndexOf(table.Parts().PilesLayout, &target);
         if (p >= 0) return DropTarget{-1, Location::FirstPile + p};
     }
     return std::nullopt;
@@ -72,14 +72,14 @@ void Card::PointerDown(Vector2 screenPosition) {
     GameManager& table = *gameManager;
     Transform& transform = Object().GetTransform();
     LocalPos = transform.Position();
-    Object().SetParent(table.DragHolder);
+    Object().SetParent(table.Parts().DragHolder);
     originpos = transform.Position();
     clickdetect = 0;
     pressFrame_ = Time::FrameCount();
     isPointerDown = true;
     offset = transform.Position() - Camera::ScreenToWorldPoint(screenPosition);
     SetTouchable(false);
-    if (SceneObject* shadow = table.CardShadowGo) {
+    if (SceneObject* shadow = table.Parts().CardShadowGo) {
         const float run = CarriedLength();
         shadow->GetTransform().SetSize({TableMetrics::CardSize.x, TableMetrics::CardSize.y + run});
         shadow->SetActive(true);
@@ -92,7 +92,7 @@ void Card::PointerDown(Vector2 screenPosition) {
 void Card::LateUpdate() {
     if (!isPointerDown || !gameManager) return;
     GameManager& table = *gameManager;
-    if (Object().Parent() != table.DragHolder) Object().SetParent(table.DragHolder);
+    if (Object().Parent() != table.Parts().DragHolder) Object().SetParent(table.Parts().DragHolder);
     const float dt = Time::DeltaTime();
     // The frame of the press began before it: after the loop slept, its
     // delta is the still time before the finger came, not holding time.
@@ -102,7 +102,7 @@ void Card::LateUpdate() {
     Vector3 q = Camera::ScreenToWorldPoint(Input::MousePosition()) + offset;
     q.z = p.z;
     transform.SetPosition(p + (q - p) * std::min(1.0f, moveSpeed * dt));
-    if (SceneObject* shadow = table.CardShadowGo) {
+    if (SceneObject* shadow = table.Parts().CardShadowGo) {
         const float run = CarriedLength() / 2;
         const Vector3 centre = transform.Position() + Vector3{ShadowOffset.x, ShadowOffset.y - run, 0} * CanvasScale(table);
         shadow->GetTransform().SetPosition(centre);
@@ -113,7 +113,7 @@ void Card::LateUpdate() {
 
 void Card::PointerUp() {
     if (!isPointerDown || !gameManager) return;
-    if (gameManager->CardShadowGo) gameManager->CardShadowGo->SetActive(false);
+    if (gameManager->Parts().CardShadowGo) gameManager->Parts().CardShadowGo->SetActive(false);
     isPointerDown = false;
     SetTouchable(true);
     const bool travelled = Distance(Object().GetTransform().Position(), originpos) > DragDistance;
@@ -159,9 +159,9 @@ void Card::Drop() {
 bool Card::TryDropOn(SceneObject& target) {
     GameManager& table = *gameManager;
     const std::optional<DropTarget> place = DropPlaceOf(table, target);
-    const CardData* from = table.CurrentDeskData->Find(cardData.ID);
+    const CardData* from = table.CurrentDesk().Find(cardData.ID);
     if (!place || !from) return false;
-    const std::optional<MoveData> move = GamePlayTool::findMoveDrop(*from, *place, *table.CurrentDeskData);
+    const std::optional<MoveData> move = GamePlayTool::findMoveDrop(*from, *place, table.CurrentDesk());
     if (!move) return false;
     StoreSnapshot();
     table.RecordMove(*move);
@@ -197,13 +197,13 @@ void Card::StoreSnapshot() {
 
 void Card::FoundationLanding() {
     GameManager& table = *gameManager;
-    if (table.UIManagerScript) table.UIManagerScript->PlayFoundation();
-    if (table.animationManagerScript)
-        table.animationManagerScript->ShowFoundationParticle(cardData.ID % 4, Object().GetTransform().Position());
+    if (table.Screens()) table.Screens()->PlayFoundation();
+    if (table.Parts().animationManagerScript)
+        table.Parts().animationManagerScript->ShowFoundationParticle(cardData.ID % 4, Object().GetTransform().Position());
 }
 
 void Card::PlaySound(const char* name) const {
-    if (gameManager && gameManager->UIManagerScript) gameManager->UIManagerScript->PlaySound(name);
+    if (gameManager && gameManager->Screens()) gameManager->Screens()->PlaySound(name);
 }
 
 // --- What a drop leaves behind ----------------------------------------------------------------------------
@@ -220,23 +220,19 @@ void Card::SetOldParent() {
         card->SetDropTarget(true);
         card->ChangeCardLayout(2);
     };
-    auto leaveWaste = [this, &table] {
-        table.Waste.erase(std::remove(table.Waste.begin(), table.Waste.end(), this), table.Waste.end());
-        if (!table.Waste.empty()) table.Waste.back()->SetTouchable(true);
-    };
     if (Card* below = home->GetComponent<Card>()) {
         switch (below->cardData.status) {
             case cardStatus::unshowedInPlie:
                 becomePileTop(below);
                 below->SetTouchable(true);
-                if (table.animationManagerScript) table.animationManagerScript->FlipCard(below);
-                if (table.gameStates && !table.gameStates->IsVegas())
+                if (table.Parts().animationManagerScript) table.Parts().animationManagerScript->FlipCard(below);
+                if (table.Session() && !table.Session()->IsVegas())
                     table.Score(below->cardData.LocationCode, below->cardData.LocationCode, true, below->cardData.ID);
                 break;
             case cardStatus::showedInPlieButNotTop: becomePileTop(below); break;
             case cardStatus::inWaste:
                 becomePileTop(this);
-                leaveWaste();
+                table.LeaveWaste(this);
                 break;
             case cardStatus::inFoundation: becomePileTop(this); break;
             default: break;
@@ -245,7 +241,7 @@ void Card::SetOldParent() {
     }
     if (home->CompareTag(TableTags::Waste)) {
         becomePileTop(this);
-        leaveWaste();
+        table.LeaveWaste(this);
     } else if (home->CompareTag(TableTags::Foundation)) {
         becomePileTop(this);
     }
@@ -256,7 +252,7 @@ void Card::SetOldParent() {
 void Card::Tap() {
     GameManager& table = *gameManager;
     const CardData from = cardData;
-    const std::vector<MoveData> moves = GamePlayTool::findMoveClick(from, *table.CurrentDeskData);
+    const std::vector<MoveData> moves = GamePlayTool::findMoveClick(from, table.CurrentDesk());
     if (!moves.empty()) {
         StoreSnapshot();
         MoveThisCard(moves.front().from, moves.front().to);
@@ -275,12 +271,12 @@ void Card::MoveThisCard(const CardData& from, const CardData& to) {
 // Back home, then one frame later a punch right and one left on the drag
 // layer, then home again; input waits meanwhile.
 Routine Card::Shake() {
-    TableScreens* screens = gameManager->UIManagerScript;
+    TableScreens* screens = gameManager->Screens();
     if (screens) screens->SetInputBlocked(true);
     DoneShake = false;
     ReturnToParent();
     co_await LaterFrame();
-    Object().SetParent(gameManager->DragHolder);
+    Object().SetParent(gameManager->Parts().DragHolder);
     TweenHandle punches = Tween::Sequence();
     punches.Append(Tween::Punch(&Object(), {ShakeDistance, 0, 0}, ShakeSeconds, 10, 0));
     punches.Append(Tween::Punch(&Object(), {-ShakeDistance, 0, 0}, ShakeSeconds, 10, 0));

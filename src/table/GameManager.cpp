@@ -25,10 +25,12 @@ GameManager::~GameManager() = default;
 void GameManager::Awake() {
     const Vector2 screen = Camera::Main().screenSize;
     ApplyAspect(screen.y > 0 ? screen.x / screen.y : 0.5f);
-    TempCard.clear();
-    PileList.assign(DeskData::PileCount, CardList{});
-    FoundationsList.assign(DeskData::FoundationCount, CardList{});
+    views_.TempCard.clear();
+    views_.PileList.assign(DeskData::PileCount, CardList{});
+    views_.FoundationsList.assign(DeskData::FoundationCount, CardList{});
 }
+
+void GameManager::Wire(TableParts parts) { parts_ = std::move(parts); }
 
 void GameManager::Bind(TableSession& session) {
     gameStates = &session;
@@ -38,15 +40,14 @@ void GameManager::Bind(TableSession& session) {
 
 void GameManager::BindScreens(TableScreens& screens) {
     UIManagerScript = &screens;
-    if (animationManagerScript) animationManagerScript->screens = &screens;
+    if (parts_.animationManagerScript) parts_.animationManagerScript->screens = &screens;
 }
 
 void GameManager::ApplyAspect(float aspect) {
     const TableSteps steps = TableSteps::ForAspect(aspect);
-    if (steps.UnshowPaddingtop == UnshowPaddingtop && steps.ShowPaddingtop == ShowPaddingtop) return;
-    UnshowPaddingtop = steps.UnshowPaddingtop;
-    ShowPaddingtop = steps.ShowPaddingtop;
-    for (Card* view : cardsList) view->ChangeCardLayout(view->LayoutState());
+    if (steps.UnshowPaddingtop == steps_.UnshowPaddingtop && steps.ShowPaddingtop == steps_.ShowPaddingtop) return;
+    steps_ = steps;
+    for (Card* view : views_.cardsList) view->ChangeCardLayout(view->LayoutState());
 }
 
 void GameManager::ShareDeskWith(DeskData& record) {
@@ -55,32 +56,42 @@ void GameManager::ShareDeskWith(DeskData& record) {
     CurrentDeskData = &record;
 }
 
+Card* GameManager::View(int id) const {
+    return id >= 0 && static_cast<size_t>(id) < views_.cardsList.size() ? views_.cardsList[static_cast<size_t>(id)]
+                                                                         : nullptr;
+}
+
+CompactCatalogue& GameManager::Catalogue(size_t index) {
+    if (_gamePlayLvDatas.size() <= index) _gamePlayLvDatas.resize(index + 1);
+    return _gamePlayLvDatas[index];
+}
+
 bool GameManager::IsVegas() const { return gameStates && gameStates->IsVegas(); }
 bool GameManager::IsDrawOne() const { return !gameStates || gameStates->IsDrawOne(); }
 
 // --- Card views and sprites ----------------------------------------------------------
 
 void GameManager::generateCardInstance() {
-    cardsList.clear();
+    views_.cardsList.clear();
     for (int id = 0; id < CardCount; ++id) {
-        SceneObject* object = Instantiate(cardPrefab, StocksHolder);
+        SceneObject* object = Instantiate(parts_.cardPrefab, parts_.StocksHolder);
         Card* view = object->GetComponent<Card>();
         view->gameManager = this;
         view->cardData = CardData(id, cardStatus::inStock);
         view->SetDropTarget(false);
         view->ChangeCardLayout(0);
-        view->Parent = Handle<SceneObject>(StocksHolder);
+        view->Parent = Handle<SceneObject>(parts_.StocksHolder);
         if (static_cast<size_t>(id) < cardFaces_.size()) view->frontTexture = cardFaces_[static_cast<size_t>(id)];
         view->backTexture = CurrentCardBack;
         view->ShowBack();
         object->SetName("Card " + std::to_string(id));
         object->GetTransform().SetLocalScale({1, 1, 1});
         object->GetTransform().SetLocalPosition({});
-        cardsList.push_back(view);
+        views_.cardsList.push_back(view);
     }
-    fakecard.clear();
+    views_.fakecard.clear();
     for (int i = 0; i < 3; ++i) {
-        SceneObject* object = Instantiate(cardPrefab, fakecardHolder);
+        SceneObject* object = Instantiate(parts_.cardPrefab, parts_.fakecardHolder);
         Card* fake = object->GetComponent<Card>();
         fake->gameManager = this;
         fake->cardData.ID = -1;
@@ -88,17 +99,17 @@ void GameManager::generateCardInstance() {
         fake->SetTouchable(false);
         fake->SetDropTarget(false);
         fake->ChangeCardLayout(0);
-        fakecard.push_back(fake);
+        views_.fakecard.push_back(fake);
     }
     GetWastePos();
-    Waste.clear();
+    views_.Waste.clear();
     ownDesk_.Makenew();
     CurrentDeskData = &ownDesk_;
 }
 
 void GameManager::SetCardFaces(const std::vector<SpritePtr>& faces) {
     cardFaces_ = faces;
-    for (Card* view : cardsList) {
+    for (Card* view : views_.cardsList) {
         const auto id = static_cast<size_t>(view->cardData.ID);
         if (id >= faces.size()) continue;
         const bool front = view->ShowsFront();
@@ -108,14 +119,14 @@ void GameManager::SetCardFaces(const std::vector<SpritePtr>& faces) {
 }
 
 void GameManager::SetCardBack(SpritePtr back) {
-    const bool stockShowsBack = StockBtImage && StockBtImage->GetSprite() == CurrentCardBack;
+    const bool stockShowsBack = parts_.StockBtImage && parts_.StockBtImage->GetSprite() == CurrentCardBack;
     CurrentCardBack = back;
-    for (Card* view : cardsList) {
+    for (Card* view : views_.cardsList) {
         const bool front = view->frontTexture && view->ShowsFront();
         view->backTexture = back;
         if (!front) view->ShowBack();
     }
-    if (stockShowsBack) StockBtImage->SetSprite(back);
+    if (stockShowsBack) parts_.StockBtImage->SetSprite(back);
 }
 
 // --- New deal ----------------------------------------------------------------------------
@@ -124,10 +135,10 @@ void GameManager::LoadNewLV(const DeskData& deskData, bool isReplay) {
     if (!isReplay && gameStates && UIManagerScript)
         gameStates->SetDrawOne(UIManagerScript->IsDraw1Pick());
     if (gameStates) gameStates->NewGame();
-    if (StockBtImage) StockBtImage->SetSprite(CurrentCardBack);
+    if (parts_.StockBtImage) parts_.StockBtImage->SetSprite(CurrentCardBack);
     if (UIManagerScript) UIManagerScript->PlaySound("NewDeal");
-    if (StockButton) StockButton->SetInteractable(true);
-    if (animationManagerScript) animationManagerScript->NewDeal(deskData);
+    if (parts_.StockButton) parts_.StockButton->SetInteractable(true);
+    if (parts_.animationManagerScript) parts_.animationManagerScript->NewDeal(deskData);
     else LoadLvFormDeskData(deskData);
 }
 
@@ -143,24 +154,24 @@ Routine GameManager::StockImageRoutine() {
 // The sprite tells what a press does: turn cards (back), recycle the waste
 // (empty) or nothing (block).
 void GameManager::ApplyStockImage() {
-    if (!StockBtImage) return;
-    if (Stock.empty()) {
-        StockBtImage->SetSprite(NextStockPress() == StockPress::Blocked ? blockStockImage : emptyStockImage);
+    if (!parts_.StockBtImage) return;
+    if (views_.Stock.empty()) {
+        parts_.StockBtImage->SetSprite(NextStockPress() == StockPress::Blocked ? parts_.blockStockImage : parts_.emptyStockImage);
         return;
     }
     if (isRefillStock) {
         isRefillStock = false;
         return;
     }
-    StockBtImage->SetSprite(CurrentCardBack);
+    parts_.StockBtImage->SetSprite(CurrentCardBack);
 }
 
 std::string GameManager::StockImageName() const {
-    if (!StockBtImage || !StockBtImage->GetSprite()) return "";
-    const SpritePtr& shown = StockBtImage->GetSprite();
+    if (!parts_.StockBtImage || !parts_.StockBtImage->GetSprite()) return "";
+    const SpritePtr& shown = parts_.StockBtImage->GetSprite();
     if (shown == CurrentCardBack) return "back";
-    if (shown == emptyStockImage) return "empty";
-    if (shown == blockStockImage) return "block";
+    if (shown == parts_.emptyStockImage) return "empty";
+    if (shown == parts_.blockStockImage) return "block";
     return "";
 }
 
@@ -168,7 +179,7 @@ void GameManager::StartFlip(Card* card) { StartRoutine(FlipRoutine(card)); }
 
 Routine GameManager::FlipRoutine(Card* card) {
     co_await EndOfFrame();
-    if (animationManagerScript) animationManagerScript->FlipCard(card);
+    if (parts_.animationManagerScript) parts_.animationManagerScript->FlipCard(card);
 }
 
 // --- Demonstration ----------------------------------------------------------------------------
@@ -176,7 +187,7 @@ Routine GameManager::FlipRoutine(Card* card) {
 // winning line plays on a fresh table with empty displays.
 
 void GameManager::AutoPlay() {
-    if (!gameStates || !autoPlayer) return;
+    if (!gameStates || !parts_.autoPlayer) return;
     const CurrentGameState& game = gameStates->GameState();
     const size_t catalogue = static_cast<size_t>(game.currentDesk);
     const size_t deal = static_cast<size_t>(game.currentDeskIndex);
@@ -192,13 +203,13 @@ void GameManager::AutoPlay() {
 }
 
 void GameManager::AutoPlayFrom(const DeskData& desk, std::vector<MoveData> line) {
-    if (!gameStates || !autoPlayer) return;
+    if (!gameStates || !parts_.autoPlayer) return;
     gameStates->EndPlay();
     gameStates->GameState().deskDatahistory.clear();
-    autoPlayer->isPaused = false;
-    autoPlayer->Replayspeed = AutoPlayer::NormalSpeed;
-    autoPlayer->ReplayFrom(desk, std::move(line));
-    if (StockBtImage) StockBtImage->SetSprite(CurrentCardBack);
+    parts_.autoPlayer->isPaused = false;
+    parts_.autoPlayer->Replayspeed = AutoPlayer::NormalSpeed;
+    parts_.autoPlayer->ReplayFrom(desk, std::move(line));
+    if (parts_.StockBtImage) parts_.StockBtImage->SetSprite(CurrentCardBack);
     if (UIManagerScript) {
         UIManagerScript->UpdateStep();
         UIManagerScript->CaculateTime(0);
@@ -207,35 +218,35 @@ void GameManager::AutoPlayFrom(const DeskData& desk, std::vector<MoveData> line)
 }
 
 void GameManager::AutoComplete() {
-    if (autoPlayer) autoPlayer->AutoComplete();
+    if (parts_.autoPlayer) parts_.autoPlayer->AutoComplete();
 }
 
 void GameManager::SetReplayPaused(bool paused) {
-    if (autoPlayer) autoPlayer->isPaused = paused;
+    if (parts_.autoPlayer) parts_.autoPlayer->isPaused = paused;
 }
 
 void GameManager::SetReplaySpeed(float seconds) {
-    if (autoPlayer) autoPlayer->Replayspeed = seconds;
+    if (parts_.autoPlayer) parts_.autoPlayer->Replayspeed = seconds;
 }
 
 void GameManager::EndAutoPlay() {
-    if (autoPlayer) autoPlayer->EndAutoPlay();
+    if (parts_.autoPlayer) parts_.autoPlayer->EndAutoPlay();
     StopAllRoutines();
     Tween::CompleteAll();
     SettleViews();
 }
 
 void GameManager::SettleViews() {
-    for (std::vector<Card*>* copies : {&TempCard, &CardMoving}) {
+    for (std::vector<Card*>* copies : {&views_.TempCard, &views_.CardMoving}) {
         const std::vector<Card*> alive = std::exchange(*copies, {});
         for (Card* copy : alive) {
             Tween::Kill(&copy->Object());
             DeSpawnCard(copy);
         }
     }
-    for (Card* view : cardsList) {
+    for (Card* view : views_.cardsList) {
         view->SetImageShown(true);
         view->Object().GetTransform().SetLocalScale({1, 1, 1});
     }
-    if (GhostCard && DragHolder) GhostCard->SetParent(DragHolder);
+    if (parts_.GhostCard && parts_.DragHolder) parts_.GhostCard->SetParent(parts_.DragHolder);
 }

@@ -27,30 +27,23 @@
 #include <vector>
 
 #include "base/Vector3.h"
-#include "engine/core/Template.h"
 #include "engine/render/Sprite.h"
+#include "model/CompactCatalogue.h"
 #include "model/DeskData.h"
 #include "model/DeskDatahistory.h"
-#include "model/CompactCatalogue.h"
 #include "model/GamePlayTool.h"
 #include "model/MoveData.h"
 #include "model/StockRules.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/PoolIdentifier.h"
-#include "table/CardList.h"
+#include "table/TableParts.h"
 #include "table/TableSteps.h"
+#include "table/TableViews.h"
 
-class AnimationManager;
-class AutoPlayer;
-class Button;
 class Card;
-class HandMode;
-class Image;
-class SceneObject;
 class SessionRules;
 class TableScreens;
 class TableSession;
-class TvnPrefabPool;
 
 class GameManager : public MonoSingleton<GameManager> {
 public:
@@ -58,63 +51,39 @@ public:
     static constexpr const char* CardPoolName = "CardPrefab";
     static constexpr const char* ScorePoolName = "ScoreFx";
 
-    // --- Scene references (set by the table builder; all live in the table's scene)
-    TvnPrefabPool* GamePlayPrefabPool = nullptr;  // pools "CardPrefab" and "ScoreFx"
-    Template cardPrefab;                          // template of a card view
-    std::vector<Card*> cardsList;                 // the 52 views, index = card ID
-    Image* StockBtImage = nullptr;
-    Button* StockButton = nullptr;
-    SpritePtr CurrentCardBack;
-    SpritePtr emptyStockImage, blockStockImage;
-    std::vector<SceneObject*> PilesLayout;        // 7 pile slots
-    std::vector<CardList> PileList;               // views of each pile, bottom first
-    std::vector<SceneObject*> FoundationsLayout;  // 4 foundation slots
-    std::vector<CardList> FoundationsList;
-    SceneObject* WasteLayout = nullptr;           // the fan hangs from it
-    std::vector<Card*> Waste;                     // oldest first
-    SceneObject* WasteHolder = nullptr;           // older, unfanned waste views
-    SceneObject* StocksHolder = nullptr;
-    std::vector<Card*> Stock;                     // next to turn first
-    bool isRefillStock = false;
-    SceneObject* GamePlayCanvas = nullptr;
-    SceneObject* DragHolder = nullptr;
-    Image* CardShadow = nullptr;                  // drag shadow, under the dragged card
-    SceneObject* CardShadowGo = nullptr;
-    bool doneMove = false;
-    std::vector<CompactCatalogue> _gamePlayLvDatas = std::vector<CompactCatalogue>(2);  // 0 draw one, 1 draw three
-    DeskData* CurrentDeskData = &ownDesk_;
-    SceneObject* LoadHolder = nullptr;
-    SceneObject* GhostCard = nullptr;
-    std::vector<Vector3> wastePos;                // world places of the three fan cards
-    std::vector<Card*> fakecard;
-    SceneObject* fakecardHolder = nullptr;
-    GamePlayTool gamePlayTool;
-    TableScreens* UIManagerScript = nullptr;
-    TableSession* gameStates = nullptr;
-    AnimationManager* animationManagerScript = nullptr;
-    bool isAutoComplete = false;
-    std::vector<Card*> TempCard;
-    SceneObject* gameplayTranform = nullptr;
-    SceneObject* cinematicTranform = nullptr;
-    std::int32_t UnshowPaddingtop = 60;
-    std::int32_t ShowPaddingtop = 120;
-    std::vector<Card*> CardMoving;
-    AutoPlayer* autoPlayer = nullptr;             // auto-complete and the demonstration
-    HandMode* handMode = nullptr;                 // order of the top row (left- or right-handed)
-
     GameManager();
     ~GameManager() override;
 
     // --- Lifecycle and wiring
     void Awake() override;
+    // The scene objects the builder made; the table works on them from now on.
+    void Wire(TableParts parts);
     void Bind(TableSession& session);
     // The screens the table and its animations report to; bound once they are built.
     void BindScreens(TableScreens& screens);
     // Sets the full steps from a screen aspect (width / height); the pile
     // cards take the new steps at once.
     void ApplyAspect(float aspect);
-    TableSteps Steps() const { return {UnshowPaddingtop, ShowPaddingtop}; }
+    TableSteps Steps() const { return steps_; }
     void ShareDeskWith(DeskData& record);
+
+    // --- What the table holds, for reading
+    const TableParts& Parts() const { return parts_; }
+    const TableViews& Views() const { return views_; }
+    Card* View(int id) const;
+    const DeskData& CurrentDesk() const { return *CurrentDeskData; }
+    const SpritePtr& CardBack() const { return CurrentCardBack; }
+    TableSession* Session() const { return gameStates; }
+    TableScreens* Screens() const { return UIManagerScript; }
+    // The rules over the running game, and the demonstration's off-screen desk.
+    GamePlayTool& Rules() { return gamePlayTool; }
+    // The two deal catalogues (0 draw one, 1 draw three); the loader fills
+    // them, the modes and the demonstration read them.
+    const std::vector<CompactCatalogue>& Catalogues() const { return _gamePlayLvDatas; }
+    CompactCatalogue& Catalogue(size_t index);
+    // Auto-complete is running: no flips on turn-overs, the input stays blocked.
+    bool IsAutoComplete() const { return isAutoComplete; }
+    void SetAutoComplete(bool running) { isAutoComplete = running; }
 
     // --- Card views and sprites
     void generateCardInstance();
@@ -162,9 +131,9 @@ public:
     void StoreMove(Card* card, int TolocationCode);
     // Tap move: changes the desk, rebuilds the table and flies a copy over the jump.
     RoutineHandle MoveCard(const CardData& from, const CardData& to, float moveSpeed);
-    // Flies the real view to its landing place; doneMove on arrival. The caller changes the desk.
-    RoutineHandle MoveCardNoAnimation(const CardData& from, const CardData& to, float moveSpeed,
-                                      bool isCaculateScore);
+    // Flies the real view to its landing place and ends when it is there
+    // (scoring the move on arrival when asked). The caller changes the desk.
+    Routine MoveCardNoAnimation(CardData from, CardData to, float moveSpeed, bool isCaculateScore);
     // Restores the last snapshot with an animation; "CardError" when there is none.
     void Undo();
 
@@ -175,6 +144,8 @@ public:
     StockPress NextStockPress() const;
     // Re-forms the fan after the waste top left: after a drop (false) or a tap (true).
     void RefillWaste(bool isautomove);
+    // A dropped waste top leaves the waste views; the next one becomes touchable.
+    void LeaveWaste(Card* card);
 
     // --- Auto-complete and demonstration (the routines live in autoPlayer)
     void AutoComplete();
@@ -196,7 +167,6 @@ public:
 private:
     Routine FlipRoutine(Card* card);
     Routine MoveCardRoutine(CardData from, CardData to, float moveSpeed);
-    Routine MoveCardNoAnimationRoutine(CardData from, CardData to, float moveSpeed, bool isCaculateScore);
     void onMoveCardComplete(Card* copy, Card* card, CardData from, CardData to);
     void CancelStaleCopies(Card* card);
     void RenumberStockAndWaste();
@@ -230,7 +200,18 @@ private:
     bool IsVegas() const;
     bool IsDrawOne() const;
 
-    DeskData ownDesk_;
+    TableParts parts_;
+    TableViews views_;
+    SpritePtr CurrentCardBack;
     std::vector<SpritePtr> cardFaces_;
+    bool isRefillStock = false;                   // the recycle animation is running
+    std::vector<CompactCatalogue> _gamePlayLvDatas = std::vector<CompactCatalogue>(2);
+    DeskData ownDesk_;
+    DeskData* CurrentDeskData = &ownDesk_;
+    GamePlayTool gamePlayTool;
     std::unique_ptr<SessionRules> rules_;
+    TableSession* gameStates = nullptr;
+    TableScreens* UIManagerScript = nullptr;
+    bool isAutoComplete = false;
+    TableSteps steps_;
 };

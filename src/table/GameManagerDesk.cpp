@@ -14,8 +14,8 @@
 
 void GameManager::LoadLvFormDeskData(const DeskData& deskData) {
     CurrentDeskData->_copy(deskData);
-    Waste.clear();
-    for (Card* view : cardsList) ResetViewForRebuild(view);
+    views_.Waste.clear();
+    for (Card* view : views_.cardsList) ResetViewForRebuild(view);
     LayOutStock();
     LayOutPiles();
     LayOutWaste();
@@ -23,7 +23,7 @@ void GameManager::LoadLvFormDeskData(const DeskData& deskData) {
 }
 
 void GameManager::ResetViewForRebuild(Card* view) {
-    view->AttachTo(LoadHolder);
+    view->AttachTo(parts_.LoadHolder);
     view->cardData.status = cardStatus::inStock;
     view->SetDropTarget(false);
     view->ChangeCardLayout(0);
@@ -32,30 +32,27 @@ void GameManager::ResetViewForRebuild(Card* view) {
     view->Object().GetTransform().SetLocalRotation(0);
 }
 
-Card* GameManager::ViewOf(const CardData& record) const {
-    if (record.ID < 0 || static_cast<size_t>(record.ID) >= cardsList.size()) return nullptr;
-    return cardsList[static_cast<size_t>(record.ID)];
-}
+Card* GameManager::ViewOf(const CardData& record) const { return View(record.ID); }
 
 void GameManager::LayOutStock() {
-    Stock.clear();
+    views_.Stock.clear();
     for (const CardRef& record : CurrentDeskData->Stock) {
         Card* view = ViewOf(*record);
         if (!view) continue;
-        view->AttachTo(StocksHolder);
+        view->AttachTo(parts_.StocksHolder);
         view->cardData = *record;
-        Stock.push_back(view);
+        views_.Stock.push_back(view);
     }
 }
 
 void GameManager::LayOutPiles() {
-    PileList.assign(DeskData::PileCount, CardList{});
-    for (size_t p = 0; p < CurrentDeskData->Piles.size() && p < PilesLayout.size(); ++p) {
+    views_.PileList.assign(DeskData::PileCount, CardList{});
+    for (size_t p = 0; p < CurrentDeskData->Piles.size() && p < parts_.PilesLayout.size(); ++p) {
         Card* below = nullptr;
         for (const CardRef& record : CurrentDeskData->Piles[p]->_list) {
             Card* view = ViewOf(*record);
             if (!view) continue;
-            view->AttachTo(below ? &below->Object() : PilesLayout[p]);
+            view->AttachTo(below ? &below->Object() : parts_.PilesLayout[p]);
             view->cardData = *record;
             view->ChangeCardLayout(1);
             if (record->status != cardStatus::unshowedInPlie) {
@@ -64,7 +61,7 @@ void GameManager::LayOutPiles() {
                 view->ShowFront();
                 if (record->status == cardStatus::topOfPile) view->SetDropTarget(true);
             }
-            PileList[p]._list.push_back(view);
+            views_.PileList[p]._list.push_back(view);
             below = view;
         }
     }
@@ -81,30 +78,30 @@ void GameManager::LayOutWaste() {
         Card* view = ViewOf(*records[i]);
         if (!view) continue;
         view->ChangeCardLayout(0);
-        if (i < flat) view->AttachTo(WasteHolder);
-        else view->AttachTo(previous ? &previous->Object() : WasteLayout);
+        if (i < flat) view->AttachTo(parts_.WasteHolder);
+        else view->AttachTo(previous ? &previous->Object() : parts_.WasteLayout);
         if (i >= flat) previous = view;
         view->cardData = *records[i];
         view->ShowFront();
-        Waste.push_back(view);
+        views_.Waste.push_back(view);
     }
-    if (!Waste.empty()) Waste.back()->SetTouchable(true);
+    if (!views_.Waste.empty()) views_.Waste.back()->SetTouchable(true);
 }
 
 void GameManager::LayOutFoundations() {
-    FoundationsList.assign(DeskData::FoundationCount, CardList{});
-    for (size_t f = 0; f < CurrentDeskData->Foundations.size() && f < FoundationsLayout.size(); ++f) {
+    views_.FoundationsList.assign(DeskData::FoundationCount, CardList{});
+    for (size_t f = 0; f < CurrentDeskData->Foundations.size() && f < parts_.FoundationsLayout.size(); ++f) {
         for (const CardRef& record : CurrentDeskData->Foundations[f]->_list) {
             Card* view = ViewOf(*record);
             if (!view) continue;
             view->ChangeCardLayout(2);
-            view->AttachTo(FoundationsLayout[f]);
+            view->AttachTo(parts_.FoundationsLayout[f]);
             view->Object().GetTransform().SetLocalPosition({});
             view->cardData = *record;
             view->SetTouchable(true);
             view->SetDropTarget(true);
             view->ShowFront();
-            FoundationsList[f]._list.push_back(view);
+            views_.FoundationsList[f]._list.push_back(view);
         }
     }
 }
@@ -115,8 +112,8 @@ void GameManager::LayOutFoundations() {
 void GameManager::UpdateCurrentDeskData() {
     DeskData& desk = *CurrentDeskData;
     desk.Makenew();
-    for (size_t p = 0; p < PileList.size() && p < desk.Piles.size(); ++p) {
-        auto& views = PileList[p]._list;
+    for (size_t p = 0; p < views_.PileList.size() && p < desk.Piles.size(); ++p) {
+        auto& views = views_.PileList[p]._list;
         for (size_t i = 0; i < views.size(); ++i) {
             CardData& own = views[i]->cardData;
             own.LocationCode = static_cast<int>(p);
@@ -124,18 +121,18 @@ void GameManager::UpdateCurrentDeskData() {
             desk.Piles[p]->_list.push_back(std::make_shared<CardData>(own.ID, own.status, own.LocationCode, own.index));
         }
     }
-    for (size_t f = 0; f < FoundationsList.size() && f < desk.Foundations.size(); ++f) {
-        auto& views = FoundationsList[f]._list;
+    for (size_t f = 0; f < views_.FoundationsList.size() && f < desk.Foundations.size(); ++f) {
+        auto& views = views_.FoundationsList[f]._list;
         for (size_t i = 0; i < views.size(); ++i)
             desk.Foundations[f]->_list.push_back(std::make_shared<CardData>(
                 views[i]->cardData.ID, views[i]->cardData.status, Location::FirstFoundation + static_cast<int>(f),
                 static_cast<int>(i)));
     }
-    for (size_t i = 0; i < Waste.size(); ++i)
-        desk.Waste.push_back(std::make_shared<CardData>(Waste[i]->cardData.ID, Waste[i]->cardData.status,
+    for (size_t i = 0; i < views_.Waste.size(); ++i)
+        desk.Waste.push_back(std::make_shared<CardData>(views_.Waste[i]->cardData.ID, views_.Waste[i]->cardData.status,
                                                         Location::Waste, static_cast<int>(i)));
-    for (size_t i = 0; i < Stock.size(); ++i)
-        desk.Stock.push_back(std::make_shared<CardData>(Stock[i]->cardData.ID, Stock[i]->cardData.status,
+    for (size_t i = 0; i < views_.Stock.size(); ++i)
+        desk.Stock.push_back(std::make_shared<CardData>(views_.Stock[i]->cardData.ID, views_.Stock[i]->cardData.status,
                                                         Location::Stock, static_cast<int>(i)));
 }
 

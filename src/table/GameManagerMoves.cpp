@@ -67,16 +67,16 @@ void GameManager::StoreMove(Card* card, int TolocationCode) {
     if (from == Location::Waste) RefillWaste(false);
     Score(from, to, false, card->cardData.ID);
     std::vector<Card*>* target = nullptr;
-    if (Location::IsPile(to) && static_cast<size_t>(to) < PileList.size()) target = &PileList[static_cast<size_t>(to)]._list;
+    if (Location::IsPile(to) && static_cast<size_t>(to) < views_.PileList.size()) target = &views_.PileList[static_cast<size_t>(to)]._list;
     const size_t foundation = static_cast<size_t>(to - Location::FirstFoundation);
-    if (Location::IsFoundation(to) && foundation < FoundationsList.size()) target = &FoundationsList[foundation]._list;
+    if (Location::IsFoundation(to) && foundation < views_.FoundationsList.size()) target = &views_.FoundationsList[foundation]._list;
     if (!target || from == Location::Stock) {
         UpdateCurrentDeskData();
         WinCheck(from, to);
         return;
     }
     if (Location::IsPile(from)) {
-        auto& source = PileList[static_cast<size_t>(from)]._list;
+        auto& source = views_.PileList[static_cast<size_t>(from)]._list;
         const auto at = std::find(source.begin(), source.end(), card);
         if (Location::IsPile(to)) {
             target->insert(target->end(), at, source.end());
@@ -87,7 +87,7 @@ void GameManager::StoreMove(Card* card, int TolocationCode) {
         }
         Remove(source, card);
     } else if (Location::IsFoundation(from)) {
-        Remove(FoundationsList[static_cast<size_t>(from - Location::FirstFoundation)]._list, card);
+        Remove(views_.FoundationsList[static_cast<size_t>(from - Location::FirstFoundation)]._list, card);
     }
     target->push_back(card);
     card->cardData.LocationCode = to;
@@ -99,10 +99,10 @@ void GameManager::StoreMove(Card* card, int TolocationCode) {
 // Every waste and stock view's record takes its list's location, position
 // and status; then the desk follows the views.
 void GameManager::RenumberStockAndWaste() {
-    for (size_t i = 0; i < Waste.size(); ++i)
-        Waste[i]->cardData = CardData(Waste[i]->cardData.ID, cardStatus::inWaste, Location::Waste, static_cast<int>(i));
-    for (size_t i = 0; i < Stock.size(); ++i)
-        Stock[i]->cardData = CardData(Stock[i]->cardData.ID, cardStatus::inStock, Location::Stock, static_cast<int>(i));
+    for (size_t i = 0; i < views_.Waste.size(); ++i)
+        views_.Waste[i]->cardData = CardData(views_.Waste[i]->cardData.ID, cardStatus::inWaste, Location::Waste, static_cast<int>(i));
+    for (size_t i = 0; i < views_.Stock.size(); ++i)
+        views_.Stock[i]->cardData = CardData(views_.Stock[i]->cardData.ID, cardStatus::inStock, Location::Stock, static_cast<int>(i));
     UpdateCurrentDeskData();
 }
 
@@ -113,16 +113,16 @@ void GameManager::RenumberStockAndWaste() {
 Routine GameManager::LandingPosition(int to, Vector3* position) {
     *position = {};
     const size_t foundation = static_cast<size_t>(to - Location::FirstFoundation);
-    if (Location::IsFoundation(to) && foundation < FoundationsLayout.size()) {
-        *position = FoundationsLayout[foundation]->GetTransform().Position();
+    if (Location::IsFoundation(to) && foundation < parts_.FoundationsLayout.size()) {
+        *position = parts_.FoundationsLayout[foundation]->GetTransform().Position();
         co_return;
     }
-    if (!Location::IsPile(to) || static_cast<size_t>(to) >= PileList.size() || !GhostCard) co_return;
-    const auto& pile = PileList[static_cast<size_t>(to)]._list;
-    GhostCard->SetParent(pile.empty() ? PilesLayout[static_cast<size_t>(to)] : &pile.back()->Object());
+    if (!Location::IsPile(to) || static_cast<size_t>(to) >= views_.PileList.size() || !parts_.GhostCard) co_return;
+    const auto& pile = views_.PileList[static_cast<size_t>(to)]._list;
+    parts_.GhostCard->SetParent(pile.empty() ? parts_.PilesLayout[static_cast<size_t>(to)] : &pile.back()->Object());
     co_await LaterFrame();
-    *position = GhostCard->GetTransform().Position();
-    GhostCard->SetParent(DragHolder);
+    *position = parts_.GhostCard->GetTransform().Position();
+    parts_.GhostCard->SetParent(parts_.DragHolder);
 }
 
 // --- Tap move ----------------------------------------------------------------------------------------
@@ -141,7 +141,7 @@ Routine GameManager::MoveCardRoutine(CardData from, CardData to, float moveSpeed
     co_await LandingPosition(to.LocationCode, &landing);
 
     const std::vector<Card*> chain = ChainOf(card);
-    Card* copy = SpawnCard(card, false, false, DragHolder, card->Object().GetTransform().Position(), 2);
+    Card* copy = SpawnCard(card, false, false, parts_.DragHolder, card->Object().GetTransform().Position(), 2);
     RecordMove(MoveData(from, to));
     MoveDeskData(from, to);
     if (from.LocationCode == Location::Waste) RefillWaste(true);
@@ -152,12 +152,12 @@ Routine GameManager::MoveCardRoutine(CardData from, CardData to, float moveSpeed
         co_return;
     }
 
-    if (animationManagerScript && animationManagerScript->HintHolder)
-        copy->Object().SetParent(animationManagerScript->HintHolder);
+    if (parts_.animationManagerScript && parts_.animationManagerScript->HintHolder)
+        copy->Object().SetParent(parts_.animationManagerScript->HintHolder);
     CancelStaleCopies(card);
     ShowImages(chain, false);
     copy->cardData.ID = from.ID;
-    CardMoving.push_back(copy);
+    views_.CardMoving.push_back(copy);
 
     CurrentGameState* game = gameStates ? &gameStates->GameState() : nullptr;
     const bool lastCard = game && !game->isDone && Location::IsFoundation(to.LocationCode) &&
@@ -175,7 +175,7 @@ Routine GameManager::MoveCardRoutine(CardData from, CardData to, float moveSpeed
 void GameManager::CancelStaleCopies(Card* card) {
     std::vector<int> ids;
     for (Card* c : ChainOf(card)) ids.push_back(c->cardData.ID);
-    const std::vector<Card*> moving = CardMoving;
+    const std::vector<Card*> moving = views_.CardMoving;
     for (Card* copy : moving)
         if (std::find(ids.begin(), ids.end(), copy->cardData.ID) != ids.end()) Tween::Kill(&copy->Object(), true);
 }
@@ -185,39 +185,28 @@ void GameManager::onMoveCardComplete(Card* copy, Card* card, CardData from, Card
     if (Location::IsPile(to.LocationCode) && UIManagerScript) UIManagerScript->PlaySound("Success");
     if (Location::IsFoundation(to.LocationCode)) {
         if (UIManagerScript) UIManagerScript->PlayFoundation();
-        if (animationManagerScript)
-            animationManagerScript->ShowFoundationParticle(from.ID % 4, copy->Object().GetTransform().Position());
+        if (parts_.animationManagerScript)
+            parts_.animationManagerScript->ShowFoundationParticle(from.ID % 4, copy->Object().GetTransform().Position());
     }
-    Remove(CardMoving, copy);
+    Remove(views_.CardMoving, copy);
     DeSpawnCard(copy);
     Score(from.LocationCode, to.LocationCode, false, from.ID);
     WinCheck(from.LocationCode, to.LocationCode);
 }
 
 // --- Unanimated move ----------------------------------------------------------------------------
-// The real view flies; the caller changes the desk and rebuilds the table
-// once doneMove is set.
+// The real view flies; the caller awaits the flight, then changes the desk
+// and rebuilds the table.
 
-RoutineHandle GameManager::MoveCardNoAnimation(const CardData& from, const CardData& to, float moveSpeed,
-                                               bool isCaculateScore) {
-    doneMove = false;
-    return StartRoutine(MoveCardNoAnimationRoutine(from, to, moveSpeed, isCaculateScore));
-}
-
-Routine GameManager::MoveCardNoAnimationRoutine(CardData from, CardData to, float moveSpeed, bool isCaculateScore) {
-    doneMove = false;
+Routine GameManager::MoveCardNoAnimation(CardData from, CardData to, float moveSpeed, bool isCaculateScore) {
     Card* card = ViewOf(from);
-    if (!card) {
-        doneMove = true;
-        co_return;
-    }
+    if (!card) co_return;
     Vector3 landing;
     co_await LandingPosition(to.LocationCode, &landing);
     SceneObject& object = card->Object();
-    object.SetParent(DragHolder);
+    object.SetParent(parts_.DragHolder);
     Tween::Kill(&object, true);
-    Tween::Move(&object, landing, moveSpeed).SetEase(Ease::InSine).OnComplete([this, from, to, isCaculateScore] {
-        doneMove = true;
-        if (isCaculateScore) Score(from.LocationCode, to.LocationCode, false, from.ID);
-    });
+    TweenHandle flight = Tween::Move(&object, landing, moveSpeed).SetEase(Ease::InSine);
+    if (isCaculateScore) flight.OnComplete([this, from, to] { Score(from.LocationCode, to.LocationCode, false, from.ID); });
+    co_await ForTween(flight);
 }

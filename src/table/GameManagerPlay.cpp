@@ -20,8 +20,8 @@ void GameManager::Score(int FromLocationCode, int ToLocationCode, bool isOpenCar
     const int points = ScoreRules::Points(FromLocationCode, ToLocationCode, isOpenCardScore, IsVegas());
     if (points == 0 || !gameStates) return;
     gameStates->ChangeScore(points);
-    if (cardID >= 0 && static_cast<size_t>(cardID) < cardsList.size() && points > 0 && animationManagerScript)
-        animationManagerScript->ShowScore(points, cardsList[static_cast<size_t>(cardID)]);
+    if (cardID >= 0 && static_cast<size_t>(cardID) < views_.cardsList.size() && points > 0 && parts_.animationManagerScript)
+        parts_.animationManagerScript->ShowScore(points, views_.cardsList[static_cast<size_t>(cardID)]);
 }
 
 // After every move (and with 13, 13 after an undo, which only refreshes the
@@ -46,16 +46,16 @@ std::vector<MoveData> GameManager::GetHint() const { return HintSearch::GetHint(
 // --- Temporary copies -----------------------------------------------------------------------
 
 std::optional<PoolIdentifier> GameManager::CardPool() const {
-    return GamePlayPrefabPool ? GamePlayPrefabPool->GetPool(CardPoolName) : std::nullopt;
+    return parts_.GamePlayPrefabPool ? parts_.GamePlayPrefabPool->GetPool(CardPoolName) : std::nullopt;
 }
 
 std::optional<PoolIdentifier> GameManager::ScorePool() const {
-    return GamePlayPrefabPool ? GamePlayPrefabPool->GetPool(ScorePoolName) : std::nullopt;
+    return parts_.GamePlayPrefabPool ? parts_.GamePlayPrefabPool->GetPool(ScorePoolName) : std::nullopt;
 }
 
 Card* GameManager::SpawnOne(SceneObject* parent, Vector3 position) {
     const auto pool = CardPool();
-    SceneObject* object = pool ? GamePlayPrefabPool->Spawn(*pool) : nullptr;
+    SceneObject* object = pool ? parts_.GamePlayPrefabPool->Spawn(*pool) : nullptr;
     Card* copy = object ? object->GetComponent<Card>() : nullptr;
     if (!copy) return nullptr;
     copy->gameManager = this;
@@ -109,10 +109,10 @@ Card* GameManager::SpawnCard(Card* card, bool RemoveChild, bool isStockBt, Scene
 }
 
 void GameManager::DeSpawnCard(Card* copy) {
-    if (!GamePlayPrefabPool) return;
+    if (!parts_.GamePlayPrefabPool) return;
     std::vector<SceneObject*> chain;
     for (Card* c = copy; c; c = c->ChildCard()) chain.push_back(&c->Object());
-    for (SceneObject* object : chain) GamePlayPrefabPool->Despawn(object);
+    for (SceneObject* object : chain) parts_.GamePlayPrefabPool->Despawn(object);
 }
 
 // --- Waste fan measurement -----------------------------------------------------------------
@@ -122,20 +122,20 @@ void GameManager::DeSpawnCard(Card* copy) {
 void GameManager::GetWastePos() { StartRoutine(WastePosRoutine()); }
 
 Routine GameManager::WastePosRoutine() {
-    if (fakecard.size() < 3 || !WasteLayout || !DragHolder) co_return;
-    for (Card* view : Waste) view->Object().SetParent(DragHolder);
-    SceneObject* under = WasteLayout;
-    for (Card* fake : fakecard) {
+    if (views_.fakecard.size() < 3 || !parts_.WasteLayout || !parts_.DragHolder) co_return;
+    for (Card* view : views_.Waste) view->Object().SetParent(parts_.DragHolder);
+    SceneObject* under = parts_.WasteLayout;
+    for (Card* fake : views_.fakecard) {
         fake->Object().SetParent(under);
         under = &fake->Object();
     }
     co_await LaterFrame();
-    wastePos.clear();
-    for (Card* fake : fakecard) {
+    views_.wastePos.clear();
+    for (Card* fake : views_.fakecard) {
         const Vector3 p = fake->Object().GetTransform().Position();
-        wastePos.push_back({p.x, p.y, 0});
+        views_.wastePos.push_back({p.x, p.y, 0});
     }
-    for (Card* fake : fakecard) fake->Object().SetParent(fakecardHolder);
-    for (Card* view : Waste)
+    for (Card* fake : views_.fakecard) fake->Object().SetParent(parts_.fakecardHolder);
+    for (Card* view : views_.Waste)
         if (view->Parent) view->Object().SetParent(view->Parent.Get());
 }

@@ -48,11 +48,11 @@ void FlipCopy(Card* copy, bool toFront) {
 
 StockPress GameManager::NextStockPress() const {
     const int recycles = gameStates ? gameStates->GameState().RerollCount : 0;
-    return StockRules::Press(Stock.size(), Waste.size(), IsDrawOne(), IsVegas(), recycles);
+    return StockRules::Press(views_.Stock.size(), views_.Waste.size(), IsDrawOne(), IsVegas(), recycles);
 }
 
 void GameManager::StockButtonClick() {
-    if (!StockBtImage || !gameStates) return;
+    if (!parts_.StockBtImage || !gameStates) return;
     const StockPress press = NextStockPress();
     if (press == StockPress::Blocked) return;
     StoreDeskHistory(-1, -1, cardStatus::inStock, {});
@@ -67,7 +67,7 @@ void GameManager::StockButtonClick() {
     const RecycleCost cost = StockRules::Recycle(IsDrawOne(), IsVegas(), game.RerollCount);
     game.RerollCount = cost.recycles;
     if (cost.points != 0) gameStates->ChangeScore(cost.points);
-    StoreMove(Stock.empty() ? nullptr : Stock.front(), Location::Waste);
+    StoreMove(views_.Stock.empty() ? nullptr : views_.Stock.front(), Location::Waste);
     UpdateStockImage();
 }
 
@@ -81,15 +81,15 @@ void GameManager::Recycle() {
         game.Step -= 1;
         if (UIManagerScript) UIManagerScript->UpdateStep();
     }
-    for (Card* view : Waste) {
-        view->AttachTo(StocksHolder);
+    for (Card* view : views_.Waste) {
+        view->AttachTo(parts_.StocksHolder);
         view->cardData.status = cardStatus::inStock;
         view->SetDropTarget(false);
         view->SetTouchable(false);
-        Stock.push_back(view);
+        views_.Stock.push_back(view);
     }
-    Waste.clear();
-    if (!Stock.empty()) StartRoutine(RefillStock());
+    views_.Waste.clear();
+    if (!views_.Stock.empty()) StartRoutine(RefillStock());
 }
 
 // The last (up to) three cards fly from the fan back into the stock button,
@@ -97,22 +97,22 @@ void GameManager::Recycle() {
 Routine GameManager::RefillStock() {
     if (UIManagerScript) {
         UIManagerScript->SetInputBlocked(true);
-        UIManagerScript->PlaySound(Stock.size() == 1 ? "Draw1Refill" : "Draw3Refill");
+        UIManagerScript->PlaySound(views_.Stock.size() == 1 ? "Draw1Refill" : "Draw3Refill");
     }
     isRefillStock = true;
     std::vector<Card*> copies;
-    for (size_t i = Stock.size() > 3 ? Stock.size() - 3 : 0; i < Stock.size(); ++i)
-        if (Card* copy = FlyingCopy(Stock[i], true, PositionOf(Stock[i]))) copies.push_back(copy);
-    for (Card* view : Stock) view->ShowBack();
+    for (size_t i = views_.Stock.size() > 3 ? views_.Stock.size() - 3 : 0; i < views_.Stock.size(); ++i)
+        if (Card* copy = FlyingCopy(views_.Stock[i], true, PositionOf(views_.Stock[i]))) copies.push_back(copy);
+    for (Card* view : views_.Stock) view->ShowBack();
     Tween::CompleteAll();
-    if (StockBtImage) StockBtImage->SetSprite(emptyStockImage);
+    if (parts_.StockBtImage) parts_.StockBtImage->SetSprite(parts_.emptyStockImage);
     co_await LaterFrame();
-    const Vector3 stock = StockBtImage ? StockBtImage->Object().GetTransform().Position() : Vector3{};
+    const Vector3 stock = parts_.StockBtImage ? parts_.StockBtImage->Object().GetTransform().Position() : Vector3{};
     for (size_t k = copies.size(); k-- > 0;) {
         Card* copy = copies[k];
         FlipCopy(copy, false);
         Tween::Move(&copy->Object(), stock, BackToStock).OnComplete([this, copy] {
-            if (StockBtImage) StockBtImage->SetSprite(CurrentCardBack);
+            if (parts_.StockBtImage) parts_.StockBtImage->SetSprite(CurrentCardBack);
             ReleaseTemp(copy);
         });
         if (k > 0) co_await Seconds(RecycleGap);
@@ -125,55 +125,55 @@ Routine GameManager::RefillStock() {
 // The views take their new places at once; the copies fly over them.
 
 void GameManager::RollAnimation() {
-    const Vector3 stock = StockBtImage->Object().GetTransform().Position();
-    if (IsDrawOne() || Stock.size() == 1) {
+    const Vector3 stock = parts_.StockBtImage->Object().GetTransform().Position();
+    if (IsDrawOne() || views_.Stock.size() == 1) {
         if (UIManagerScript) UIManagerScript->PlaySound("Draw1");
-        const size_t n = Waste.size();
+        const size_t n = views_.Waste.size();
         if (n > 2) {
-            Card* flat = Waste[n - 3];
-            Card* fanRoot = Waste[n - 2];
+            Card* flat = views_.Waste[n - 3];
+            Card* fanRoot = views_.Waste[n - 2];
             const Vector3 flatFrom = PositionOf(flat), rootFrom = PositionOf(fanRoot);
-            flat->AttachTo(WasteHolder);
-            fanRoot->AttachTo(WasteLayout);
+            flat->AttachTo(parts_.WasteHolder);
+            fanRoot->AttachTo(parts_.WasteLayout);
             StartRoutine(OneCardRollAnimation(flat, flatFrom, true, false));
             StartRoutine(OneCardRollAnimation(fanRoot, rootFrom, false, false));
         }
-        Card* card = Stock.front();
+        Card* card = views_.Stock.front();
         TurnUp(card);
         StartRoutine(OneCardRollAnimation(card, stock, true, true));
     } else {
         if (UIManagerScript) UIManagerScript->PlaySound("Draw3");
-        const std::vector<Card*> oldWaste = Waste;
+        const std::vector<Card*> oldWaste = views_.Waste;
         std::vector<Vector3> oldPositions;
         for (Card* view : oldWaste) oldPositions.push_back(PositionOf(view));
         std::vector<Card*> turned;
-        for (int k = 0; k < 3 && !Stock.empty(); ++k) {
-            Card* card = Stock.front();
+        for (int k = 0; k < 3 && !views_.Stock.empty(); ++k) {
+            Card* card = views_.Stock.front();
             TurnUp(card);
             card->SetImageShown(false);
             turned.push_back(card);
-            const size_t n = Waste.size();
+            const size_t n = views_.Waste.size();
             if (n > 3) {
-                Waste[n - 4]->AttachTo(WasteHolder);
-                Waste[n - 3]->AttachTo(WasteLayout);
+                views_.Waste[n - 4]->AttachTo(parts_.WasteHolder);
+                views_.Waste[n - 3]->AttachTo(parts_.WasteLayout);
             }
         }
         StartRoutine(ThreeCardRollAnimation(oldPositions, oldWaste, turned));
     }
-    StoreMove(Waste.back(), Location::Waste);
+    StoreMove(views_.Waste.back(), Location::Waste);
 }
 
 // The next stock view goes face up on top of the waste.
 void GameManager::TurnUp(Card* card) {
-    if (!Waste.empty()) Waste.back()->SetTouchable(false);
+    if (!views_.Waste.empty()) views_.Waste.back()->SetTouchable(false);
     card->ChangeCardLayout(0);
-    card->AttachTo(Waste.empty() ? WasteLayout : &Waste.back()->Object());
+    card->AttachTo(views_.Waste.empty() ? parts_.WasteLayout : &views_.Waste.back()->Object());
     card->ShowFront();
     card->SetTouchable(true);
     card->SetDropTarget(false);
     card->cardData.status = cardStatus::inWaste;
-    Stock.erase(Stock.begin());
-    Waste.push_back(card);
+    views_.Stock.erase(views_.Stock.begin());
+    views_.Waste.push_back(card);
 }
 
 // One card (with the cards on it unless removeChid) flies from fromPos to
@@ -181,7 +181,7 @@ void GameManager::TurnUp(Card* card) {
 // flying for the same card flies on from where it is.
 Routine GameManager::OneCardRollAnimation(Card* card, Vector3 fromPos, bool removeChid, bool flip) {
     Card* copy = nullptr;
-    for (Card* alive : TempCard)
+    for (Card* alive : views_.TempCard)
         if (alive->cardData.ID == card->cardData.ID) copy = alive;
     if (copy) {
         Tween::Kill(&copy->Object());
@@ -219,7 +219,7 @@ Routine GameManager::ThreeCardRollAnimation(std::vector<Vector3> oldWastePos, st
         });
     }
     co_await LaterFrame();
-    const Vector3 stock = StockBtImage->Object().GetTransform().Position();
+    const Vector3 stock = parts_.StockBtImage->Object().GetTransform().Position();
     for (size_t k = 0; k < newWaste.size(); ++k) {
         Card* view = newWaste[k];
         const bool last = k + 1 == newWaste.size();
@@ -245,18 +245,18 @@ Routine GameManager::ThreeCardRollAnimation(std::vector<Vector3> oldWastePos, st
 // fan slides one place right.
 
 void GameManager::RefillWaste(bool isautomove) {
-    const size_t n = Waste.size();
+    const size_t n = views_.Waste.size();
     if (n < 3) return;
     if (!isautomove) {
         HangFan(n - 3, n);
-        Waste.back()->SetTouchable(true);
+        views_.Waste.back()->SetTouchable(true);
         return;
     }
     if (n == 3) {
         HangFan(0, 2);
         return;
     }
-    const std::vector<Card*> fan{Waste[n - 4], Waste[n - 3], Waste[n - 2]};
+    const std::vector<Card*> fan{views_.Waste[n - 4], views_.Waste[n - 3], views_.Waste[n - 2]};
     std::vector<Card*> copies;
     for (Card* view : fan)
         if (Card* copy = FlyingCopy(view, true, PositionOf(view))) copies.push_back(copy);
@@ -265,12 +265,18 @@ void GameManager::RefillWaste(bool isautomove) {
     StartRoutine(RefillAnimation(fan, copies));
 }
 
+void GameManager::LeaveWaste(Card* card) {
+    auto& waste = views_.Waste;
+    waste.erase(std::remove(waste.begin(), waste.end(), card), waste.end());
+    if (!waste.empty()) waste.back()->SetTouchable(true);
+}
+
 void GameManager::HangFan(size_t begin, size_t end) {
-    SceneObject* under = WasteLayout;
-    for (size_t i = begin; i < end && i < Waste.size(); ++i) {
-        Waste[i]->ChangeCardLayout(0);
-        Waste[i]->AttachTo(under);
-        under = &Waste[i]->Object();
+    SceneObject* under = parts_.WasteLayout;
+    for (size_t i = begin; i < end && i < views_.Waste.size(); ++i) {
+        views_.Waste[i]->ChangeCardLayout(0);
+        views_.Waste[i]->AttachTo(under);
+        under = &views_.Waste[i]->Object();
     }
 }
 
@@ -294,15 +300,15 @@ Routine GameManager::RefillAnimation(std::vector<Card*> fan, std::vector<Card*> 
 // --- Copies -----------------------------------------------------------------------------------------
 
 Card* GameManager::FlyingCopy(Card* card, bool removeChild, Vector3 position) {
-    SceneObject* overlay = animationManagerScript && animationManagerScript->HintHolder
-                               ? animationManagerScript->HintHolder
-                               : DragHolder;
+    SceneObject* overlay = parts_.animationManagerScript && parts_.animationManagerScript->HintHolder
+                               ? parts_.animationManagerScript->HintHolder
+                               : parts_.DragHolder;
     Card* copy = SpawnCard(card, removeChild, false, overlay, position, 0);
-    if (copy) TempCard.push_back(copy);
+    if (copy) views_.TempCard.push_back(copy);
     return copy;
 }
 
 void GameManager::ReleaseTemp(Card* copy) {
-    TempCard.erase(std::remove(TempCard.begin(), TempCard.end(), copy), TempCard.end());
+    views_.TempCard.erase(std::remove(views_.TempCard.begin(), views_.TempCard.end(), copy), views_.TempCard.end());
     DeSpawnCard(copy);
 }

@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int UndoCost = 2;
-constexpr float CardBack = 0.15f;      // a moved card back to its place
+constexpr float CardReturn = 0.15f;    // a moved card back to its place
 constexpr float HalfTurn = 0.075f;     // half of turning a card face down
 constexpr float StockFlight = 0.2f;    // a card between the stock button and the fan
 constexpr float HalfStockTurn = 0.1f;  // half of its turn on the way
@@ -79,11 +79,11 @@ Routine GameManager::UndoRoutine() {
     }
     const DeskDatahistory H = game.deskDatahistory.back();
     if (H.CardID >= 0) co_await UndoCardMove(H);
-    else if (Waste.empty() && !Stock.empty()) co_await UndoRecycle(H);
+    else if (views_.Waste.empty() && !views_.Stock.empty()) co_await UndoRecycle(H);
     else co_await UndoTurn(H);
 
     LoadLvFormDeskData(H.deskData);
-    for (Card* view : cardsList) {
+    for (Card* view : views_.cardsList) {
         view->SetImageShown(true);
         view->Object().GetTransform().SetLocalScale({1, 1, 1});
     }
@@ -102,26 +102,26 @@ Routine GameManager::UndoRoutine() {
 // back: a waste fan shifts right again, a turned-over card turns face down.
 
 Routine GameManager::UndoCardMove(const DeskDatahistory& H) {
-    if (static_cast<size_t>(H.CardID) >= cardsList.size()) co_return;
-    Card* card = cardsList[static_cast<size_t>(H.CardID)];
+    if (static_cast<size_t>(H.CardID) >= views_.cardsList.size()) co_return;
+    Card* card = views_.cardsList[static_cast<size_t>(H.CardID)];
     auto finished = std::make_shared<int>(0);
     Vector3 lastPos = H.LastPos;
-    Card* parent = H.ParentID >= 0 && static_cast<size_t>(H.ParentID) < cardsList.size()
-                       ? cardsList[static_cast<size_t>(H.ParentID)]
+    Card* parent = H.ParentID >= 0 && static_cast<size_t>(H.ParentID) < views_.cardsList.size()
+                       ? views_.cardsList[static_cast<size_t>(H.ParentID)]
                        : nullptr;
     if (!parent) {
         *finished = 1;
     } else if (H.ParentStatus == cardStatus::inWaste) {
-        const size_t n = Waste.size();
+        const size_t n = views_.Waste.size();
         if (n > 2) {
-            Card* second = Waste[n - 2];
-            const Vector3 place = PositionOf(Waste[n - 3]);
-            second->Object().SetParent(DragHolder);
-            Tween::Move(&second->Object(), place, CardBack).OnComplete([finished] { ++*finished; });
+            Card* second = views_.Waste[n - 2];
+            const Vector3 place = PositionOf(views_.Waste[n - 3]);
+            second->Object().SetParent(parts_.DragHolder);
+            Tween::Move(&second->Object(), place, CardReturn).OnComplete([finished] { ++*finished; });
         } else {
             *finished = 1;
         }
-        if (wastePos.size() >= 3) lastPos = Flat(wastePos[std::min<size_t>(n, 2)]);
+        if (views_.wastePos.size() >= 3) lastPos = Flat(views_.wastePos[std::min<size_t>(n, 2)]);
     } else if (H.ParentStatus == cardStatus::unshowedInPlie) {
         Tween::Kill(&parent->Object(), true);
         Tween::ScaleX(&parent->Object(), 0, HalfTurn).OnComplete([parent, finished] {
@@ -131,8 +131,8 @@ Routine GameManager::UndoCardMove(const DeskDatahistory& H) {
     } else {
         *finished = 1;
     }
-    card->Object().SetParent(DragHolder);
-    Tween::Move(&card->Object(), lastPos, CardBack).OnComplete([finished] { ++*finished; });
+    card->Object().SetParent(parts_.DragHolder);
+    Tween::Move(&card->Object(), lastPos, CardReturn).OnComplete([finished] { ++*finished; });
     auto both = [finished] { return *finished >= 2; };
     co_await Until(both);
 }
@@ -142,11 +142,11 @@ Routine GameManager::UndoCardMove(const DeskDatahistory& H) {
 // into the fan, one after another, turning face up on the way.
 
 Routine GameManager::UndoRecycle(const DeskDatahistory& H) {
-    if (StockBtImage) StockBtImage->SetSprite(emptyStockImage);
+    if (parts_.StockBtImage) parts_.StockBtImage->SetSprite(parts_.emptyStockImage);
     const auto& waste = H.deskData.Waste;
     const size_t s = waste.size() > 3 ? waste.size() - 3 : 0;
     std::vector<Card*> fan;
-    SceneObject* under = WasteLayout;
+    SceneObject* under = parts_.WasteLayout;
     for (size_t i = s; i < waste.size(); ++i) {
         Card* view = ViewOf(*waste[i]);
         if (!view) continue;
@@ -160,10 +160,10 @@ Routine GameManager::UndoRecycle(const DeskDatahistory& H) {
     std::vector<Vector3> places;
     for (Card* view : fan) places.push_back(PositionOf(view));
     for (Card* view : fan) {
-        view->Object().SetParent(DragHolder);
+        view->Object().SetParent(parts_.DragHolder);
         view->ShowBack();
     }
-    const Vector3 stock = StockBtImage ? StockBtImage->Object().GetTransform().Position() : Vector3{};
+    const Vector3 stock = parts_.StockBtImage ? parts_.StockBtImage->Object().GetTransform().Position() : Vector3{};
     auto left = std::make_shared<int>(static_cast<int>(fan.size()));
     for (size_t k = 0; k < fan.size(); ++k) {
         Card* view = fan[k];
@@ -184,12 +184,12 @@ Routine GameManager::UndoRecycle(const DeskDatahistory& H) {
 Routine GameManager::UndoTurn(const DeskDatahistory& H) {
     const auto& oldWaste = H.deskData.Waste;
     std::vector<Card*> returning, remaining;
-    for (size_t i = 0; i < Waste.size(); ++i) {
-        const bool kept = i < oldWaste.size() && oldWaste[i]->ID == Waste[i]->cardData.ID;
-        (kept ? remaining : returning).push_back(Waste[i]);
+    for (size_t i = 0; i < views_.Waste.size(); ++i) {
+        const bool kept = i < oldWaste.size() && oldWaste[i]->ID == views_.Waste[i]->cardData.ID;
+        (kept ? remaining : returning).push_back(views_.Waste[i]);
     }
-    Waste = remaining;
-    for (Card* view : returning) view->Object().SetParent(DragHolder);
+    views_.Waste = remaining;
+    for (Card* view : returning) view->Object().SetParent(parts_.DragHolder);
     co_await LaterFrame();
 
     const size_t n = returning.size(), w = remaining.size();
@@ -200,25 +200,25 @@ Routine GameManager::UndoTurn(const DeskDatahistory& H) {
     if (single) {
         Card* second = remaining[w - 2];
         const Vector3 place = PositionOf(remaining[w - 1]);
-        second->Object().SetParent(DragHolder);
+        second->Object().SetParent(parts_.DragHolder);
         second->Object().SetSiblingIndex(0);
-        remaining[w - 3]->Object().SetParent(WasteLayout);
+        remaining[w - 3]->Object().SetParent(parts_.WasteLayout);
         co_await LaterFrame();
         ++*left;
         Tween::Move(&second->Object(), place, StockFlight).OnComplete(CountDown(left));
-    } else if (spread && wastePos.size() >= 3) {
+    } else if (spread && views_.wastePos.size() >= 3) {
         for (size_t i = fanStart, k = 0; i < w; ++i, ++k) {
-            remaining[i]->Object().SetParent(DragHolder);
+            remaining[i]->Object().SetParent(parts_.DragHolder);
             remaining[i]->Object().SetSiblingIndex(k);
-            remaining[i]->Object().GetTransform().SetPosition(Flat(wastePos[0]));
+            remaining[i]->Object().GetTransform().SetPosition(Flat(views_.wastePos[0]));
         }
     }
-    const Vector3 stock = StockBtImage ? StockBtImage->Object().GetTransform().Position() : Vector3{};
+    const Vector3 stock = parts_.StockBtImage ? parts_.StockBtImage->Object().GetTransform().Position() : Vector3{};
     for (size_t j = n; j-- > 0;) {
         Card* view = returning[j];
         ++*left;
         Tween::Move(&view->Object(), stock, StockFlight).OnComplete([this, left] {
-            if (StockBtImage) StockBtImage->SetSprite(CurrentCardBack);
+            if (parts_.StockBtImage) parts_.StockBtImage->SetSprite(CurrentCardBack);
             --*left;
         });
         TurnOver(view, HalfStockTurn, false);
@@ -226,10 +226,10 @@ Routine GameManager::UndoTurn(const DeskDatahistory& H) {
     }
     auto arrived = [left] { return *left <= 0; };
     co_await Until(arrived);
-    if (!spread || wastePos.size() < 3) co_return;
+    if (!spread || views_.wastePos.size() < 3) co_return;
     for (size_t i = fanStart, k = 0; i < w; ++i, ++k) {
         ++*left;
-        Tween::Move(&remaining[i]->Object(), Flat(wastePos[k]), StockFlight).OnComplete(CountDown(left));
+        Tween::Move(&remaining[i]->Object(), Flat(views_.wastePos[k]), StockFlight).OnComplete(CountDown(left));
     }
     co_await Until(arrived);
 }

@@ -105,30 +105,31 @@ SceneObject* Row(const std::string& name, SceneObject* parent, float width, floa
 }
 
 // The top row: [foundations] [waste slot, stock slot], reordered by hand mode.
-void BuildTopRow(GameManager& table, AnimationManager& animations, SceneObject* root, const TableArt& art) {
+void BuildTopRow(GameManager& table, TableParts& parts, AnimationManager& animations, SceneObject* root,
+                 const TableArt& art) {
     SceneObject* topRow = Row("TopRow", root, TopRowWidth, TopRowGap, {TopRowCentreX, TopRowY, 0});
     SceneObject* foundations = Row("Foundations", topRow, FoundationsWidth, FoundationGap);
     for (int f = 0; f < DeskData::FoundationCount; ++f) {
         SceneObject* slot = DropSlot("Foundation " + std::to_string(f), TableTags::Foundation, foundations, {});
         AddImage(slot, art.slotFoundation);
         slot->AddComponent<StackLayout>();
-        table.FoundationsLayout.push_back(slot);
+        parts.FoundationsLayout.push_back(slot);
     }
     SceneObject* wasteGroup = Row("WasteGroup", topRow, WasteGroupWidth, StockGap);
     SceneObject* wasteSlot = Child("WasteSlot", wasteGroup, {}, {WasteSlotWidth, CardSize.y});
-    table.WasteHolder = Child("WasteHolder", wasteSlot, {WasteInSlotX, 0, 0});
-    table.WasteHolder->AddComponent<StackLayout>();
-    table.WasteLayout = Child("WasteLayout", wasteSlot, {WasteInSlotX, 0, 0});
-    table.WasteLayout->SetTag(TableTags::Waste);
-    AddSingleCell(table.WasteLayout);
+    parts.WasteHolder = Child("WasteHolder", wasteSlot, {WasteInSlotX, 0, 0});
+    parts.WasteHolder->AddComponent<StackLayout>();
+    parts.WasteLayout = Child("WasteLayout", wasteSlot, {WasteInSlotX, 0, 0});
+    parts.WasteLayout->SetTag(TableTags::Waste);
+    AddSingleCell(parts.WasteLayout);
 
     SceneObject* stockSlot = Child("StockSlot", wasteGroup);
-    table.StocksHolder = Child("StocksHolder", stockSlot);
-    table.StocksHolder->AddComponent<StackLayout>();
+    parts.StocksHolder = Child("StocksHolder", stockSlot);
+    parts.StocksHolder->AddComponent<StackLayout>();
     SceneObject* button = Child("StockButton", stockSlot);
-    table.StockBtImage = AddImage(button, art.cardBack, true);
-    table.StockButton = button->AddComponent<Button>();
-    table.StockButton->onClick.AddListener([&table] { table.StockButtonClick(); });
+    parts.StockBtImage = AddImage(button, art.cardBack, true);
+    parts.StockButton = button->AddComponent<Button>();
+    parts.StockButton->onClick.AddListener([&table] { table.StockButtonClick(); });
     animations.Stock = button;
 
     auto* handMode = topRow->AddComponent<HandMode>();
@@ -138,17 +139,17 @@ void BuildTopRow(GameManager& table, AnimationManager& animations, SceneObject* 
     handMode->StockButtonGo = stockSlot;
     handMode->Holder = Child("HandModeHolder", root);
     handMode->gameManager = &table;
-    table.handMode = handMode;
+    parts.handMode = handMode;
     // Right-handed from the start; the places hold before the first layout pass.
     for (SceneObject* row : {topRow, foundations, wasteGroup}) row->GetComponent<RowLayout>()->RunLayout();
 }
 
-void BuildPiles(GameManager& table, SceneObject* root, const TableArt& art) {
+void BuildPiles(TableParts& parts, SceneObject* root, const TableArt& art) {
     for (int p = 0; p < DeskData::PileCount; ++p) {
         SceneObject* slot = DropSlot("Pile " + std::to_string(p), TableTags::Pile, root, {PileX(p), PileRowY, 0});
         AddImage(slot, art.slotPile);
         AddSingleCell(slot);
-        table.PilesLayout.push_back(slot);
+        parts.PilesLayout.push_back(slot);
     }
 }
 
@@ -173,32 +174,32 @@ void BuildGlow(AnimationManager& animations, SceneObject* root, const TableArt& 
     animations.GlowParent->SetActive(false);
 }
 
-void BuildPools(GameManager& table, SceneObject* root) {
+void BuildPools(TableParts& parts, SceneObject* root) {
     SceneObject* holder = Child("GamePlayPrefabPool", root);
     auto* pools = holder->AddComponent<TvnPrefabPool>();
-    pools->m_poolProperties.emplace_back(GameManager::CardPoolName, Source::Prefab, "", table.cardPrefab,
+    pools->m_poolProperties.emplace_back(GameManager::CardPoolName, Source::Prefab, "", parts.cardPrefab,
                                          CardPoolSize, CardPoolMaximum, Behaviour::ExpandIfFull);
     pools->m_poolProperties.emplace_back(GameManager::ScorePoolName, Source::Prefab, "", MakeScoreFxTemplate(),
                                          ScorePoolSize, ScorePoolMaximum, Behaviour::None);
-    table.GamePlayPrefabPool = pools;
+    parts.GamePlayPrefabPool = pools;
 }
 
 // The layers above the table, in drawing order: flying cards, the glow, hint
 // copies and score labels, bursts, then the drag layer on top.
-void BuildOverlays(GameManager& table, AnimationManager& animations, SceneObject* root, const TableArt& art) {
+void BuildOverlays(TableParts& parts, AnimationManager& animations, SceneObject* root, const TableArt& art) {
     animations.AnimationHolder = Child("AnimationHolder", root);
     BuildGlow(animations, root, art);
     animations.HintHolder = Child("HintHolder", root);
     BuildParticles(animations, root, art);
-    table.DragHolder = Child("DragHolder", root);
-    animations.DragHolder = table.DragHolder;
+    parts.DragHolder = Child("DragHolder", root);
+    animations.DragHolder = parts.DragHolder;
     // The shadow lies first under the drag layer, so a lifted card draws over it.
-    table.CardShadowGo = Child("CardShadow", table.DragHolder);
-    table.CardShadow = AddImage(table.CardShadowGo, nullptr);
-    table.CardShadow->SetColor(ShadowColour);
-    table.CardShadowGo->SetActive(false);
-    table.GhostCard = Child("GhostCard", table.DragHolder);
-    animations.GhostCard = table.GhostCard;
+    parts.CardShadowGo = Child("CardShadow", parts.DragHolder);
+    parts.CardShadow = AddImage(parts.CardShadowGo, nullptr);
+    parts.CardShadow->SetColor(ShadowColour);
+    parts.CardShadowGo->SetActive(false);
+    parts.GhostCard = Child("GhostCard", parts.DragHolder);
+    animations.GhostCard = parts.GhostCard;
 }
 }  // namespace
 
@@ -212,33 +213,35 @@ GameManager* BuildTable(SceneObject* canvasRoot, TableSession& session, const Ta
 
     auto* table = canvasObject->AddComponent<GameManager>();
     auto* animations = canvasObject->AddComponent<AnimationManager>();
-    table->autoPlayer = canvasObject->AddComponent<AutoPlayer>();
-    table->autoPlayer->gameManager = table;
+    TableParts parts;
+    parts.autoPlayer = canvasObject->AddComponent<AutoPlayer>();
+    parts.autoPlayer->gameManager = table;
     table->Bind(session);
-    table->GamePlayCanvas = canvasObject;
-    table->gameplayTranform = root;
-    table->cinematicTranform = cinematic;
+    parts.GamePlayCanvas = canvasObject;
+    parts.gameplayTranform = root;
+    parts.cinematicTranform = cinematic;
     auto* fit = canvasObject->AddComponent<TableFit>();
     fit->table = table;
-    fit->FitTable();
-    table->cardPrefab = MakeCardTemplate();
-    table->animationManagerScript = animations;
+    parts.cardPrefab = MakeCardTemplate();
+    parts.animationManagerScript = animations;
     animations->gameManager = table;
 
-    BuildTopRow(*table, *animations, root, art);
-    BuildPiles(*table, root, art);
+    BuildTopRow(*table, parts, *animations, root, art);
+    BuildPiles(parts, root, art);
     // Views pass through LoadHolder during a rebuild; it stays active (so no
     // routine of a view ends there) but draws nothing and takes no touch.
-    table->LoadHolder = Child("LoadHolder", root);
-    auto* unseen = table->LoadHolder->AddComponent<FadeGroup>();
+    parts.LoadHolder = Child("LoadHolder", root);
+    auto* unseen = parts.LoadHolder->AddComponent<FadeGroup>();
     unseen->SetAlpha(0);
     unseen->SetBlocksTouches(false);
-    table->fakecardHolder = Child("fakecardHolder", root);
-    BuildPools(*table, root);
-    BuildOverlays(*table, *animations, root, art);
+    parts.fakecardHolder = Child("fakecardHolder", root);
+    BuildPools(parts, root);
+    BuildOverlays(parts, *animations, root, art);
+    parts.emptyStockImage = art.stockEmpty;
+    parts.blockStockImage = art.stockBlock;
 
-    table->emptyStockImage = art.stockEmpty;
-    table->blockStockImage = art.stockBlock;
+    table->Wire(std::move(parts));
+    fit->FitTable();
     table->SetCardBack(art.cardBack);
     table->SetCardFaces(art.cardFaces);
 

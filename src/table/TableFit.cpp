@@ -27,7 +27,7 @@ bool InPile(const Card* card) { return card->LayoutState() == 1 || card->LayoutS
 void TableFit::LateUpdate() {
     if (Camera::Main().screenSize != screen_ || Footer() != footer_) FitTable();
     if (!table) return;
-    for (SceneObject* slot : table->PilesLayout) FitPile(slot);
+    for (SceneObject* slot : table->Parts().PilesLayout) FitPile(slot);
 }
 
 float TableFit::ScaleFor(Vector2 units, float footer) {
@@ -45,21 +45,21 @@ void TableFit::FitTable() {
     canvas->SetMatch(aspect < ReferenceSize.x / ReferenceSize.y ? 0.0f : 1.0f);
     const Vector2 units = GetTransform().Size();
     const float scale = ScaleFor(units, footer_);
-    for (SceneObject* root : {table->gameplayTranform, table->cinematicTranform})
+    for (SceneObject* root : {table->Parts().gameplayTranform, table->Parts().cinematicTranform})
         if (root) root->GetTransform().SetLocalScale({scale, scale, scale});
-    if (SceneObject* root = table->gameplayTranform)
+    if (SceneObject* root = table->Parts().gameplayTranform)
         root->GetTransform().SetLocalPosition({0, units.y / 2 - TopMargin - TopRowTop * scale, 0});
     table->ApplyAspect(aspect);
     table->GetWastePos();
 }
 
 float TableFit::Footer() const {
-    const TableScreens* screens = table ? table->UIManagerScript : nullptr;
+    const TableScreens* screens = table ? table->Screens() : nullptr;
     return FooterHeight + (screens ? screens->FooterRaise() : 0);
 }
 
 float TableFit::PileRoom(const SceneObject* slot) const {
-    const Transform& root = table->gameplayTranform->GetTransform();
+    const Transform& root = table->Parts().gameplayTranform->GetTransform();
     const float scale = root.LocalScale().y;
     const float footerTop = -GetTransform().Size().y / 2 + footer_;
     const float cardTop = slot->GetTransform().LocalPosition().y + CardSize.y / 2;
@@ -67,8 +67,8 @@ float TableFit::PileRoom(const SceneObject* slot) const {
 }
 
 void TableFit::FitPile(SceneObject* slot) const {
-    if (!slot || !table->gameplayTranform) return;
-    const SceneObject* ghost = table->GhostCard;
+    if (!slot || !table->Parts().gameplayTranform) return;
+    const SceneObject* ghost = table->Parts().GhostCard;
     int unshow = 0, show = 0;
     for (Card* card = FirstCardOn(*slot); card && InPile(card); card = card->ChildCard()) {
         const bool carries = card->ChildCard() || (ghost && ghost->Parent() == &card->Object());

@@ -18,8 +18,8 @@ constexpr int BootLoads = 4;
 }  // namespace
 
 PictureSize LoadAssetBundles::CardFaceSize() const {
-    if (!gameManager || gameManager->cardsList.empty() || !gameManager->cardsList[0]->CardImage) return {};
-    const Transform& card = gameManager->cardsList[0]->CardImage->GetTransform();
+    if (!gameManager || gameManager->Views().cardsList.empty() || !gameManager->Views().cardsList[0]->CardImage) return {};
+    const Transform& card = gameManager->Views().cardsList[0]->CardImage->GetTransform();
     const Vector2 half = card.Size() * 0.5f;
     auto across = [&card](Vector3 from, Vector3 to) {
         const Vector2 a = Camera::WorldToScreenPoint(card.TransformPoint(from));
@@ -52,13 +52,12 @@ Routine LoadAssetBundles::DownloadGamedata(std::string path, int index) {
         updateCurrentProcess();
         co_return;
     }
-    auto& catalogues = gameManager->_gamePlayLvDatas;
-    if (catalogues.size() <= static_cast<size_t>(index)) catalogues.resize(static_cast<size_t>(index) + 1);
+    CompactCatalogue& catalogue = gameManager->Catalogue(static_cast<size_t>(index));
     // Without a catalogue no deal can be dealt: the failure is reported instead of waiting forever.
     std::string error = !request ? "no asset library" : request->isError() ? request->error : "";
     if (error.empty()) {
         const Bytes& bytes = request->dataT;
-        CompactCatalogue::Parse(std::string(bytes.begin(), bytes.end()), catalogues[static_cast<size_t>(index)], &error);
+        CompactCatalogue::Parse(std::string(bytes.begin(), bytes.end()), catalogue, &error);
     }
     if (!error.empty()) {
         Log::Error("The deal catalogue " + path + " cannot be read: " + error);

@@ -160,7 +160,7 @@ TEST_F(ScriptTest, AWinningLineThatBuildsALongPilePlayedByDragsOnATallPhoneWins)
     ASSERT_TRUE(game.Do("ready") && game.Do("wait 1")) << game.Errors();
     ASSERT_EQ(game.Dump()["currentDesk"], 0) << "the first deal is a draw-one deal";
     GameManager& table = GameManager::Instance();
-    const LongestLine chosen = LongestPileLine(table._gamePlayLvDatas[0]);
+    const LongestLine chosen = LongestPileLine(table.Catalogues()[0]);
     ASSERT_GE(chosen.longestPile, 15u) << "no shipped line builds a pile that needs squeezing";
     table.LoadLvFormDeskData(GamePlayTool::MakeDeskData(chosen.deal.DeskCode));
     ASSERT_TRUE(game.Do("frames 2"));

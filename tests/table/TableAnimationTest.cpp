@@ -60,7 +60,7 @@ TEST_F(TableTest, DealFliesSevenRowsAndTurnsOnlyEachPilesTopCard) {
             Card* view = View(pile[i]->ID);
             SCOPED_TRACE(pile[i]->ID);
             EXPECT_EQ(view->ShowsFront(), i + 1 == pile.size());
-            EXPECT_EQ(view->Object().Parent(), i == 0 ? table->PilesLayout[p] : &View(pile[i - 1]->ID)->Object());
+            EXPECT_EQ(view->Object().Parent(), i == 0 ? table->Parts().PilesLayout[p] : &View(pile[i - 1]->ID)->Object());
             EXPECT_FLOAT_EQ(view->Object().GetTransform().LocalScale().x, 1.0f);
         }
     }
@@ -74,7 +74,7 @@ TEST_F(TableTest, ScoreLabelReadsPlusPointsAndReturnsToItsPool) {
     SceneObject* label = animations->HintHolder->GetChild(0);
     EXPECT_EQ(label->GetComponent<Text>()->GetText(), "+ 10");
     Frames(60);
-    EXPECT_EQ(table->GamePlayPrefabPool->GetState(label), SpawnState::Despawned);
+    EXPECT_EQ(table->Parts().GamePlayPrefabPool->GetState(label), SpawnState::Despawned);
 }
 
 // Pile 0's 8 on pile 1's 9, pile 2's ace to a foundation, and the waste 8 on the 9.
@@ -106,7 +106,7 @@ TEST_F(TableTest, TouchDuringAHintRemovesCopiesAndGlowAndUnblocksAFrameLater) {
     EXPECT_FALSE(animations->isHint);
     EXPECT_TRUE(animations->CardHintList.empty());
     EXPECT_FALSE(animations->GlowParent->ActiveSelf());
-    EXPECT_EQ(table->GamePlayPrefabPool->GetState(copy), SpawnState::Despawned);
+    EXPECT_EQ(table->Parts().GamePlayPrefabPool->GetState(copy), SpawnState::Despawned);
     EXPECT_TRUE(screens.Calls("Unblock").empty()) << testing::PrintToString(screens.calls);
     Frames(1);
     EXPECT_EQ(screens.Calls("Unblock").size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(TableTest, StockHintWithEmptyStockGlowsOnTheStockButton) {
     EXPECT_EQ(screens.Calls("Announce"), (std::vector<std::string>{"Announce Recycle remaining cards"}));
     EXPECT_TRUE(animations->GlowParent->ActiveSelf());
     EXPECT_EQ(animations->GlowParent->GetTransform().Position(),
-              table->StockBtImage->Object().GetTransform().Position());
+              table->Parts().StockBtImage->Object().GetTransform().Position());
     Frames(60);
     EXPECT_FALSE(animations->isHint);
     EXPECT_FALSE(animations->GlowParent->ActiveSelf());
@@ -154,8 +154,8 @@ TEST_P(StockHintTest, StockDrawHintFliesAFaceDownCopyToTheWaste) {
     Frames(40);
     ASSERT_EQ(animations->CardHintList.size(), 1u);
     Card* copy = animations->CardHintList[0];
-    EXPECT_EQ(copy->CardImage->GetSprite(), table->CurrentCardBack);
-    SceneObject* target = GetParam().ontoLastWasteCard ? &table->Waste.back()->Object() : table->WasteLayout;
+    EXPECT_EQ(copy->CardImage->GetSprite(), table->CardBack());
+    SceneObject* target = GetParam().ontoLastWasteCard ? &table->Views().Waste.back()->Object() : table->Parts().WasteLayout;
     const Vector3 at = copy->Object().GetTransform().Position(), expected = target->GetTransform().Position();
     EXPECT_NEAR(at.x, expected.x, 1e-4);
     EXPECT_NEAR(at.y, expected.y, 1e-4);

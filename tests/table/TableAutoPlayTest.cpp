@@ -25,10 +25,10 @@ TEST_F(TableTest, AutoCompletePlaysEveryCardOutAndEndsWithTheWin) {
                   {SuitRun(0, 11), SuitRun(1, 11), SuitRun(2, 11), SuitRun(3, 11)}, "47"));
     InFrame([this] { table->AutoComplete(); });
     EXPECT_TRUE(screens.blocked);
-    EXPECT_TRUE(table->isAutoComplete);
-    for (int frame = 0; frame < 600 && table->isAutoComplete; ++frame) Frames(1);
-    EXPECT_FALSE(table->isAutoComplete);
-    EXPECT_EQ(FoundationCards(*table->CurrentDeskData), 52);
+    EXPECT_TRUE(table->IsAutoComplete());
+    for (int frame = 0; frame < 600 && table->IsAutoComplete(); ++frame) Frames(1);
+    EXPECT_FALSE(table->IsAutoComplete());
+    EXPECT_EQ(FoundationCards(table->CurrentDesk()), 52);
     EXPECT_TRUE(session.game.isDone);
     EXPECT_EQ(std::count(session.calls.begin(), session.calls.end(), "EndPlay"), 1);
     // Eight card moves and one stock press are counted; only the press is undoable.
@@ -52,13 +52,13 @@ TEST_F(TableTest, DemonstrationAtFourTimesSpeedWinsTheDealThenDealsItAgain) {
     });
     GamePlayLvDatas demonstrated;
     demonstrated.data = {*shortest};
-    ASSERT_TRUE(CompactCatalogue::Pack(demonstrated, table->_gamePlayLvDatas[0], &error)) << error;
+    ASSERT_TRUE(CompactCatalogue::Pack(demonstrated, table->Catalogue(0), &error)) << error;
     session.drawOne = true;
     session.game.currentDesk = 0;
     session.game.currentDeskIndex = 0;
     const auto folder = std::filesystem::temp_directory_path() / "table_tests_demo";
     std::filesystem::create_directories(folder);
-    table->autoPlayer->TempFilePath = (folder / "tmp.data").string();
+    table->Parts().autoPlayer->TempFilePath = (folder / "tmp.data").string();
 
     InFrame([this] {
         table->AutoPlay();
@@ -67,20 +67,20 @@ TEST_F(TableTest, DemonstrationAtFourTimesSpeedWinsTheDealThenDealsItAgain) {
     });
     EXPECT_EQ(screens.Calls("Score 0").size(), 1u);
     const size_t steps = shortest->WinMove.size();
-    for (size_t frame = 0; frame < steps * 40 && FoundationCards(*table->CurrentDeskData) < 52; ++frame) Frames(1);
-    EXPECT_EQ(FoundationCards(*table->CurrentDeskData), 52);
+    for (size_t frame = 0; frame < steps * 40 && FoundationCards(table->CurrentDesk()) < 52; ++frame) Frames(1);
+    EXPECT_EQ(FoundationCards(table->CurrentDesk()), 52);
     Frames(10);
     EXPECT_TRUE(session.game.deskDatahistory.empty()) << "the demonstration takes no snapshot";
 
     session.game.isAutoPlay = false;
     InFrame([this] { table->EndAutoPlay(); });
-    EXPECT_TRUE(table->TempCard.empty());
-    EXPECT_TRUE(table->CardMoving.empty());
+    EXPECT_TRUE(table->Views().TempCard.empty());
+    EXPECT_TRUE(table->Views().CardMoving.empty());
     const DeskData dealt = GamePlayTool::MakeDeskData(shortest->DeskCode);
     table->LoadNewLV(dealt, true);
     Frames(60);
     EXPECT_EQ(Desk(), ToJsonLine(dealt));
-    for (Card* view : table->cardsList) EXPECT_TRUE(view->ImageShown()) << view->cardData.ID;
+    for (Card* view : table->Views().cardsList) EXPECT_TRUE(view->ImageShown()) << view->cardData.ID;
     std::filesystem::remove_all(folder);
 }
 
@@ -90,17 +90,17 @@ TEST_F(TableTest, PausedDemonstrationHoldsAfterTheCurrentStep) {
     for (int i = 0; i < 52; ++i) entry.DeskCode[static_cast<size_t>(i)] = i;
     const auto folder = std::filesystem::temp_directory_path() / "table_tests_pause";
     std::filesystem::create_directories(folder);
-    table->autoPlayer->TempFilePath = (folder / "tmp.data").string();
+    table->Parts().autoPlayer->TempFilePath = (folder / "tmp.data").string();
     session.game.isAutoPlay = true;
     InFrame([this, &entry] {
-        table->autoPlayer->Replay(entry);
+        table->Parts().autoPlayer->Replay(entry);
         table->SetReplayPaused(true);
     });
     Frames(120);
-    EXPECT_EQ(table->Waste.size(), 1u);
+    EXPECT_EQ(table->Views().Waste.size(), 1u);
     table->SetReplayPaused(false);
     Frames(120);
-    EXPECT_EQ(table->Waste.size(), 2u);
-    EXPECT_EQ(table->CurrentDeskData->Waste.size(), 2u);
+    EXPECT_EQ(table->Views().Waste.size(), 2u);
+    EXPECT_EQ(table->CurrentDesk().Waste.size(), 2u);
     std::filesystem::remove_all(folder);
 }

@@ -91,10 +91,10 @@ protected:
     // rules accept for the card (when there is one), else over any card view or slot.
     Vector2 RandomPlace(Random& random, int card) const {
         std::vector<const SceneObject*> places, accepting;
-        for (Card* view : table->cardsList) places.push_back(&view->Object());
-        places.insert(places.end(), table->PilesLayout.begin(), table->PilesLayout.end());
-        places.insert(places.end(), table->FoundationsLayout.begin(), table->FoundationsLayout.end());
-        const DeskData& desk = *table->CurrentDeskData;
+        for (Card* view : table->Views().cardsList) places.push_back(&view->Object());
+        places.insert(places.end(), table->Parts().PilesLayout.begin(), table->Parts().PilesLayout.end());
+        places.insert(places.end(), table->Parts().FoundationsLayout.begin(), table->Parts().FoundationsLayout.end());
+        const DeskData& desk = table->CurrentDesk();
         for (const SceneObject* place : places)
             if (place != &View(card)->Object() && GamePlayTool::findMoveDrop(*desk.Find(card), PlaceOf(*place), desk))
                 accepting.push_back(place);
@@ -108,7 +108,7 @@ protected:
     // targets under it, nearest first, and the first one's move that they accept.
     std::optional<MoveData> RulesVerdict(const Card& card) const {
         const Vector3 here = card.Object().GetTransform().Position();
-        const float scale = table->GamePlayCanvas->GetTransform().LocalScale().x;
+        const float scale = table->Parts().GamePlayCanvas->GetTransform().LocalScale().x;
         std::vector<BoxCollider2D*> hits = Physics2D::OverlapBoxAll(
             {here.x, here.y}, card.boxCollider2D->Size() * scale, LayerMask::GetMask({TableTags::CardLayerName}));
         auto distance = [&here](const BoxCollider2D* c) {
@@ -116,7 +116,7 @@ protected:
             return std::hypot(p.x - here.x, p.y - here.y);
         };
         std::stable_sort(hits.begin(), hits.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
-        const DeskData& desk = *table->CurrentDeskData;
+        const DeskData& desk = table->CurrentDesk();
         for (const BoxCollider2D* hit : hits) {
             const SceneObject& target = hit->Object();
             if (&target == card.Parent.Get() || &target == &card.Object() || target.IsChildOf(&card.Object())) continue;
@@ -131,13 +131,13 @@ protected:
         const auto slot = [&target](const std::vector<SceneObject*>& slots) {
             return static_cast<int>(std::find(slots.begin(), slots.end(), &target) - slots.begin());
         };
-        const int pile = slot(table->PilesLayout);
+        const int pile = slot(table->Parts().PilesLayout);
         if (pile < DeskData::PileCount) return {-1, pile};
-        return {-1, Location::FirstFoundation + slot(table->FoundationsLayout)};
+        return {-1, Location::FirstFoundation + slot(table->Parts().FoundationsLayout)};
     }
 
     Card* Lifted() const {
-        for (Card* view : table->cardsList)
+        for (Card* view : table->Views().cardsList)
             if (view->isPointerDown) return view;
         return nullptr;
     }
@@ -148,7 +148,7 @@ TEST_F(DropRulesTest, RandomDropsDoWhatTheDropRulesSay) {
     int taken = 0, refused = 0;
     for (int trial = 0; trial < 400; ++trial) {
         Show(RandomDesk(random));
-        const std::vector<int> pickable = Pickable(*table->CurrentDeskData);
+        const std::vector<int> pickable = Pickable(table->CurrentDesk());
         const int picked = pickable[static_cast<size_t>(Below(random, static_cast<int>(pickable.size())))];
         const Vector2 from = PressPoint(*View(picked));
         const Vector2 to = RandomPlace(random, picked);
@@ -167,7 +167,7 @@ TEST_F(DropRulesTest, RandomDropsDoWhatTheDropRulesSay) {
         EXPECT_EQ(Desk() != before, verdict.has_value());
         EXPECT_EQ(session.game.deskDatahistory.size(), snapshots + (verdict ? 1 : 0));
         if (verdict) {
-            const CardData* landed = table->CurrentDeskData->Find(card->cardData.ID);
+            const CardData* landed = table->CurrentDesk().Find(card->cardData.ID);
             ASSERT_NE(landed, nullptr);
             EXPECT_EQ(landed->LocationCode, verdict->to.LocationCode);
             EXPECT_EQ(landed->index, verdict->to.index);

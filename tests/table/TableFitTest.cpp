@@ -82,8 +82,8 @@ protected:
     void ExpectOnScreenAboveTheFooter(float raise = 0) {
         const Vector2 screen = platform.ScreenSize();
         const float hud = TableMetrics::HudHeight * PixelsPerUnit(screen);
-        for (size_t p = 0; p < table->PileList.size(); ++p)
-            for (Card* card : table->PileList[p]._list) {
+        for (size_t p = 0; p < table->Views().PileList.size(); ++p)
+            for (Card* card : table->Views().PileList[p]._list) {
                 SCOPED_TRACE(testing::Message() << "pile " << p << " card " << card->cardData.ID << " screen "
                                                 << screen.x << "x" << screen.y);
                 const ScreenRect r = RectOf(card->Object());
@@ -99,14 +99,14 @@ TEST_P(ScreenShapeTest, ALongPileIsSqueezedAboveTheFooterAndShortOnesKeepTheFull
     Show(LongPileDesk());
     ExpectOnScreenAboveTheFooter();
     // The long pile keeps readable steps; the short ones are not squeezed.
-    for (Card* card : table->PileList[6]._list) {
+    for (Card* card : table->Views().PileList[6]._list) {
         if (!card->ChildCard()) continue;
         if (card->LayoutState() == 1) EXPECT_GE(card->PileStep(), TableMetrics::ShortestUnshowStep);
         else EXPECT_GE(card->PileStep(), TableMetrics::ShortestShowStep);
     }
     const TableSteps full = table->Steps();
     for (size_t p = 0; p < 6; ++p)
-        for (Card* card : table->PileList[p]._list)
+        for (Card* card : table->Views().PileList[p]._list)
             EXPECT_FLOAT_EQ(card->PileStep(), card->LayoutState() == 1 ? full.UnshowPaddingtop : full.ShowPaddingtop);
 }
 
@@ -118,7 +118,7 @@ TEST_P(ScreenShapeTest, CardsAreAsWideAsTheWidthAllowsUnlessTheHeightIsShort) {
     if (GetParam().widthLimited) EXPECT_NEAR(card.right - card.left, widthLimited, widthLimited * 0.02f);
     else EXPECT_LT(card.right - card.left, widthLimited * 0.8f);
     // The table stands centred across the screen.
-    const ScreenRect first = RectOf(*table->PilesLayout[0]), last = RectOf(*table->PilesLayout[6]);
+    const ScreenRect first = RectOf(*table->Parts().PilesLayout[0]), last = RectOf(*table->Parts().PilesLayout[6]);
     EXPECT_NEAR(first.left, screen.x - last.right, 1);
 }
 
@@ -146,7 +146,7 @@ protected:
 
     std::vector<ScreenRect> Rects() const {
         std::vector<ScreenRect> rects;
-        for (const Card* card : table->cardsList) rects.push_back(RectOf(card->Object()));
+        for (const Card* card : table->Views().cardsList) rects.push_back(RectOf(card->Object()));
         return rects;
     }
 };
@@ -165,7 +165,7 @@ TEST_F(TurnTest, TurningToLandscapeAndBackKeepsEveryCardOnScreenAndTheDeskAsItWa
         EXPECT_LE(r.bottom, FooterTop({2340, 1080}));
     }
     // The waste fan's places are measured again for the new table.
-    EXPECT_NEAR(table->wastePos[0].x, table->WasteLayout->GetTransform().Position().x, 1e-4);
+    EXPECT_NEAR(table->Views().wastePos[0].x, table->Parts().WasteLayout->GetTransform().Position().x, 1e-4);
 
     platform.SetScreenSize({1080, 2340});
     Frames(2);
@@ -183,9 +183,9 @@ TEST_F(TurnTest, AGhostOnALongPileIsPlacedAsTheCardThatWillLandThere) {
     Show(LongPileDesk());
     Card* three = View(8);
     const float lastBottom = RectOf(three->Object()).bottom;
-    InFrame([&] { table->GhostCard->SetParent(&three->Object()); });
+    InFrame([&] { table->Parts().GhostCard->SetParent(&three->Object()); });
     Frames(1);
-    const ScreenRect ghost = RectOf(*table->GhostCard);
+    const ScreenRect ghost = RectOf(*table->Parts().GhostCard);
     EXPECT_LE(ghost.bottom, FooterTop({1080, 2340}));
     EXPECT_NEAR(ghost.bottom, lastBottom, 1);  // the pile made room for one more card
 }

@@ -94,7 +94,7 @@ protected:
     explicit TableTest(Vector2 screen = {1080, 1920}) : platform(screen), engine(platform) {
         table = BuildTable(nullptr, session);
         table->BindScreens(screens);
-        animations = table->animationManagerScript;
+        animations = table->Parts().animationManagerScript;
         engine.RunFrame();
         InFrame([this] { table->generateCardInstance(); });
         Frames(1);
@@ -106,7 +106,7 @@ protected:
         hook->action = std::move(action);
         Frames(1);
     }
-    Card* View(int id) const { return table->cardsList[static_cast<size_t>(id)]; }
+    Card* View(int id) const { return table->Views().cardsList[static_cast<size_t>(id)]; }
     // Shows a desk and lets the layout place the views.
     void Show(const DeskData& desk) {
         table->LoadLvFormDeskData(desk);
@@ -136,7 +136,7 @@ protected:
         platform.InjectPointerUp(to);
         Frames(2);
     }
-    std::string Desk() const { return ToJsonLine(*table->CurrentDeskData); }
+    std::string Desk() const { return ToJsonLine(table->CurrentDesk()); }
 
     FakeSession session;
     FakeScreens screens;

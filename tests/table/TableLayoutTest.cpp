@@ -19,7 +19,7 @@ TEST_F(TableTest, PileOfThreeDownTwoUpChainsWithStatesAndFlags) {
         EXPECT_EQ(view->IsTouchable(), i >= 3);
         EXPECT_EQ(view->ShowsFront(), i >= 3);
         EXPECT_EQ(view->IsDropTarget(), i == 4);
-        SceneObject* expectedParent = i == 0 ? table->PilesLayout[0] : &View(ids[i - 1])->Object();
+        SceneObject* expectedParent = i == 0 ? table->Parts().PilesLayout[0] : &View(ids[i - 1])->Object();
         EXPECT_EQ(view->Object().Parent(), expectedParent);
     }
     // The chain fans down by the short step under face-down cards, the long one under face-up ones.
@@ -27,7 +27,7 @@ TEST_F(TableTest, PileOfThreeDownTwoUpChainsWithStatesAndFlags) {
     EXPECT_FLOAT_EQ(View(12)->Object().GetTransform().LocalPosition().y, -60.0f);
     EXPECT_FLOAT_EQ(View(18)->Object().GetTransform().LocalPosition().y, -120.0f);
     EXPECT_FLOAT_EQ(y0, 0.0f);
-    EXPECT_EQ(table->PileList[0]._list.size(), 5u);
+    EXPECT_EQ(table->Views().PileList[0]._list.size(), 5u);
 }
 
 struct WasteCase {
@@ -38,20 +38,20 @@ class WasteFanTest : public TableTest, public ::testing::WithParamInterface<Wast
 
 TEST_P(WasteFanTest, AtMostThreeFanFromTheWasteSlotAndOnlyTheTopIsTouchable) {
     Show(DeskFrom({}, GetParam().waste));
-    const auto& waste = table->Waste;
+    const auto& waste = table->Views().Waste;
     const size_t flat = GetParam().flat;
     for (size_t i = 0; i < waste.size(); ++i) {
         SCOPED_TRACE(i);
         SceneObject* parent = waste[i]->Object().Parent();
-        if (i < flat) EXPECT_EQ(parent, table->WasteHolder);
-        else if (i == flat) EXPECT_EQ(parent, table->WasteLayout);
+        if (i < flat) EXPECT_EQ(parent, table->Parts().WasteHolder);
+        else if (i == flat) EXPECT_EQ(parent, table->Parts().WasteLayout);
         else EXPECT_EQ(parent, &waste[i - 1]->Object());
         EXPECT_EQ(waste[i]->IsTouchable(), i + 1 == waste.size());
         EXPECT_TRUE(waste[i]->ShowsFront());
     }
     const float x = waste.back()->Object().GetTransform().Position().x;
-    const float slot = table->WasteLayout->GetTransform().Position().x;
-    const float unit = table->GamePlayCanvas->GetTransform().LocalScale().x;
+    const float slot = table->Parts().WasteLayout->GetTransform().Position().x;
+    const float unit = table->Parts().GamePlayCanvas->GetTransform().LocalScale().x;
     EXPECT_NEAR(x - slot, 200 * unit, 1e-4);
 }
 
@@ -59,19 +59,19 @@ INSTANTIATE_TEST_SUITE_P(Fans, WasteFanTest,
                          ::testing::Values(WasteCase{"1 2 3", 0}, WasteCase{"1 2 3 5 6", 2}));
 
 TEST_F(TableTest, WastePlacesAreMeasuredOnceTheViewsExist) {
-    ASSERT_EQ(table->wastePos.size(), 3u);
-    const Vector3 slot = table->WasteLayout->GetTransform().Position();
-    const float unit = table->GamePlayCanvas->GetTransform().LocalScale().x;
+    ASSERT_EQ(table->Views().wastePos.size(), 3u);
+    const Vector3 slot = table->Parts().WasteLayout->GetTransform().Position();
+    const float unit = table->Parts().GamePlayCanvas->GetTransform().LocalScale().x;
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_NEAR(table->wastePos[i].x - slot.x, 100 * unit * static_cast<float>(i), 1e-4) << i;
-        EXPECT_NEAR(table->wastePos[i].y, slot.y, 1e-4) << i;
+        EXPECT_NEAR(table->Views().wastePos[i].x - slot.x, 100 * unit * static_cast<float>(i), 1e-4) << i;
+        EXPECT_NEAR(table->Views().wastePos[i].y, slot.y, 1e-4) << i;
     }
 }
 
 TEST_F(TableTest, FoundationCardsStackExactlyOnTheirSlotAndAreTargets) {
     Show(DeskFrom({}, "", {"", "1 5 9"}));
     for (int id : {1, 5, 9}) {
-        EXPECT_EQ(View(id)->Object().Parent(), table->FoundationsLayout[1]);
+        EXPECT_EQ(View(id)->Object().Parent(), table->Parts().FoundationsLayout[1]);
         EXPECT_EQ(View(id)->Object().GetTransform().LocalPosition(), Vector3{});
         EXPECT_TRUE(View(id)->IsTouchable());
         EXPECT_TRUE(View(id)->IsDropTarget());
@@ -82,20 +82,20 @@ TEST_F(TableTest, RebuildingTheDeskFromTheViewsGivesTheShownDesk) {
     const DeskData desk = DeskFrom({"#8 #12 21", "", "48 43"}, "1 2 3 5 6", {"0 4"}, "30 31 32");
     Show(desk);
     table->UpdateCurrentDeskData();
-    EXPECT_EQ(ToJsonLine(*table->CurrentDeskData), ToJsonLine(desk));
+    EXPECT_EQ(ToJsonLine(table->CurrentDesk()), ToJsonLine(desk));
 }
 
 TEST_F(TableTest, ShownDeskSharesItsCardRecords) {
     DeskData desk = DeskFrom({"#8 21"});
     table->LoadLvFormDeskData(desk);
     desk.Piles[0]->_list[0]->status = cardStatus::topOfPile;
-    EXPECT_EQ(table->CurrentDeskData->Piles[0]->_list[0]->status, cardStatus::topOfPile);
+    EXPECT_EQ(table->CurrentDesk().Piles[0]->_list[0]->status, cardStatus::topOfPile);
 }
 
 TEST_F(TableTest, SharedDeskIsTheSessionRecordFromThenOn) {
     Show(DeskFrom({"21"}));
     table->ShareDeskWith(session.game.deskData);
-    EXPECT_EQ(table->CurrentDeskData, &session.game.deskData);
+    EXPECT_EQ(&table->CurrentDesk(), &session.game.deskData);
     ASSERT_EQ(session.game.deskData.Piles[0]->_list.size(), 1u);
     Show(DeskFrom({"22"}));
     EXPECT_EQ(session.game.deskData.Piles[0]->_list[0]->ID, 22);
@@ -119,7 +119,7 @@ TEST_F(TableTest, StockButtonShowsWhatAPressWouldDo) {
 
 TEST_F(TableTest, CopyOfARunChainsOnePooledCopyPerCardAndAllGoBack) {
     Show(DeskFrom({"#8 21 18 15"}));
-    Card* copy = table->SpawnCard(View(21), false, false, table->DragHolder,
+    Card* copy = table->SpawnCard(View(21), false, false, table->Parts().DragHolder,
                                   View(21)->Object().GetTransform().Position(), 2);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->cardData.ID, -1);
@@ -129,7 +129,7 @@ TEST_F(TableTest, CopyOfARunChainsOnePooledCopyPerCardAndAllGoBack) {
     std::vector<SceneObject*> chain{&copy->Object(), &copy->ChildCard()->Object(),
                                     &copy->ChildCard()->ChildCard()->Object()};
     table->DeSpawnCard(copy);
-    for (SceneObject* object : chain) EXPECT_EQ(table->GamePlayPrefabPool->GetState(object), SpawnState::Despawned);
+    for (SceneObject* object : chain) EXPECT_EQ(table->Parts().GamePlayPrefabPool->GetState(object), SpawnState::Despawned);
 }
 
 struct AspectCase {
@@ -147,10 +147,10 @@ TEST_P(AspectTest, StepsFollowTheAspectAndTheTableIsAsWideAsTheWidthAndHeightAll
         GameManager* Table() const { return table; }
     } fixture(GetParam().screen);
     GameManager* table = fixture.Table();
-    EXPECT_EQ(table->UnshowPaddingtop, GetParam().unshow);
-    EXPECT_EQ(table->ShowPaddingtop, GetParam().show);
-    EXPECT_FLOAT_EQ(table->gameplayTranform->GetTransform().LocalScale().x, GetParam().scale);
-    EXPECT_FLOAT_EQ(table->cinematicTranform->GetTransform().LocalScale().y, GetParam().scale);
+    EXPECT_EQ(table->Steps().UnshowPaddingtop, GetParam().unshow);
+    EXPECT_EQ(table->Steps().ShowPaddingtop, GetParam().show);
+    EXPECT_FLOAT_EQ(table->Parts().gameplayTranform->GetTransform().LocalScale().x, GetParam().scale);
+    EXPECT_FLOAT_EQ(table->Parts().cinematicTranform->GetTransform().LocalScale().y, GetParam().scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AspectTest,

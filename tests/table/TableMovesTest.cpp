@@ -86,7 +86,7 @@ TEST_P(UndoAnimationTest, UndoRestoresTheExactDesk) {
     EXPECT_EQ(Desk(), before);
     EXPECT_TRUE(session.game.deskDatahistory.empty());
     EXPECT_FALSE(screens.blocked);
-    for (Card* view : table->cardsList) EXPECT_TRUE(view->ImageShown()) << view->cardData.ID;
+    for (Card* view : table->Views().cardsList) EXPECT_TRUE(view->ImageShown()) << view->cardData.ID;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,13 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UndoCase{"TapThatTurnedACardOver", [] { return DeskFrom({"#5 0", "21"}); }, true,
                  [](TableTest&, GameManager& t) {
-                     t.StoreDeskHistory(0, 5, cardStatus::unshowedInPlie, t.cardsList[0]->Object().GetTransform().Position());
-                     t.MoveCard(*t.CurrentDeskData->Piles[0]->_list[1], CardData(0, cardStatus::topOfPile, 7, 0), 0.15f);
+                     t.StoreDeskHistory(0, 5, cardStatus::unshowedInPlie, t.Views().cardsList[0]->Object().GetTransform().Position());
+                     t.MoveCard(*t.CurrentDesk().Piles[0]->_list[1], CardData(0, cardStatus::topOfPile, 7, 0), 0.15f);
                  }},
         UndoCase{"WasteCardToAPile", [] { return DeskFrom({"21"}, "40 41 42 18", {}, "30"); }, true,
                  [](TableTest&, GameManager& t) {
                      t.StoreDeskHistory(18, 42, cardStatus::inWaste, {});
-                     t.MoveCard(*t.CurrentDeskData->Waste[3], CardData(18, cardStatus::inWaste, 0, 1), 0.15f);
+                     t.MoveCard(*t.CurrentDesk().Waste[3], CardData(18, cardStatus::inWaste, 0, 1), 0.15f);
                  }},
         UndoCase{"TurnOfThree", [] { return DeskFrom({"21"}, "40 41 42 43", {}, "30 31 32 33"); }, false,
                  [](TableTest&, GameManager& t) { t.StockButtonClick(); }},
@@ -114,7 +114,7 @@ TEST_F(TableTest, UndoOfATurnOverShowsTheCardFaceDownAgain) {
     Show(DeskFrom({"#5 0", "21"}));
     InFrame([this] {
         table->StoreDeskHistory(0, 5, cardStatus::unshowedInPlie, {});
-        table->MoveCard(*table->CurrentDeskData->Piles[0]->_list[1], CardData(0, cardStatus::topOfPile, 7, 0), 0.15f);
+        table->MoveCard(*table->CurrentDesk().Piles[0]->_list[1], CardData(0, cardStatus::topOfPile, 7, 0), 0.15f);
     });
     Frames(40);
     ASSERT_TRUE(View(5)->ShowsFront());
@@ -139,18 +139,18 @@ TEST_P(RecycleTest, RecyclesCostByDrawMode) {
     session.game.Score = 200;
     std::vector<int> scores;
     for (size_t r = 0; r < GetParam().scores.size(); ++r) {
-        while (!table->Stock.empty()) {
+        while (!table->Views().Stock.empty()) {
             table->StockButtonClick();
             Frames(40);
         }
         std::vector<int> order;
-        for (Card* view : table->Waste) order.push_back(view->cardData.ID);
+        for (Card* view : table->Views().Waste) order.push_back(view->cardData.ID);
         const int step = session.game.Step;
         table->StockButtonClick();
         Frames(40);
         EXPECT_EQ(session.game.Step, step) << "a recycle is no move";
         std::vector<int> stock;
-        for (Card* view : table->Stock) stock.push_back(view->cardData.ID);
+        for (Card* view : table->Views().Stock) stock.push_back(view->cardData.ID);
         EXPECT_EQ(stock, order);
         scores.push_back(session.game.Score);
     }
@@ -192,7 +192,7 @@ TEST_P(VegasStockTest, StockBlocksAfterTheAllowedRecycles) {
     table->ApplyStockImage();
     int recycles = 0;
     for (int press = 0; press < 30 && table->StockImageName() != "block"; ++press) {
-        if (table->Stock.empty()) ++recycles;
+        if (table->Views().Stock.empty()) ++recycles;
         table->StockButtonClick();
         Frames(40);
     }
@@ -217,12 +217,12 @@ TEST_F(TableTest, DrawThreeWithTwoStockCardsTurnsBothAndFlipsTheLast) {
     InFrame([this] { table->StockButtonClick(); });
     EXPECT_EQ(screens.Calls("Sound Draw3").size(), 1u);
     Frames(40);
-    ASSERT_EQ(table->Waste.size(), 3u);
-    EXPECT_EQ(table->Waste.back()->cardData.ID, 31);
-    EXPECT_TRUE(table->Stock.empty());
-    EXPECT_TRUE(table->TempCard.empty());
-    for (Card* view : table->Waste) EXPECT_TRUE(view->ImageShown());
-    EXPECT_TRUE(table->Waste.back()->IsTouchable());
-    EXPECT_FALSE(table->Waste[1]->IsTouchable());
-    EXPECT_EQ(table->Waste[0]->Object().Parent(), table->WasteLayout);
+    ASSERT_EQ(table->Views().Waste.size(), 3u);
+    EXPECT_EQ(table->Views().Waste.back()->cardData.ID, 31);
+    EXPECT_TRUE(table->Views().Stock.empty());
+    EXPECT_TRUE(table->Views().TempCard.empty());
+    for (Card* view : table->Views().Waste) EXPECT_TRUE(view->ImageShown());
+    EXPECT_TRUE(table->Views().Waste.back()->IsTouchable());
+    EXPECT_FALSE(table->Views().Waste[1]->IsTouchable());
+    EXPECT_EQ(table->Views().Waste[0]->Object().Parent(), table->Parts().WasteLayout);
 }

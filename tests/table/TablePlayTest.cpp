@@ -21,12 +21,12 @@ class TurnOverTest : public TableTest, public ::testing::WithParamInterface<Turn
 TEST_P(TurnOverTest, RunLeavingAFaceDownCardTurnsItOverAndScoresOutsideVegas) {
     session.game.ModeStates = GetParam().mode;
     Show(DeskFrom({"", "", "#0 #1 #2 21 18", "", "25"}));
-    const CardData from = *table->CurrentDeskData->Piles[2]->_list[3];
+    const CardData from = *table->CurrentDesk().Piles[2]->_list[3];
     table->MoveDeskData(from, CardData(21, cardStatus::topOfPile, 4, 1));
-    const auto& pile = table->CurrentDeskData->Piles[2]->_list;
+    const auto& pile = table->CurrentDesk().Piles[2]->_list;
     ASSERT_EQ(pile.size(), 3u);
     EXPECT_EQ(pile[2]->status, cardStatus::topOfPile);
-    EXPECT_EQ(table->CurrentDeskData->Piles[4]->_list.size(), 3u);
+    EXPECT_EQ(table->CurrentDesk().Piles[4]->_list.size(), 3u);
     EXPECT_EQ(Has(session.calls, "ChangeScore 5"), GetParam().scored);
     EXPECT_EQ(session.game.Score, GetParam().scored ? 5 : 0);
 }
@@ -37,12 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, TurnOverTest,
 
 TEST_F(TableTest, TurnedOverCardFlipsFaceUpOnTheTable) {
     Show(DeskFrom({"#0 21", "", "", "", "25"}));
-    table->MoveDeskData(*table->CurrentDeskData->Piles[0]->_list[1], CardData(21, cardStatus::topOfPile, 4, 1));
-    table->LoadLvFormDeskData(*table->CurrentDeskData);
+    table->MoveDeskData(*table->CurrentDesk().Piles[0]->_list[1], CardData(21, cardStatus::topOfPile, 4, 1));
+    table->LoadLvFormDeskData(table->CurrentDesk());
     Frames(20);
     EXPECT_TRUE(View(0)->ShowsFront());
     EXPECT_FALSE(View(0)->isFliping);
-    EXPECT_EQ(View(0)->Object().Parent(), table->PilesLayout[0]);
+    EXPECT_EQ(View(0)->Object().Parent(), table->Parts().PilesLayout[0]);
     EXPECT_TRUE(Has(screens.calls, "Sound OpenCard"));
 }
 
@@ -50,12 +50,12 @@ TEST_F(TableTest, FoundationCardGoesOnlyToAPile) {
     const DeskData desk = DeskFrom({"", "9"}, "", {"0 4"});
     for (int to : {Location::Waste, Location::FirstFoundation + 1}) {
         Show(desk);
-        table->MoveDeskData(*table->CurrentDeskData->Foundations[0]->_list[1], CardData(4, cardStatus::inFoundation, to, 0));
-        EXPECT_EQ(ToJsonLine(*table->CurrentDeskData), ToJsonLine(desk)) << to;
+        table->MoveDeskData(*table->CurrentDesk().Foundations[0]->_list[1], CardData(4, cardStatus::inFoundation, to, 0));
+        EXPECT_EQ(ToJsonLine(table->CurrentDesk()), ToJsonLine(desk)) << to;
     }
     Show(desk);
-    table->MoveDeskData(*table->CurrentDeskData->Foundations[0]->_list[1], CardData(4, cardStatus::inFoundation, 1, 1));
-    const auto& pile = table->CurrentDeskData->Piles[1]->_list;
+    table->MoveDeskData(*table->CurrentDesk().Foundations[0]->_list[1], CardData(4, cardStatus::inFoundation, 1, 1));
+    const auto& pile = table->CurrentDesk().Piles[1]->_list;
     ASSERT_EQ(pile.size(), 2u);
     EXPECT_EQ(pile[0]->status, cardStatus::showedInPlieButNotTop);
     EXPECT_EQ(pile[1]->ID, 4);
@@ -69,7 +69,7 @@ DeskData LastCardInWaste() {
 
 TEST_F(TableTest, LastCardToAFoundationEndsTheGameWithoutTheWonCheck) {
     Show(LastCardInWaste());
-    table->MoveDeskData(*table->CurrentDeskData->Waste[0], CardData(51, cardStatus::inWaste, 10, 12));
+    table->MoveDeskData(*table->CurrentDesk().Waste[0], CardData(51, cardStatus::inWaste, 10, 12));
     table->WinCheck(Location::Waste, 10);
     EXPECT_TRUE(session.game.isDone);
     EXPECT_FALSE(session.game.isWin);

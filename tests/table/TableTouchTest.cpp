@@ -11,7 +11,7 @@ void ExpectNear(Vector3 a, Vector3 b) {
     EXPECT_NEAR(a.y, b.y, 1e-3);
 }
 
-SceneObject* CardView(GameManager& t, int id) { return &t.cardsList[static_cast<size_t>(id)]->Object(); }
+SceneObject* CardView(GameManager& t, int id) { return &t.Views().cardsList[static_cast<size_t>(id)]->Object(); }
 }  // namespace
 
 struct DropCase {
@@ -53,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"SameColourOnAPileTop", [] { return DeskFrom({"21", "16"}); }, 16,
                  [](GameManager& t) { return CardView(t, 21); }, false, "Sound CardError"},
         DropCase{"AceOnAnEmptyFoundation", [] { return DeskFrom({"21 2"}); }, 2,
-                 [](GameManager& t) { return t.FoundationsLayout[2]; }, true, "Sound Foundation"},
+                 [](GameManager& t) { return t.Parts().FoundationsLayout[2]; }, true, "Sound Foundation"},
         DropCase{"TwoOnAnEmptyFoundation", [] { return DeskFrom({"21 6"}); }, 6,
-                 [](GameManager& t) { return t.FoundationsLayout[2]; }, false, "Sound CardError"},
+                 [](GameManager& t) { return t.Parts().FoundationsLayout[2]; }, false, "Sound CardError"},
         DropCase{"KingOnAnEmptyPile", [] { return DeskFrom({"#5 48"}); }, 48,
-                 [](GameManager& t) { return t.PilesLayout[4]; }, true, "Sound Success"},
+                 [](GameManager& t) { return t.Parts().PilesLayout[4]; }, true, "Sound Success"},
         DropCase{"QueenOnAnEmptyPile", [] { return DeskFrom({"#5 44"}); }, 44,
-                 [](GameManager& t) { return t.PilesLayout[4]; }, false, "Sound CardError"},
+                 [](GameManager& t) { return t.Parts().PilesLayout[4]; }, false, "Sound CardError"},
         DropCase{"WasteTopOnAPile", [] { return DeskFrom({"21"}, "30 31 32 18"); }, 18,
                  [](GameManager& t) { return CardView(t, 21); }, true, "Sound Success"},
         DropCase{"FoundationCardOnAPile", [] { return DeskFrom({"21"}, "", {"2 6 10 14 18"}); }, 18,
@@ -68,21 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TableTest, KingDroppedOnAnEmptyPileTurnsTheCardItLeftAndScores) {
     Show(DeskFrom({"#5 48"}));
-    Drag(ScreenOf(&View(48)->Object()), ScreenOf(table->PilesLayout[4]));
+    Drag(ScreenOf(&View(48)->Object()), ScreenOf(table->Parts().PilesLayout[4]));
     Frames(30);
-    const auto& piles = table->CurrentDeskData->Piles;
+    const auto& piles = table->CurrentDesk().Piles;
     ASSERT_EQ(piles[4]->_list.size(), 1u);
     EXPECT_EQ(piles[0]->_list[0]->status, cardStatus::topOfPile);
     EXPECT_TRUE(View(5)->ShowsFront());
     EXPECT_EQ(session.game.Score, 5);
-    EXPECT_EQ(View(48)->Object().Parent(), table->PilesLayout[4]);
+    EXPECT_EQ(View(48)->Object().Parent(), table->Parts().PilesLayout[4]);
 }
 
 TEST_F(TableTest, FoundationCardDroppedOnAPileBecomesItsTop) {
     Show(DeskFrom({"21"}, "", {"2 6 10 14 18"}));
     Drag(ScreenOf(&View(18)->Object()), ScreenOf(&View(21)->Object()));
     Frames(30);
-    const auto& pile = table->CurrentDeskData->Piles[0]->_list;
+    const auto& pile = table->CurrentDesk().Piles[0]->_list;
     ASSERT_EQ(pile.size(), 2u);
     EXPECT_EQ(pile[1]->status, cardStatus::topOfPile);
     EXPECT_EQ(pile[0]->status, cardStatus::showedInPlieButNotTop);
@@ -93,8 +93,8 @@ TEST_F(TableTest, OnlyWasteCardDroppedEmptiesTheWaste) {
     Show(DeskFrom({"21"}, "18"));
     Drag(ScreenOf(&View(18)->Object()), ScreenOf(&View(21)->Object()));
     Frames(30);
-    EXPECT_TRUE(table->Waste.empty());
-    EXPECT_TRUE(table->CurrentDeskData->Waste.empty());
+    EXPECT_TRUE(table->Views().Waste.empty());
+    EXPECT_TRUE(table->CurrentDesk().Waste.empty());
     EXPECT_EQ(table->StockImageName(), "block");
 }
 
@@ -103,10 +103,10 @@ TEST_F(TableTest, ReleaseOverNothingReturnsTheCard) {
     const Vector3 home = View(18)->Object().GetTransform().Position();
     Drag(ScreenOf(&View(18)->Object()), {540, 1700});
     Frames(2);
-    EXPECT_EQ(View(18)->Object().Parent(), table->PilesLayout[1]);
+    EXPECT_EQ(View(18)->Object().Parent(), table->Parts().PilesLayout[1]);
     ExpectNear(View(18)->Object().GetTransform().Position(), home);
     EXPECT_EQ(screens.Calls("Sound CardError").size(), 1u);
-    EXPECT_FALSE(table->CardShadowGo->ActiveInHierarchy());
+    EXPECT_FALSE(table->Parts().CardShadowGo->ActiveInHierarchy());
 }
 
 // --- Tap ----------------------------------------------------------------------------------------------
@@ -114,14 +114,14 @@ TEST_F(TableTest, ReleaseOverNothingReturnsTheCard) {
 TEST_F(TableTest, TapSendsAnAceToTheFirstEmptyFoundation) {
     Show(DeskFrom({"21 2", "9"}, "", {"", "1"}));
     Tap(ScreenOf(&View(2)->Object()));
-    const auto& foundations = table->CurrentDeskData->Foundations;
+    const auto& foundations = table->CurrentDesk().Foundations;
     ASSERT_EQ(foundations[0]->_list.size(), 1u);
     EXPECT_EQ(foundations[0]->_list[0]->ID, 2);
     EXPECT_EQ(session.game.deskDatahistory.size(), 1u);
-    EXPECT_EQ(table->CardMoving.size(), 1u);
+    EXPECT_EQ(table->Views().CardMoving.size(), 1u);
     EXPECT_FALSE(View(2)->ImageShown()) << "the flying copy stands for it";
     Frames(10);
-    EXPECT_TRUE(table->CardMoving.empty());
+    EXPECT_TRUE(table->Views().CardMoving.empty());
     EXPECT_TRUE(View(2)->ImageShown());
     EXPECT_EQ(session.game.Score, 10);
     EXPECT_EQ(screens.Calls("Sound Foundation").size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(TableTest, TapOnACardWithoutAMoveShakesItAndTakesNoSnapshot) {
     Frames(20);
     EXPECT_TRUE(View(16)->DoneShake);
     EXPECT_FALSE(screens.blocked);
-    EXPECT_EQ(View(16)->Object().Parent(), table->PilesLayout[1]);
+    EXPECT_EQ(View(16)->Object().Parent(), table->Parts().PilesLayout[1]);
     ExpectNear(View(16)->Object().GetTransform().Position(), home);
     EXPECT_TRUE(session.game.deskDatahistory.empty());
     EXPECT_EQ(session.game.Step, 0);
@@ -151,5 +151,5 @@ TEST_F(TableTest, ReturnFromTheBackgroundReleasesAPressedCard) {
     platform.InjectPause(false);
     Frames(3);
     EXPECT_FALSE(View(18)->isPointerDown);
-    EXPECT_FALSE(table->CardShadowGo->ActiveInHierarchy());
+    EXPECT_FALSE(table->Parts().CardShadowGo->ActiveInHierarchy());
 }

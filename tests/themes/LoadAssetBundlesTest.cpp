@@ -85,9 +85,9 @@ TEST_F(LoadAssetBundlesTest, BootWaitsForBothCataloguesAndTheSavedThemesThenFill
     EXPECT_TRUE(loader->doneLoading);
     EXPECT_EQ(loader->currentProcess, 4);
     EXPECT_EQ(loader->failure, "");
-    ASSERT_EQ(table->_gamePlayLvDatas.size(), 2u);
-    EXPECT_EQ(table->_gamePlayLvDatas[0].size(), 3u);
-    EXPECT_EQ(table->_gamePlayLvDatas[1].size(), 5u);
+    ASSERT_EQ(table->Catalogues().size(), 2u);
+    EXPECT_EQ(table->Catalogues()[0].size(), 3u);
+    EXPECT_EQ(table->Catalogues()[1].size(), 5u);
     EXPECT_EQ(shownBg, std::vector<int>{2});
     EXPECT_EQ(shownCf, std::vector<int>{0});
     EXPECT_EQ(faceCount, 52);
@@ -119,7 +119,7 @@ TEST_F(LoadAssetBundlesTest, DamagedOrMissingCatalogueIsReportedAndBootStillEnds
         EXPECT_TRUE(log.Contains("The deal catalogue gamedata/draw3 cannot be read: ")) << c.what;
         EXPECT_TRUE(loader->doneLoading) << c.what;
         EXPECT_NE(loader->failure.find(c.reported), std::string::npos) << c.what << ": " << loader->failure;
-        EXPECT_EQ(table->_gamePlayLvDatas[0].size(), 3u) << c.what << ": the other catalogue still serves";
+        EXPECT_EQ(table->Catalogues()[0].size(), 3u) << c.what << ": the other catalogue still serves";
     }
 }
 

@@ -48,7 +48,7 @@ protected:
         themes = screen->AddComponent<ThemesManager>();
         themes->playerStat = &player;
         themes->gameManager = table;
-        themes->touchFxManager = table->GamePlayCanvas->GetComponentInChildren<TouchFxManager>();
+        themes->touchFxManager = table->Parts().GamePlayCanvas->GetComponentInChildren<TouchFxManager>();
         themes->touchFxManager->TouchFx = {Template("Fx1", [](SceneObject&) {}), Template("Fx2", [](SceneObject&) {})};
         BgButtonArt art;
         art.trophy = Named("trophy");
@@ -265,7 +265,7 @@ TEST_F(ThemesTest, CardBackChoiceIsSavedAppliedAndMarkedOnce) {
     Back(1).Clicked();
     Frames(2);
     EXPECT_EQ(player.setting.CardBackIndex, 1);
-    EXPECT_EQ(table->CurrentCardBack->name, "1");
+    EXPECT_EQ(table->CardBack()->name, "1");
     EXPECT_EQ(View(8)->backTexture->name, "1");
     EXPECT_EQ(MarkedIds(themes->CardBackButtons), std::vector<int>{1});
     EXPECT_EQ(Sounds("Toggle"), 1u);
@@ -297,7 +297,7 @@ TEST_F(ThemesTest, BootRestoresTheSavedChoicesSilently) {
     player.setting.BgThemesIndex = 1;
     player.setting.CardFaceIndex = 1;
     Boot();
-    EXPECT_EQ(table->CurrentCardBack->name, "2");
+    EXPECT_EQ(table->CardBack()->name, "2");
     EXPECT_TRUE(themes->touchFxManager->currentPoolIdentifier.has_value());
     EXPECT_EQ(MarkedIds(themes->CardBackButtons), std::vector<int>{2});
     EXPECT_EQ(MarkedIds(themes->EffectButtons), std::vector<int>{1});

@@ -218,6 +218,6 @@ std::string SolveToolUI::Dump() const {
         replayed["speed"] = replay->Replayspeed;
     }
     dump["replay"] = replayed;
-    if (table && table->CurrentDeskData) dump["desk"] = ToJson(*table->CurrentDeskData);
+    if (table) dump["desk"] = ToJson(table->CurrentDesk());
     return dump.dump();
 }

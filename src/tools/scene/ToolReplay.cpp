@@ -43,16 +43,13 @@ Routine ToolReplay::ReplayLine(bool draw3) {
 }
 
 Routine ToolReplay::MoveCard(CardData from, CardData to, float speed) {
-    if (!table || from.ID < 0 || static_cast<size_t>(from.ID) >= table->cardsList.size()) co_return;
-    table->doneMove = false;
+    if (!table || from.ID < 0 || static_cast<size_t>(from.ID) >= table->Views().cardsList.size()) co_return;
     co_await LaterFrame();
     Vector3 landing;
     co_await table->LandingPosition(to.LocationCode, &landing);
-    SceneObject& view = table->cardsList[static_cast<size_t>(from.ID)]->Object();
-    view.SetParent(table->DragHolder);
-    GameManager* manager = table;
-    flight_ = Tween::Move(&view, landing, speed).OnComplete([manager] { manager->doneMove = true; });
+    SceneObject& view = table->Views().cardsList[static_cast<size_t>(from.ID)]->Object();
+    view.SetParent(table->Parts().DragHolder);
+    flight_ = Tween::Move(&view, landing, speed);
     // A flight cut short (the view gone) ends the wait as well.
     co_await ForTween(flight_);
-    manager->doneMove = true;
 }
