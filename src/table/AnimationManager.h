@@ -42,7 +42,6 @@ public:
     SceneObject* GlowParent = nullptr;       // carries the Glow component and a fade group
     SceneObject* GhostCard = nullptr;        // layout probe
     SceneObject* DragHolder = nullptr;       // resting place of the ghost card
-    bool doneMove = false;
     std::vector<Card*> CardHintList;
     FadeGroup* glowcanvas = nullptr;
     GameManager* gameManager = nullptr;

@@ -52,10 +52,7 @@ Routine AnimationManager::HintMoves(const std::vector<MoveData>& moves) {
         if (!copy) continue;
         CardHintList.push_back(copy);
         ShowGlowOn(&copy->Object(), copy->CarriedLength());
-        doneMove = false;
         co_await MoveCard(copy, moves[i], HintFlight);
-        auto arrived = [this] { return doneMove; };
-        co_await Until(arrived);
         if (screens) screens->HideAnnouncement(0.25f);
         co_await Seconds(HintPause);
         ReleaseHintCopy(copy);
@@ -86,7 +83,6 @@ Routine AnimationManager::HintStockDraw() {
     if (!copy) co_return;
     CardHintList.push_back(copy);
     ShowGlowOn(&copy->Object(), 0);
-    doneMove = false;
     Vector3 target{};
     const auto& waste = gameManager->Views().Waste;
     if (waste.size() > 2) {
@@ -96,14 +92,13 @@ Routine AnimationManager::HintStockDraw() {
         co_await GhostPosition(waste.empty() ? gameManager->Parts().WasteLayout : &waste.back()->Object(), &target);
         if (screens) screens->SetInputBlocked(false);
     }
-    Tween::Move(&copy->Object(), target, HintFlight).SetEase(Ease::InSine).OnComplete([this] { doneMove = true; });
-    auto arrived = [this] { return doneMove; };
-    co_await Until(arrived);
+    const TweenHandle flight = Tween::Move(&copy->Object(), target, HintFlight).SetEase(Ease::InSine);
+    co_await ForTween(flight);
     co_await Seconds(HintPause);
     ReleaseHintCopy(copy);
 }
 
-// Flies the hint copy to where the move's destination would put it.
+// Flies the hint copy to where the move's destination would put it; ends when it is there.
 Routine AnimationManager::MoveCard(Card* cardHintGo, MoveData _moveData, float moveSpeed) {
     const int code = _moveData.to.LocationCode;
     Vector3 target{};
@@ -117,9 +112,8 @@ Routine AnimationManager::MoveCard(Card* cardHintGo, MoveData _moveData, float m
                      ->GetTransform()
                      .Position();
     }
-    Tween::Move(&cardHintGo->Object(), target, moveSpeed).SetEase(Ease::InSine).OnComplete([this] {
-        doneMove = true;
-    });
+    const TweenHandle flight = Tween::Move(&cardHintGo->Object(), target, moveSpeed).SetEase(Ease::InSine);
+    co_await ForTween(flight);
 }
 
 // Where the layout puts a card hung under `under`: the ghost card stands
