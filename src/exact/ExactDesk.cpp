@@ -156,20 +156,25 @@ void ExactDesk::PutOnFoundation(int card) {
 // depend on the piles' order: positions that differ only in which pile holds
 // what are one position to the search.
 
-PositionKey ExactDesk::Key(const SearchFocus& focus, bool talonIsASet) const {
-    std::uint64_t piles = 0;
+ExactDesk::Keys ExactDesk::KeysOf(const SearchFocus& focus, bool talonIsASet) const {
+    std::uint64_t piles = 0, focusPile = 0;
     for (int p = 0; p < 7; ++p) {
         Hasher pile{0x243F6A8885A308D3ull};
-        pile.Add(static_cast<std::uint64_t>(down_[p]) << 8 | pileLen_[p] | (p == focus.pile ? 1u << 16 : 0u));
+        pile.Add(static_cast<std::uint64_t>(down_[p]) << 8 | pileLen_[p]);
         AddBytes(pile, piles_[p], pileLen_[p]);
         piles += pile.value;
+        if (p == focus.pile) focusPile = pile.value;
     }
     Hasher rest{piles};
     std::uint64_t counts = 0;
     for (int s = 0; s < 4; ++s) counts = counts << 4 | foundation_[s];
-    rest.Add(static_cast<std::uint64_t>(focus.suit + 1) << 48 | counts << 32 |
-             static_cast<std::uint64_t>(talonLen_) << 16 | static_cast<std::uint64_t>(talonIsASet ? 0 : waste_) << 8 |
-             recyclesLeft_);
+    rest.Add(counts << 32 | static_cast<std::uint64_t>(talonLen_) << 16 |
+             static_cast<std::uint64_t>(talonIsASet ? 0 : waste_) << 8 | recyclesLeft_);
     AddBytes(rest, talon_, talonLen_);
-    return {rest.value | 1};
+    const PositionKey plain{rest.value | 1};
+    if (!focus.Active()) return {plain, plain};
+    // The focus pile is named by its cards, as the piles' order is not part of the key.
+    Hasher focused{rest.value};
+    focused.Add(focusPile ^ static_cast<std::uint64_t>(focus.suit + 2) << 56);
+    return {plain, {focused.value | 1}};
 }

@@ -59,8 +59,13 @@ public:
     // The same for positions that differ only in the order of their piles or in
     // which foundation slot holds which suit, and, when the talon is a mere set
     // (turns reach every talon card whatever the waste mark), in the waste
-    // mark. A focus is part of the key: the search tries fewer moves under one.
-    PositionKey Key(const SearchFocus& focus, bool talonIsASet) const;
+    // mark. A focus is part of a position: the search tries fewer moves under
+    // one.
+    struct Keys {
+        PositionKey plain;    // the position without its focus
+        PositionKey focused;  // with it (the plain key when there is none)
+    };
+    Keys KeysOf(const SearchFocus& focus, bool talonIsASet) const;
 
 private:
     int SlotOf(int suit) const;

@@ -96,11 +96,11 @@ ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus, bool 
     if (steps_.size() != before) focus = {};
     if (desk.IsDone()) return Visit::Won;
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, steps_)) return Visit::Won;
-    const bool talonIsASet = rules_.TalonIsASet(desk);
+    const ExactDesk::Keys keys = desk.KeysOf(focus, rules_.TalonIsASet(desk));
     // A focus only narrows the moves that follow, so the position without one,
     // once met, covers it.
-    if (focus.Active() && table_->Contains(desk.Key({}, talonIsASet))) return Visit::Seen;
-    switch (table_->Add(desk.Key(focus, talonIsASet))) {
+    if (focus.Active() && table_->Contains(keys.plain)) return Visit::Seen;
+    switch (table_->Add(keys.focused)) {
         case PositionTable::Added::New: return mayWallIn && BlockCheck::Hopeless(desk) ? Visit::Seen : Visit::Open;
         case PositionTable::Added::Known: return Visit::Seen;
         case PositionTable::Added::Full: return Visit::Full;
