@@ -1,6 +1,7 @@
 #include "exact/ExactMoves.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/CardId.h"
 
@@ -26,7 +27,6 @@ constexpr int FoundationDown = 0;
 constexpr std::uint64_t MildShake = 30;
 constexpr std::uint64_t WideShake = 100;
 
-bool Holds(int top, int card) { return top >= 0 && CardId::LiesOn(card, top); }
 
 int FirstEmptyPile(const ExactDesk& desk) {
     for (int p = 0; p < 7; ++p)
@@ -69,6 +69,26 @@ SearchMove Make(int from, int index, int to, int turns, int order) {
 }
 }  // namespace
 
+// The piles whose top could take a card: a card lies only on the two cards
+// one rank up in the other colour, so it has two places at most.
+struct ExactMoves::Holders {
+    std::int8_t pileTopped[52];  // the pile each card tops, -1 when it tops none
+
+    explicit Holders(const ExactDesk& desk) {
+        std::memset(pileTopped, -1, sizeof pileTopped);
+        for (int p = 0; p < 7; ++p)
+            if (desk.Top(p) >= 0) pileTopped[desk.Top(p)] = static_cast<std::int8_t>(p);
+    }
+    // Calls take(q) for each pile q but skip whose top could take card, lower pile first.
+    template <class Take> void ForEach(int card, int skip, Take take) const {
+        if (Rank(card) == King) return;
+        const int first = (Rank(card) + 1) * 4 + (IsRed(card) ? 0 : 2);
+        const int a = pileTopped[first], b = pileTopped[first + 1];
+        for (const int q : {std::min(a, b), std::max(a, b)})
+            if (q >= 0 && q != skip) take(q);
+    }
+};
+
 // --- 1. Safe foundation moves ---------------------------------------------------------------
 // A card of rank r only ever holds the two cards of rank r - 1 in the other
 // colour; with those home, they could only come back down to hold the rank
@@ -99,9 +119,10 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, std::uint
                       std::vector<SearchMove>& out) const {
     const auto first = static_cast<std::ptrdiff_t>(out.size());
     const int empty = focus.Active() && desk.PileLength(focus.pile) == 0 ? focus.pile : FirstEmptyPile(desk);
-    ListPileMoves(desk, empty, out);
-    ListTalonMoves(desk, empty, out);
-    ListFoundationMoves(desk, empty, out);
+    const Holders holders(desk);
+    ListPileMoves(desk, holders, empty, out);
+    ListTalonMoves(desk, holders, empty, out);
+    ListFoundationMoves(desk, holders, empty, out);
     if (focus.Active()) {
         auto outside = [&focus](const SearchMove& m) {
             return m.from != focus.pile && m.to != focus.pile &&
@@ -128,7 +149,8 @@ SearchFocus ExactMoves::FocusAfter(const ExactDesk& before, const SearchMove& mo
     return TalonIsASet(before) ? SearchFocus{to, -1} : SearchFocus{};
 }
 
-void ExactMoves::ListPileMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const {
+void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty,
+                               std::vector<SearchMove>& out) const {
     const bool gapUseful = SomeKingNeedsAPile(desk);
     for (int p = 0; p < 7; ++p) {
         const int len = desk.PileLength(p);
@@ -142,13 +164,13 @@ void ExactMoves::ListPileMoves(const ExactDesk& desk, int empty, std::vector<Sea
                 continue;
             }
             if (i == 0 && !gapUseful) continue;
-            for (int q = 0; q < 7; ++q)
-                if (q != p && Holds(desk.Top(q), card)) out.push_back(Make(p, i, q, 0, order));
+            holders.ForEach(card, p, [&](int q) { out.push_back(Make(p, i, q, 0, order)); });
         }
     }
 }
 
-void ExactMoves::ListTalonMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const {
+void ExactMoves::ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty,
+                                std::vector<SearchMove>& out) const {
     Reach reach[ExactDesk::TalonCapacity];
     const int count = ReachableTalon(desk, reach);
     for (int r = 0; r < count; ++r) {
@@ -162,21 +184,22 @@ void ExactMoves::ListTalonMoves(const ExactDesk& desk, int empty, std::vector<Se
             if (empty >= 0) out.push_back(Make(Location::Waste, reach[r].index, empty, turns, TalonToPile - cost));
             continue;
         }
-        for (int q = 0; q < 7; ++q)
-            if (Holds(desk.Top(q), card))
-                out.push_back(Make(Location::Waste, reach[r].index, q, turns, TalonToPile - cost));
+        holders.ForEach(card, -1, [&](int q) {
+            out.push_back(Make(Location::Waste, reach[r].index, q, turns, TalonToPile - cost));
+        });
     }
 }
 
-void ExactMoves::ListFoundationMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const {
+void ExactMoves::ListFoundationMoves(const ExactDesk& desk, const Holders& holders, int empty,
+                                     std::vector<SearchMove>& out) const {
     for (int suit = 0; suit < 4; ++suit) {
         const int count = desk.OnFoundation(suit);
         if (count == 0) continue;
         const int card = (count - 1) * 4 + suit;
         if (NothingNeeds(desk, card)) continue;  // the safe rule would send it straight home
-        for (int q = 0; q < 7; ++q)
-            if (Holds(desk.Top(q), card) || (Rank(card) == King && q == empty))
-                out.push_back(Make(Location::FirstFoundation + suit, 0, q, 0, FoundationDown));
+        const auto down = [&](int q) { out.push_back(Make(Location::FirstFoundation + suit, 0, q, 0, FoundationDown)); };
+        if (Rank(card) == King && empty >= 0) down(empty);
+        holders.ForEach(card, -1, down);
     }
 }
 

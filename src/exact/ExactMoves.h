@@ -69,9 +69,11 @@ private:
         int turns;
     };
     int ReachableTalon(const ExactDesk& desk, Reach* out) const;
-    void ListPileMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const;
-    void ListTalonMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const;
-    void ListFoundationMoves(const ExactDesk& desk, int empty, std::vector<SearchMove>& out) const;
+    struct Holders;
+    void ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty, std::vector<SearchMove>& out) const;
+    void ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty, std::vector<SearchMove>& out) const;
+    void ListFoundationMoves(const ExactDesk& desk, const Holders& holders, int empty,
+                             std::vector<SearchMove>& out) const;
 
     bool drawOne_;
 };
