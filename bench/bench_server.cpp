@@ -60,18 +60,22 @@ std::vector<std::pair<int, std::string>> PlayableWins(const GamePlayLvDatas& cat
 
 void Seed(ConnectionPool::Opener open, const GamePlayLvDatas& catalogue) {
     Storage storage(std::move(open));
-    std::mt19937 random(7);
-    std::vector<VerifiedWin> wins;
-    for (int k = 0; k < StoredWins; ++k) {
-        const int deal = static_cast<int>(random() % Deals);
+    std::vector<std::string> lines;  // each deal's line as the storage keeps it
+    for (int deal = 0; deal < Deals; ++deal) {
         WinSubmission line;
         SubmissionReader::Read(Json{{"player", "x"}, {"name", "x"}, {"mode", 1}, {"seconds", 9},
                                     {"line", ToJson(catalogue.data[static_cast<size_t>(deal)].WinMove)}}
                                    .dump(),
                                line);
+        lines.push_back(line.lineText);
+    }
+    std::mt19937 random(7);
+    std::vector<VerifiedWin> wins;
+    for (int k = 0; k < StoredWins; ++k) {
+        const int deal = static_cast<int>(random() % Deals);
         wins.push_back({1, deal, "p" + std::to_string(random() % Players), "Player", 1,
                         static_cast<int>(500 + random() % 4500), static_cast<int>(90 + random() % 120), 300,
-                        line.lineText});
+                        lines[static_cast<size_t>(deal)]});
     }
     storage.Import(wins);
 }

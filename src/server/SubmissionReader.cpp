@@ -2,29 +2,49 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include "model/DisplayName.h"
+#include "server/JsonScanner.h"
 
-using nlohmann::json;
+// The body is read in one pass with JsonScanner, straight into the
+// submission; a field's later copy replaces an earlier one, keys the reader
+// does not know are skipped. Faults are kept per field and told in a fixed
+// order once the whole text is known to be JSON.
 
 namespace {
-bool ReadInt(const json& object, const char* key, int min, int max, int& out) {
-    auto found = object.find(key);
-    if (found == object.end() || !found->is_number_integer()) return false;
-    const auto value = found->get<std::int64_t>();
-    if (value < min || value > max) return false;
+const char* const NotJson = "the body is not JSON";
+
+bool ReadInt(JsonScanner& in, int min, int max, int& out) {
+    std::int64_t value = 0;
+    if (!in.Integer(value) || value < min || value > max) return false;
     out = static_cast<int>(value);
     return true;
 }
 
-bool ReadCard(const json& object, const char* key, CardData& card) {
-    auto found = object.find(key);
-    if (found == object.end() || !found->is_object()) return false;
-    int status = 0;
-    if (!ReadInt(*found, "ID", 0, 51, card.ID) || !ReadInt(*found, "status", 0, 5, status) ||
-        !ReadInt(*found, "LocationCode", 0, 12, card.LocationCode) || !ReadInt(*found, "index", 0, 51, card.index))
-        return false;
-    card.status = static_cast<cardStatus>(status);
-    return true;
+// {"ID", "status", "LocationCode", "index"}, each within its bounds.
+bool ReadCard(JsonScanner& in, CardData& card, std::string& key) {
+    if (!in.EnterObject()) return false;
+    bool id = false, status = false, location = false, index = false;
+    int statusValue = 0;
+    while (in.NextKey(key)) {
+        if (key == "ID") id = ReadInt(in, 0, 51, card.ID);
+        else if (key == "status") status = ReadInt(in, 0, 5, statusValue);
+        else if (key == "LocationCode") location = ReadInt(in, 0, 12, card.LocationCode);
+        else if (key == "index") index = ReadInt(in, 0, 51, card.index);
+        else in.Skip();
+    }
+    card.status = static_cast<cardStatus>(statusValue);
+    return id && status && location && index;
+}
+
+bool ReadMove(JsonScanner& in, MoveData& move, std::string& key) {
+    if (!in.EnterObject()) return false;
+    bool from = false, to = false;
+    while (in.NextKey(key)) {
+        if (key == "from") from = ReadCard(in, move.from, key);
+        else if (key == "to") to = ReadCard(in, move.to, key);
+        else in.Skip();
+    }
+    return from && to;
 }
 
 // Player ids are what the game makes: letters, digits, "-" and "_".
@@ -35,10 +55,11 @@ bool IsPlayerId(const std::string& id) {
            });
 }
 
-// The parser has checked the UTF-8; control characters would spoil the rows.
-bool IsDisplayName(const std::string& name) {
-    return !name.empty() && name.size() <= SubmissionReader::MaxNameLength &&
-           std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+// The name as the board shows it; empty when none can be shown.
+bool ReadName(JsonScanner& in, std::string& name) {
+    if (!in.String(name) || name.size() > SubmissionReader::MaxNameBytes) return false;
+    name = DisplayName::Clean(name);
+    return !name.empty();
 }
 
 std::string LineText(const std::vector<MoveData>& line) {
@@ -56,48 +77,78 @@ std::string LineText(const std::vector<MoveData>& line) {
     return text;
 }
 
-std::string ReadLine(const json& body, WinSubmission& submission) {
-    auto line = body.find("line");
-    if (line == body.end() || !line->is_array()) return "\"line\" must be an array of moves";
-    if (line->size() > SubmissionReader::MaxLineMoves)
-        return "\"line\" has more than " + std::to_string(SubmissionReader::MaxLineMoves) + " moves";
-    submission.line.clear();
-    for (size_t k = 0; k < line->size(); ++k) {
-        const json& entry = (*line)[k];
-        MoveData move;
-        if (!entry.is_object() || !ReadCard(entry, "from", move.from) || !ReadCard(entry, "to", move.to))
-            return "move " + std::to_string(k + 1) + " is not a move record";
-        submission.line.push_back(move);
+// The line's fault, or empty. Past a fault the rest is only scanned.
+std::string ReadLine(JsonScanner& in, std::vector<MoveData>& line, std::string& key) {
+    line.clear();
+    if (!in.EnterArray()) return "\"line\" must be an array of moves";
+    std::string fault;
+    for (size_t k = 0; in.NextItem(); ++k) {
+        if (!fault.empty()) {
+            in.Skip();
+        } else if (k == SubmissionReader::MaxLineMoves) {
+            fault = "\"line\" has more than " + std::to_string(SubmissionReader::MaxLineMoves) + " moves";
+            in.Skip();
+        } else if (MoveData move; ReadMove(in, move, key)) {
+            line.push_back(move);
+        } else {
+            fault = "move " + std::to_string(k + 1) + " is not a move record";
+        }
     }
-    submission.lineText = LineText(submission.line);
+    return fault;
+}
+
+// What each field came to: the required ones read well or not, the line and
+// the claims as the reason they were refused (empty: good).
+struct Fields {
+    bool player = false, name = false, mode = false, seconds = false;
+    std::string line = "\"line\" must be an array of moves";
+    std::string score, moves;  // claims are optional: empty unless sent wrong
+};
+
+std::string ReadClaim(JsonScanner& in, const char* key, std::optional<int>& claim) {
+    int value = 0;
+    if (!ReadInt(in, 0, 1 << 30, value)) return std::string("\"") + key + "\" must be a whole number";
+    claim = value;
     return {};
 }
 
-std::string ReadClaims(const json& body, WinSubmission& submission) {
-    for (auto [key, claim] : {std::pair{"score", &submission.score}, std::pair{"moves", &submission.moves}}) {
-        if (!body.contains(key)) continue;
-        int value = 0;
-        if (!ReadInt(body, key, 0, 1 << 30, value)) return std::string("\"") + key + "\" must be a whole number";
-        *claim = value;
-    }
+void ReadField(JsonScanner& in, const std::string& field, WinSubmission& submission, Fields& faults,
+               std::string& key) {
+    if (field == "player") faults.player = in.String(submission.player) && IsPlayerId(submission.player);
+    else if (field == "name") faults.name = ReadName(in, submission.name);
+    else if (field == "mode") faults.mode = ReadInt(in, 0, 3, submission.mode);
+    else if (field == "seconds") faults.seconds = ReadInt(in, 0, 1 << 30, submission.seconds);
+    else if (field == "line") faults.line = ReadLine(in, submission.line, key);
+    else if (field == "score") faults.score = ReadClaim(in, "score", submission.score);
+    else if (field == "moves") faults.moves = ReadClaim(in, "moves", submission.moves);
+    else in.Skip();
+}
+
+std::string FirstFault(const Fields& faults) {
+    if (!faults.player) return "\"player\" must be 1 to 64 letters, digits, \"-\" or \"_\"";
+    if (!faults.name)
+        return "\"name\" must be text of at most " + std::to_string(SubmissionReader::MaxNameBytes) +
+               " bytes with a letter, digit or sign the board can show";
+    if (!faults.mode) return "\"mode\" must be a game mode number (0 to 3)";
+    if (!faults.seconds) return "\"seconds\" must be a whole number";
+    for (const std::string* fault : {&faults.line, &faults.score, &faults.moves})
+        if (!fault->empty()) return *fault;
     return {};
 }
 }  // namespace
 
 std::string SubmissionReader::Read(const std::string& text, WinSubmission& submission) {
-    const json body = json::parse(text, nullptr, false);
-    if (body.is_discarded()) return "the body is not JSON";
-    if (!body.is_object()) return "the body must be a JSON object";
-    auto player = body.find("player");
-    if (player == body.end() || !player->is_string() || !IsPlayerId(player->get<std::string>()))
-        return "\"player\" must be 1 to 64 letters, digits, \"-\" or \"_\"";
-    submission.player = player->get<std::string>();
-    auto name = body.find("name");
-    if (name == body.end() || !name->is_string() || !IsDisplayName(name->get<std::string>()))
-        return "\"name\" must be 1 to 32 bytes of text";
-    submission.name = name->get<std::string>();
-    if (!ReadInt(body, "mode", 0, 3, submission.mode)) return "\"mode\" must be a game mode number (0 to 3)";
-    if (!ReadInt(body, "seconds", 0, 1 << 30, submission.seconds)) return "\"seconds\" must be a whole number";
-    if (std::string fault = ReadLine(body, submission); !fault.empty()) return fault;
-    return ReadClaims(body, submission);
+    JsonScanner in(text);
+    if (in.Peek() != JsonScanner::Kind::Object) {
+        in.Skip();
+        return in.Finish() ? "the body must be a JSON object" : NotJson;
+    }
+    Fields faults;
+    std::string field, key;
+    in.EnterObject();
+    while (in.NextKey(field)) ReadField(in, field, submission, faults, key);
+    if (!in.Finish()) return NotJson;
+    if (std::string fault = FirstFault(faults); !fault.empty()) return fault;
+    submission.lineText = LineText(submission.line);
+    return {};
 }

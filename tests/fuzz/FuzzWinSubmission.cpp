@@ -1,6 +1,9 @@
 // A win sent to the game's server (POST /leaderboard/{draw}/{deal}): the
 // body read strictly, then its line replayed on a shipped deal. The first
-// byte picks draw one or three; the rest is the body.
+// byte picks draw one or three; the rest is the body. The reader's own JSON
+// scanner must call JSON what nlohmann's parser does.
+
+#include <nlohmann/json.hpp>
 
 #include "FuzzTarget.h"
 #include "server/SubmissionReader.h"
@@ -21,7 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return v;
     }();
     WinSubmission submission;
-    const std::string refused = SubmissionReader::Read(FuzzText(data + 1, size - 1), submission);
+    const std::string body = FuzzText(data + 1, size - 1);
+    const std::string refused = SubmissionReader::Read(body, submission);
+    // nlohmann's parser alone takes a NUL byte between tokens for the end of
+    // the text; the scanner refuses it, as the grammar does.
+    const bool json = nlohmann::json::accept(body), scanned = refused != "the body is not JSON";
+    FuzzExpect(json || !scanned, "no JSON where the parser sees none");
+    FuzzExpect(scanned || !json || body.find('\0') != std::string::npos, "JSON where the parser sees it");
     if (!refused.empty()) return 0;
     FuzzExpect(submission.lineText.size() == submission.line.size() * 16, "the line kept, 16 digits a move");
     FuzzExpect(submission.line.size() <= SubmissionReader::MaxLineMoves, "the line within its bound");

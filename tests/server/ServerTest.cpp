@@ -111,9 +111,14 @@ TEST_P(ServerTest, RealWinIsAcceptedAndRankedOnBothBoards) {
     EXPECT_EQ(moves["rows"][0]["moves"], fast["moves"]);
     EXPECT_FALSE(moves.contains("me"));
 
-    // A player's worse win does not replace their best.
-    Body(server->Client().Post("/leaderboard/1/0", Win("fast", 3000, line).dump(), "application/json"));
-    EXPECT_EQ(Board(*server, "player=fast")["me"]["score"], fast["score"]);
+    // A player's worse win does not replace their best; the name is the
+    // latest one sent, as the board can show it.
+    json worse = Win("fast", 3000, line);
+    worse["name"] = "  Zoë\t  Ødegård \xF0\x9F\x98\x80";
+    Body(server->Client().Post("/leaderboard/1/0", worse.dump(), "application/json"));
+    const json me = Board(*server, "player=fast")["me"];
+    EXPECT_EQ(me["score"], fast["score"]);
+    EXPECT_EQ(me["name"], "Zoë Ødegård");
 }
 
 TEST_P(ServerTest, ForgedWinsAreRefusedAndStoreNothing) {
@@ -134,7 +139,7 @@ TEST_P(ServerTest, ForgedWinsAreRefusedAndStoreNothing) {
     json vegas = Win("p", 200, line);
     vegas["mode"] = 3;
     json badName = Win("p", 200, line);
-    badName["name"] = "tab\there";
+    badName["name"] = "\t漢字";
 
     struct Case {
         const char* what;
@@ -151,7 +156,7 @@ TEST_P(ServerTest, ForgedWinsAreRefusedAndStoreNothing) {
         {"a claimed score that differs", "/leaderboard/1/0", claimed.dump(), 400, "claimed score"},
         {"an implausible play time", "/leaderboard/1/0", Win("p", 2, line).dump(), 400, "not plausible"},
         {"a Vegas game", "/leaderboard/1/0", vegas.dump(), 400, "Vegas"},
-        {"a control character in the name", "/leaderboard/1/0", badName.dump(), 400, "\"name\""},
+        {"a name with nothing the board can show", "/leaderboard/1/0", badName.dump(), 400, "\"name\""},
         {"a body that is not JSON", "/leaderboard/1/0", "{\"player\": ", 400, "not JSON"},
         {"a move that is no move record", "/leaderboard/1/0",
          R"({"player":"p","name":"n","mode":1,"seconds":9,"line":[{"from":1}]})", 400, "move 1"},
