@@ -4,7 +4,14 @@
 
 namespace {
 constexpr int BusyTimeoutMs = 5000;  // a writer waits this long for another's commit
-}
+// Reads go through a map of the file rather than a copy per page, and each
+// connection keeps the pages it used; the log is copied back into the file
+// every 4,000 pages (16 MB) rather than every 1,000, so pages written again
+// and again between checkpoints are copied once.
+constexpr const char* Settings =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; PRAGMA mmap_size=1073741824;"
+    " PRAGMA cache_size=-16384; PRAGMA wal_autocheckpoint=4000; PRAGMA temp_store=MEMORY";
+}  // namespace
 
 void SqliteConnection::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqliteConnection::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -16,61 +23,79 @@ SqliteConnection::SqliteConnection(const std::string& path) {
     db_.reset(db);
     if (rc != SQLITE_OK) Fail("cannot open " + path);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
-    Script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON");
+    Script(Settings);
 }
 
 void SqliteConnection::Fail(const std::string& what) const {
     throw SqlError("SQLite: " + what + ": " + (db_ ? sqlite3_errmsg(db_.get()) : "out of memory"));
 }
 
-sqlite3_stmt* SqliteConnection::Prepared(const std::string& sql) {
+SqliteConnection::Prepared& SqliteConnection::Prepare(std::string_view sql) {
     auto found = statements_.find(sql);
-    if (found != statements_.end()) {
-        sqlite3_reset(found->second.get());
-        sqlite3_clear_bindings(found->second.get());
-        return found->second.get();
-    }
+    if (found != statements_.end()) return found->second;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
-        Fail("cannot prepare \"" + sql + "\"");
-    return statements_.emplace(sql, Statement(statement)).first->second.get();
+    if (sqlite3_prepare_v2(db_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+        Fail("cannot prepare \"" + std::string(sql) + "\"");
+    Prepared prepared{std::unique_ptr<sqlite3_stmt, FinalizeStatement>(statement), {}};
+    // Parameters are named $1, $2, ... in the text, as PostgreSQL numbers them.
+    for (int k = 1;; ++k) {
+        const int at = sqlite3_bind_parameter_index(statement, ("$" + std::to_string(k)).c_str());
+        if (at == 0) break;
+        prepared.slots.push_back(at);
+    }
+    return statements_.emplace(std::string(sql), std::move(prepared)).first->second;
 }
 
-// Parameters are named $1, $2, ... in the text, as PostgreSQL numbers them.
-void SqliteConnection::Bind(sqlite3_stmt* statement, const std::vector<SqlValue>& params) {
-    for (size_t i = 0; i < params.size(); ++i) {
-        const std::string name = "$" + std::to_string(i + 1);
-        const int at = sqlite3_bind_parameter_index(statement, name.c_str());
-        if (at == 0) continue;
-        const int rc = std::holds_alternative<std::int64_t>(params[i])
-                           ? sqlite3_bind_int64(statement, at, std::get<std::int64_t>(params[i]))
-                           : sqlite3_bind_text(statement, at, std::get<std::string>(params[i]).c_str(),
-                                               static_cast<int>(std::get<std::string>(params[i]).size()),
-                                               SQLITE_TRANSIENT);
-        if (rc != SQLITE_OK) Fail("cannot bind " + name);
+void SqliteConnection::Bind(const Prepared& prepared, const std::vector<SqlValue>& params) {
+    sqlite3_stmt* statement = prepared.statement.get();
+    for (size_t i = 0; i < params.size() && i < prepared.slots.size(); ++i) {
+        const int at = prepared.slots[i];
+        const auto* text = std::get_if<std::string>(&params[i]);
+        const int rc = text ? sqlite3_bind_text(statement, at, text->data(), static_cast<int>(text->size()), SQLITE_STATIC)
+                            : sqlite3_bind_int64(statement, at, std::get<std::int64_t>(params[i]));
+        if (rc != SQLITE_OK) Fail("cannot bind $" + std::to_string(i + 1));
     }
 }
 
-std::vector<SqlRow> SqliteConnection::Query(const std::string& sql, const std::vector<SqlValue>& params) {
-    sqlite3_stmt* statement = Prepared(sql);
-    Bind(statement, params);
+std::vector<SqlRow> SqliteConnection::Query(std::string_view sql, const std::vector<SqlValue>& params) {
+    Prepared& prepared = Prepare(sql);
+    sqlite3_stmt* statement = prepared.statement.get();
+    // Bound texts are the caller's (SQLITE_STATIC): the statement lets go of them before returning.
+    struct Reset {
+        sqlite3_stmt* statement;
+        ~Reset() {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+    } reset{statement};
+    Bind(prepared, params);
     std::vector<SqlRow> rows;
+    const int columns = sqlite3_column_count(statement);
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) {
-            sqlite3_reset(statement);
-            Fail("\"" + sql + "\" failed");
-        }
-        SqlRow row;
-        for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+        if (rc != SQLITE_ROW) Fail("\"" + std::string(sql) + "\" failed");
+        SqlRow& row = rows.emplace_back();
+        row.reserve(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-            row.emplace_back(text ? text : "");
+            row.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, c)));
         }
-        rows.push_back(std::move(row));
     }
-    sqlite3_reset(statement);
     return rows;
+}
+
+std::vector<std::vector<SqlRow>> SqliteConnection::Transaction(const std::vector<SqlStatement>& statements) {
+    std::vector<std::vector<SqlRow>> results;
+    BeginWrite();
+    try {
+        for (const SqlStatement& statement : statements) results.push_back(Query(statement.sql, statement.params));
+        Commit();
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+    return results;
 }
 
 void SqliteConnection::Script(const std::string& sql) {

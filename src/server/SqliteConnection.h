@@ -1,11 +1,14 @@
 #pragma once
 // The embedded backend: one SQLite file shared by the server's threads, each
 // holding its own connection. Write-ahead logging lets readers run while one
-// writer commits; a committed transaction survives the process being killed.
+// writer commits. synchronous=NORMAL: a commit is in the log file before it
+// returns, so it survives the server process being killed; only a crash of
+// the whole machine can lose the last commits before a checkpoint (FULL
+// would sync the disk on every commit for that).
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "server/SqlConnection.h"
 
@@ -16,10 +19,13 @@ class SqliteConnection : public SqlConnection {
 public:
     explicit SqliteConnection(const std::string& path);
 
-    std::vector<SqlRow> Query(const std::string& sql, const std::vector<SqlValue>& params = {}) override;
+    std::vector<SqlRow> Query(std::string_view sql, const std::vector<SqlValue>& params = {}) override;
+    std::vector<std::vector<SqlRow>> Transaction(const std::vector<SqlStatement>& statements) override;
     void Script(const std::string& sql) override;
     void BeginWrite() override { Query("BEGIN IMMEDIATE"); }
     const char* RowIdColumn() const override { return "INTEGER PRIMARY KEY"; }
+    const char* LastRowId() const override { return "last_insert_rowid()"; }
+    const char* KeyOrdered() const override { return " WITHOUT ROWID"; }
     const char* SchemaLock() const override { return ""; }  // BEGIN IMMEDIATE holds the file
 
 private:
@@ -29,12 +35,20 @@ private:
     struct FinalizeStatement {
         void operator()(sqlite3_stmt* statement) const;
     };
-    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+    // A prepared text, and where its $1, $2, ... sit among its parameters.
+    struct Prepared {
+        std::unique_ptr<sqlite3_stmt, FinalizeStatement> statement;
+        std::vector<int> slots;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
 
-    sqlite3_stmt* Prepared(const std::string& sql);
-    void Bind(sqlite3_stmt* statement, const std::vector<SqlValue>& params);
+    Prepared& Prepare(std::string_view sql);
+    void Bind(const Prepared& prepared, const std::vector<SqlValue>& params);
     [[noreturn]] void Fail(const std::string& what) const;
 
     std::unique_ptr<sqlite3, CloseDatabase> db_;
-    std::map<std::string, Statement> statements_;  // prepared once per text, reused
+    std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> statements_;
 };

@@ -2,7 +2,9 @@
 // Everything the server keeps, over either database: the schema (created and
 // migrated at start, its version in schema_version), verified wins with each
 // player's best per deal, and analytics events by batch. Every operation is
-// one transaction, so a failure leaves nothing half-written. Throws SqlError.
+// one transaction, so a failure leaves nothing half-written; a board is read
+// in one statement. Keeps nothing between calls but its connections, so
+// several processes may share one database. Throws SqlError.
 
 #include <memory>
 #include <string>
@@ -13,7 +15,7 @@
 
 class Storage {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     explicit Storage(ConnectionPool::Opener open);
 
@@ -31,6 +33,10 @@ public:
 
 private:
     void Migrate();
+    // The statements that store a win and keep the player's best.
+    std::vector<SqlStatement> StoreWin(const VerifiedWin& win) const;
 
     ConnectionPool pool_;
+    std::string keepBest_;       // for this backend
+    std::string boardRows_[2];   // by score, by moves
 };
