@@ -4,7 +4,10 @@
 // The server runs pinned to one core (taskset); the load comes from client
 // threads on the others.
 //
-//   bench_server [--seconds N] [--clients N] [--backend sqlite|postgres|both]
+//   bench_server [--seconds N] [--clients N] [--runs N] [--backend sqlite|postgres|both]
+//
+// Each run measures submissions, then reads; the median of the runs is
+// printed last (other work on the machine moves single runs a lot).
 
 #include <algorithm>
 #include <atomic>
@@ -112,8 +115,28 @@ template <class Request> Figures Load(int port, int clients, double seconds, Req
     return figures;
 }
 
+Figures Median(std::vector<Figures> runs) {
+    auto middle = [&](auto field) {
+        std::vector<double> values;
+        for (const Figures& run : runs) values.push_back(run.*field);
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    Figures median;
+    median.perSecond = middle(&Figures::perSecond);
+    median.p99Ms = middle(&Figures::p99Ms);
+    for (const Figures& run : runs) median.failures += run.failures;
+    return median;
+}
+
+void Print(const char* label, const Figures& submit, const Figures& read) {
+    std::printf("%-18s submissions %8.0f/s  p99 %6.2f ms  (%ld failed)   reads %8.0f/s  p99 %6.2f ms  (%ld failed)\n",
+                label, submit.perSecond, submit.p99Ms, submit.failures, read.perSecond, read.p99Ms, read.failures);
+}
+
+// Each run submits for `seconds`, then reads for as long; the server keeps running between runs.
 void Measure(const char* backend, std::vector<std::string> storageArgs, const std::vector<std::pair<int, std::string>>& wins,
-             int clients, double seconds) {
+             int clients, double seconds, int runs) {
     std::vector<std::string> argv = {"taskset", "-c", ServerCore, SOLITAIRE_SERVER_PROGRAM, "--port", "0", "--rate", "0",
                                      "--threads", std::to_string(clients), "--catalogues", SOLITAIRE_DATA_DIR};
     argv.insert(argv.end(), storageArgs.begin(), storageArgs.end());
@@ -126,21 +149,24 @@ void Measure(const char* backend, std::vector<std::string> storageArgs, const st
     }
     const int port = std::stoi(line->substr(prefix.size()));
     std::atomic<long> serial{0};
-    const Figures submit = Load(port, clients, seconds, [&](httplib::Client& client, std::mt19937& random) {
-        const auto& [deal, body] = wins[random() % wins.size()];
-        std::string named = body;
-        named.replace(named.find("\"bench\""), 7, "\"n" + std::to_string(serial++) + "\"");
-        auto answer = client.Post("/leaderboard/1/" + std::to_string(deal), named, "application/json");
-        return answer && answer->status == 200;
-    });
-    const Figures read = Load(port, clients, seconds, [&](httplib::Client& client, std::mt19937& random) {
-        const std::string path = "/leaderboard/1/" + std::to_string(random() % Deals) +
-                                 "?board=score&limit=20&player=p" + std::to_string(random() % Players);
-        auto answer = client.Get(path);
-        return answer && answer->status == 200;
-    });
-    std::printf("%-10s  submissions %8.0f/s  p99 %6.2f ms  (%ld failed)   reads %8.0f/s  p99 %6.2f ms  (%ld failed)\n",
-                backend, submit.perSecond, submit.p99Ms, submit.failures, read.perSecond, read.p99Ms, read.failures);
+    std::vector<Figures> submits, reads;
+    for (int run = 0; run < runs; ++run) {
+        submits.push_back(Load(port, clients, seconds, [&](httplib::Client& client, std::mt19937& random) {
+            const auto& [deal, body] = wins[random() % wins.size()];
+            std::string named = body;
+            named.replace(named.find("\"bench\""), 7, "\"n" + std::to_string(serial++) + "\"");
+            auto answer = client.Post("/leaderboard/1/" + std::to_string(deal), named, "application/json");
+            return answer && answer->status == 200;
+        }));
+        reads.push_back(Load(port, clients, seconds, [&](httplib::Client& client, std::mt19937& random) {
+            const std::string path = "/leaderboard/1/" + std::to_string(random() % Deals) +
+                                     "?board=score&limit=20&player=p" + std::to_string(random() % Players);
+            auto answer = client.Get(path);
+            return answer && answer->status == 200;
+        }));
+        Print((std::string(backend) + " run " + std::to_string(run + 1)).c_str(), submits.back(), reads.back());
+    }
+    Print((std::string(backend) + " median").c_str(), Median(submits), Median(reads));
     server.Signal(SIGTERM);
     server.Wait(std::chrono::seconds(10));
 }
@@ -149,12 +175,14 @@ void Measure(const char* backend, std::vector<std::string> storageArgs, const st
 int main(int argc, char** argv) {
     double seconds = 5;
     int clients = 8;
+    int runs = 3;
     std::string backend = "both";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--seconds") seconds = std::stod(argv[i + 1]);
         else if (option == "--clients") clients = std::stoi(argv[i + 1]);
         else if (option == "--backend") backend = argv[i + 1];
+        else if (option == "--runs") runs = std::max(1, std::stoi(argv[i + 1]));
     }
     GamePlayLvDatas catalogue;
     std::string error;
@@ -163,14 +191,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto wins = PlayableWins(catalogue);
-    std::printf("solitaire-server on core %s, %d clients with keep-alive, %.0f s each, %d stored wins over %d deals\n",
-                ServerCore, clients, seconds, StoredWins, Deals);
+    std::printf("solitaire-server on core %s, %d clients with keep-alive, %.0f s each, %d runs, %d stored wins over %d deals\n",
+                ServerCore, clients, seconds, runs, StoredWins, Deals);
     const fs::path folder = fs::temp_directory_path() / ("bench-server-" + std::to_string(getpid()));
     if (backend != "postgres") {
         const std::string file = (folder / "sqlite" / "solitaire.sqlite").string();
         fs::create_directories(folder / "sqlite");
         Seed([file] { return std::make_unique<SqliteConnection>(file); }, catalogue);
-        Measure("SQLite", {"--data", (folder / "sqlite").string()}, wins, clients, seconds);
+        Measure("SQLite", {"--data", (folder / "sqlite").string()}, wins, clients, seconds, runs);
     }
     if (backend != "sqlite") {
         std::string why;
@@ -180,7 +208,7 @@ int main(int argc, char** argv) {
         } else {
             const std::string conninfo = postgres->CreateDatabase("bench");
             Seed([conninfo] { return std::make_unique<PostgresConnection>(conninfo); }, catalogue);
-            Measure("PostgreSQL", {"--postgres", conninfo}, wins, clients, seconds);
+            Measure("PostgreSQL", {"--postgres", conninfo}, wins, clients, seconds, runs);
         }
     }
     fs::remove_all(folder);

@@ -8,11 +8,14 @@
 #include "server/WinVerifier.h"
 #include "tools/CommandLine.h"
 
-using nlohmann::json;
-
 namespace {
-json RowJson(const BoardRow& row) {
-    return {{"rank", row.rank}, {"player", row.player}, {"name", row.name}, {"score", row.score}, {"moves", row.moves}};
+// {"rank", "player", "name", "score", "moves"}
+void AppendRow(std::string& out, const BoardRow& row) {
+    out += "{\"rank\":" + std::to_string(row.rank) + ",\"player\":";
+    JsonReply::AppendString(out, row.player);
+    out += ",\"name\":";
+    JsonReply::AppendString(out, row.name);
+    out += ",\"score\":" + std::to_string(row.score) + ",\"moves\":" + std::to_string(row.moves) + "}";
 }
 
 // A query parameter as a whole number within [min, max]; fallback when absent.
@@ -72,9 +75,17 @@ void LeaderboardRoutes::Read(const httplib::Request& req, httplib::Response& res
     query.limit = static_cast<int>(limit);
     query.player = req.has_param("player") ? req.get_param_value("player") : "";
     const BoardPage page = storage_.ReadBoard(query);
-    json rows = json::array();
-    for (const BoardRow& row : page.rows) rows.push_back(RowJson(row));
-    json body = {{"rows", rows}};
-    if (page.me) body["me"] = RowJson(*page.me);
-    JsonReply::Send(res, body);
+    std::string body = "{\"rows\":[";
+    body.reserve(64 + 100 * page.rows.size());
+    for (const BoardRow& row : page.rows) {
+        if (body.back() == '}') body += ',';
+        AppendRow(body, row);
+    }
+    body += ']';
+    if (page.me) {
+        body += ",\"me\":";
+        AppendRow(body, *page.me);
+    }
+    body += '}';
+    JsonReply::SendText(res, std::move(body));
 }

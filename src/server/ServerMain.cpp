@@ -23,7 +23,8 @@ ConnectionPool::Opener OpenerFor(const ServerSettings& settings) {
     }
     std::filesystem::create_directories(settings.dataDir);
     std::string path = (std::filesystem::path(settings.dataDir) / "solitaire.sqlite").string();
-    return [path] { return std::make_unique<SqliteConnection>(path); };
+    auto writers = std::make_shared<std::mutex>();
+    return [path, writers] { return std::make_unique<SqliteConnection>(path, writers); };
 }
 
 // The signals are blocked in every thread and taken here, where stopping

@@ -16,5 +16,7 @@ struct ServerSettings {
     double ratePerSecond = 20;  // requests per second and client address; 0: no limit
     double rateBurst = 40;
     std::size_t maxBodyBytes = 1 << 20;
-    int threads = 8;
+    // A keep-alive connection holds its thread until it closes (or idles 5 s),
+    // so this many clients are served at once; idle threads cost nothing.
+    int threads = 32;
 };

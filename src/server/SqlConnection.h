@@ -41,8 +41,8 @@ public:
     // Starts a transaction that will write, taking the write lock at once
     // where the backend would otherwise wait for it mid-transaction.
     virtual void BeginWrite() = 0;
-    void Commit() { Query("COMMIT"); }
-    void Rollback() { Query("ROLLBACK"); }
+    virtual void Commit() { Query("COMMIT"); }
+    virtual void Rollback() { Query("ROLLBACK"); }
 
     // What the statement texts differ in: the column type of a generated row
     // id, the function giving the id the connection's last insert made, the

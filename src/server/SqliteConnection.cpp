@@ -5,18 +5,27 @@
 namespace {
 constexpr int BusyTimeoutMs = 5000;  // a writer waits this long for another's commit
 // Reads go through a map of the file rather than a copy per page, and each
-// connection keeps the pages it used; the log is copied back into the file
-// every 4,000 pages (16 MB) rather than every 1,000, so pages written again
-// and again between checkpoints are copied once.
+// connection keeps the pages it used.
 constexpr const char* Settings =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; PRAGMA mmap_size=1073741824;"
-    " PRAGMA cache_size=-16384; PRAGMA wal_autocheckpoint=4000; PRAGMA temp_store=MEMORY";
+    " PRAGMA cache_size=-16384; PRAGMA temp_store=MEMORY";
+// The log is copied back into the file once it holds this many pages (16 MB;
+// SQLite's own default is 1,000), so pages written again and again in
+// between are copied once.
+constexpr int CheckpointPages = 16000;
+
+// After each commit: how many pages the log holds.
+int CountLog(void* connection, sqlite3*, const char*, int pages) {
+    *static_cast<int*>(connection) = pages;
+    return SQLITE_OK;
+}
 }  // namespace
 
 void SqliteConnection::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqliteConnection::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqliteConnection::SqliteConnection(const std::string& path) {
+SqliteConnection::SqliteConnection(const std::string& path, std::shared_ptr<std::mutex> writers)
+    : writers_(std::move(writers)) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
@@ -24,6 +33,8 @@ SqliteConnection::SqliteConnection(const std::string& path) {
     if (rc != SQLITE_OK) Fail("cannot open " + path);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     Script(Settings);
+    // In place of SQLite's own checkpoints, which would run inside the commit.
+    sqlite3_wal_hook(db, CountLog, &logPages_);
 }
 
 void SqliteConnection::Fail(const std::string& what) const {
@@ -83,6 +94,36 @@ std::vector<SqlRow> SqliteConnection::Query(std::string_view sql, const std::vec
         }
     }
     return rows;
+}
+
+void SqliteConnection::BeginWrite() {
+    if (writers_) writing_ = std::unique_lock(*writers_);
+    try {
+        Query("BEGIN IMMEDIATE");
+    } catch (...) {
+        if (writing_) writing_.unlock();
+        throw;
+    }
+}
+
+// The checkpoint, which syncs the disk, runs once the next writer may go on.
+void SqliteConnection::Commit() {
+    Query("COMMIT");
+    if (writing_) writing_.unlock();
+    if (logPages_ < CheckpointPages) return;
+    logPages_ = 0;
+    sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+// A failed COMMIT leaves the transaction open: the rollback ends it, and the lock with it.
+void SqliteConnection::Rollback() {
+    struct Release {
+        std::unique_lock<std::mutex>& lock;
+        ~Release() {
+            if (lock) lock.unlock();
+        }
+    } release{writing_};
+    Query("ROLLBACK");
 }
 
 std::vector<std::vector<SqlRow>> SqliteConnection::Transaction(const std::vector<SqlStatement>& statements) {

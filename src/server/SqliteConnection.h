@@ -7,6 +7,7 @@
 // would sync the disk on every commit for that).
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -17,12 +18,15 @@ struct sqlite3_stmt;
 
 class SqliteConnection : public SqlConnection {
 public:
-    explicit SqliteConnection(const std::string& path);
+    // writers: the lock of this file's writers in this process (none: the file's locks alone).
+    explicit SqliteConnection(const std::string& path, std::shared_ptr<std::mutex> writers = nullptr);
 
     std::vector<SqlRow> Query(std::string_view sql, const std::vector<SqlValue>& params = {}) override;
     std::vector<std::vector<SqlRow>> Transaction(const std::vector<SqlStatement>& statements) override;
     void Script(const std::string& sql) override;
-    void BeginWrite() override { Query("BEGIN IMMEDIATE"); }
+    void BeginWrite() override;
+    void Commit() override;
+    void Rollback() override;
     const char* RowIdColumn() const override { return "INTEGER PRIMARY KEY"; }
     const char* LastRowId() const override { return "last_insert_rowid()"; }
     const char* KeyOrdered() const override { return " WITHOUT ROWID"; }
@@ -50,5 +54,8 @@ private:
     [[noreturn]] void Fail(const std::string& what) const;
 
     std::unique_ptr<sqlite3, CloseDatabase> db_;
+    std::shared_ptr<std::mutex> writers_;
+    std::unique_lock<std::mutex> writing_;  // held from BeginWrite to Commit or Rollback
+    int logPages_ = 0;                      // in the log after this connection's last commit
     std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> statements_;
 };

@@ -114,11 +114,11 @@ TEST_P(ServerTest, RealWinIsAcceptedAndRankedOnBothBoards) {
     // A player's worse win does not replace their best; the name is the
     // latest one sent, as the board can show it.
     json worse = Win("fast", 3000, line);
-    worse["name"] = "  Zoë\t  Ødegård \xF0\x9F\x98\x80";
+    worse["name"] = "  Zoë\t  Ødegård \"q\\ \xF0\x9F\x98\x80";
     Body(server->Client().Post("/leaderboard/1/0", worse.dump(), "application/json"));
     const json me = Board(*server, "player=fast")["me"];
     EXPECT_EQ(me["score"], fast["score"]);
-    EXPECT_EQ(me["name"], "Zoë Ødegård");
+    EXPECT_EQ(me["name"], "Zoë Ødegård \"q\\");
 }
 
 TEST_P(ServerTest, ForgedWinsAreRefusedAndStoreNothing) {
