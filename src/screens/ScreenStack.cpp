@@ -9,12 +9,13 @@
 
 namespace {
 // The order of the open screens' names in the dump and the scripts.
-constexpr GameScreen ListOrder[] = {GameScreen::GameMode,  GameScreen::DailyChallenge, GameScreen::Statistic,
-                                    GameScreen::Settings,  GameScreen::Leaderboard,    GameScreen::Themes,
-                                    GameScreen::Tutorial,  GameScreen::PopUp,          GameScreen::Result};
+constexpr GameScreen ListOrder[] = {GameScreen::GameMode, GameScreen::DailyChallenge, GameScreen::Statistic,
+                                    GameScreen::Settings, GameScreen::Leaderboard,    GameScreen::Themes,
+                                    GameScreen::Tutorial, GameScreen::PopUp,          GameScreen::Result};
 
 size_t Rank(GameScreen kind) {
-    return static_cast<size_t>(std::distance(std::begin(ListOrder), std::find(std::begin(ListOrder), std::end(ListOrder), kind)));
+    const auto* found = std::find(std::begin(ListOrder), std::end(ListOrder), kind);
+    return static_cast<size_t>(std::distance(std::begin(ListOrder), found));
 }
 
 bool IsShown(const SceneObject* screen) { return screen && screen->ActiveSelf(); }

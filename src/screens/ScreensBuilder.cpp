@@ -81,7 +81,7 @@ struct Builder {
             CornerButton(hud, "daily", "daily", HudCornerX, [m, daily] { m->SettingButtonClick(daily); });
         const Vector2 column{260, 56};
         parts.mode = art.Label(hud, "mode", "random", {-HudLabelX, 26}, column, 38, UiPalette::Accent, true,
-                                     TextAlignment::Left);
+                               TextAlignment::Left);
         SceneObject* day = SceneObject::Create("day", hud);
         day->GetTransform().SetLocalPosition({-HudLabelX, -30, 0});
         parts.modeDetail = art.Label(day, "dayText", "", {0, 0}, column, 32, UiPalette::OnStripSoft, false,
@@ -89,11 +89,11 @@ struct Builder {
         day->SetActive(false);
         parts.time = art.Label(hud, "time", "00:00", {0, 0}, {280, 80}, 64, UiPalette::OnStrip, true);
         parts.score = art.Label(hud, "score", "Score 0", {HudLabelX, 26}, column, 38, UiPalette::OnStrip, true,
-                                  TextAlignment::Right);
+                                TextAlignment::Right);
         parts.moves = art.Label(hud, "moves", "Move 0", {HudLabelX, -30}, column, 32, UiPalette::OnStripSoft,
-                                 false, TextAlignment::Right);
+                                false, TextAlignment::Right);
         parts.winnableMark = art.Label(hud, "winnable", "", {HudLabelX + 148, -30}, {32, 56}, 30,
-                                     UiPalette::Winnable, true);
+                                       UiPalette::Winnable, true);
     }
 
     // A round icon button in a corner of the heads-up strip.
@@ -228,7 +228,7 @@ struct Builder {
         const float slot = (Width - 40) / 5;
         auto at = [slot](int i) { return -(Width - 40) / 2 + slot * (static_cast<float>(i) + 0.5f); };
         parts.normalSpeed = SpeedToggle(bar, group, "x1", "Play", "play", nullptr, at(0),
-                                     [m](bool b) { m->AutoPlay_Play(b); });
+                                        [m](bool b) { m->AutoPlay_Play(b); });
         SpeedToggle(bar, group, "x2", "Faster", "", "2x", at(1), [m](bool b) { m->AutoPlay_X2(b); });
         SpeedToggle(bar, group, "x4", "Fastest", "", "4x", at(2), [m](bool b) { m->AutoPlay_X4(b); });
         SpeedToggle(bar, group, "pause", "Pause", "pause", nullptr, at(3), [m](bool b) { m->AutoPlay_Pause(b); });

@@ -1,11 +1,11 @@
 #include "screens/UIManager.h"
 
+#include "daily/DailyUI.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tween.h"
 #include "engine/input/Input.h"
-#include "daily/DailyUI.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Text.h"
