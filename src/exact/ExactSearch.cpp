@@ -14,71 +14,78 @@ ExactSearch::ExactSearch(const SolveRules& rules, const SolveLimits& limits, con
       limits_(limits),
       cancel_(cancel),
       start_(Clock::now()),
-      proofTable_(limits.maxBytes - limits.maxBytes / StackShare - DiveTableBytes),
-      diveTable_(DiveTableBytes) {}
+      proof_(limits.maxBytes - limits.maxBytes / StackShare - DiveTableBytes),
+      dive_(DiveTableBytes) {}
 
 // Depth first search commits to its first choices; when those were poor it
-// can spend the whole budget under them. So it searches in rounds, each a
-// run allowed twice the nodes of the one before, then as many nodes again
-// in short dives, each with the move order shaken widely its own way, until
-// a run or a dive ends within its allowance (it has searched everything:
-// only then is the desk lost) or the budget is spent.
+// can spend the whole budget under them. So one run searches in rounds, each
+// twice the nodes of the one before, and after each round as many nodes go
+// to short dives from the start, each with the move order shaken widely its
+// own way. The run or a dive that ends within its nodes has searched
+// everything: only then is the desk lost.
 SolveAnswer ExactSearch::Run(const ExactDesk& start) {
+    Outcome outcome = Begin(start, 0, proof_);
+    const DepthFirst* last = &proof_;
     std::uint64_t dives = 0;
-    for (std::uint64_t round = 0;; ++round) {
-        const std::uint64_t doublings = std::min(round, MostDoublings);
-        Outcome outcome = Attempt(start, 2 * round, FirstAllowance << doublings, proofTable_);
-        for (std::uint64_t dive = 0; outcome == Outcome::Restart && dive < std::uint64_t{1} << doublings; ++dive)
-            outcome = Attempt(start, 2 * dives++ + 1, FirstAllowance, diveTable_);
-        if (outcome == Outcome::Won) return Answer(SolveResult::Won);
-        if (outcome == Outcome::Lost) return Answer(SolveResult::Lost);
-        if (outcome == Outcome::Unknown) return Answer(SolveResult::Unknown);
+    for (std::uint64_t round = 0; outcome == Outcome::Paused; ++round) {
+        const std::uint64_t allowance = FirstAllowance << std::min(round, MostDoublings);
+        last = &proof_;
+        outcome = Continue(proof_, allowance);
+        for (std::uint64_t dive = 0; outcome == Outcome::Paused && dive < allowance / FirstAllowance; ++dive) {
+            last = &dive_;
+            outcome = Begin(start, 2 * dives++ + 1, dive_);
+            if (outcome == Outcome::Paused) outcome = Continue(dive_, FirstAllowance);
+        }
     }
+    if (outcome == Outcome::Won) return Answer(SolveResult::Won, last);
+    return Answer(outcome == Outcome::Lost ? SolveResult::Lost : SolveResult::Unknown);
 }
 
-ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance,
-                                          PositionTable& table) {
-    table_ = &table;
-    table.Clear();
-    frames_.clear();
-    moves_.clear();
-    steps_.clear();
-    const std::uint64_t stop = nodes_ + allowance;
+ExactSearch::Outcome ExactSearch::Begin(const ExactDesk& start, std::uint64_t shake, DepthFirst& run) {
+    run.table.Clear();
+    run.frames.clear();
+    run.moves.clear();
+    run.steps.clear();
+    run.shake = shake;
     ExactDesk root = start;
     SearchFocus focus;
-    switch (Enter(root, focus, true)) {
+    switch (Enter(run, root, focus, true)) {
         case Visit::Won: return Outcome::Won;
         case Visit::Full: return Outcome::Unknown;
         case Visit::Seen: return Outcome::Lost;
         case Visit::Open: break;
     }
-    frames_.push_back({root, 0, 0, steps_.size()});
-    rules_.List(root, focus, shake, moves_);
-    frames_.back().end = moves_.size();
-    while (!frames_.empty()) {
-        Frame& frame = frames_.back();
+    run.frames.push_back({root, 0, 0, run.steps.size()});
+    rules_.List(root, focus, shake, run.moves);
+    run.frames.back().end = run.moves.size();
+    return Outcome::Paused;
+}
+
+ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowance) {
+    const std::uint64_t stop = nodes_ + allowance;
+    while (!run.frames.empty()) {
+        Frame& frame = run.frames.back();
         if (frame.next == frame.end) {
-            moves_.resize(frames_.size() > 1 ? frames_[frames_.size() - 2].end : 0);
-            frames_.pop_back();
+            run.moves.resize(run.frames.size() > 1 ? run.frames[run.frames.size() - 2].end : 0);
+            run.frames.pop_back();
             continue;
         }
-        const SearchMove move = moves_[frame.next++];
-        steps_.resize(frame.stepsEnd);
+        if (OverBudget()) return Outcome::Unknown;
+        if (nodes_ >= stop) return Outcome::Paused;
+        const SearchMove move = run.moves[frame.next++];
+        run.steps.resize(frame.stepsEnd);
         ExactDesk child = frame.desk;
         SearchFocus childFocus = rules_.FocusAfter(frame.desk, move);
         const bool mayWallIn = ExactMoves::MayWallIn(frame.desk, move);
-        rules_.Apply(child, move, steps_);
-        if (OverBudget()) return Outcome::Unknown;
-        if (nodes_ >= stop) return Outcome::Restart;
-        const Visit visit = Enter(child, childFocus, mayWallIn);
+        rules_.Apply(child, move, run.steps);
+        const Visit visit = Enter(run, child, childFocus, mayWallIn);
         if (visit == Visit::Won) return Outcome::Won;
         if (visit == Visit::Full) return Outcome::Unknown;
         if (visit == Visit::Seen) continue;
-        const std::size_t first = moves_.size();
-        rules_.List(child, childFocus, shake, moves_);
-        frames_.push_back({child, first, moves_.size(), steps_.size()});
-        peakStackBytes_ = std::max(peakStackBytes_, StackBytes());
-        if (peakStackBytes_ > limits_.maxBytes / StackShare) return Outcome::Unknown;
+        const std::size_t first = run.moves.size();
+        rules_.List(child, childFocus, run.shake, run.moves);
+        run.frames.push_back({child, first, run.moves.size(), run.steps.size()});
+        if (OverStackBudget()) return Outcome::Unknown;
     }
     return Outcome::Lost;
 }
@@ -89,18 +96,18 @@ ExactSearch::Outcome ExactSearch::Attempt(const ExactDesk& start, std::uint64_t 
 // in (ExactMoves::MayWallIn); every position searched descends from ones
 // that passed it. A safe card played may be the focus pile's, so then there
 // is no focus.
-ExactSearch::Visit ExactSearch::Enter(ExactDesk& desk, SearchFocus& focus, bool mayWallIn) {
+ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn) {
     ++nodes_;
-    const std::size_t before = steps_.size();
-    rules_.PlaySafeCards(desk, steps_);
-    if (steps_.size() != before) focus = {};
+    const std::size_t before = run.steps.size();
+    rules_.PlaySafeCards(desk, run.steps);
+    if (run.steps.size() != before) focus = {};
     if (desk.IsDone()) return Visit::Won;
-    if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, steps_)) return Visit::Won;
+    if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, run.steps)) return Visit::Won;
     const ExactDesk::Keys keys = desk.KeysOf(focus, rules_.TalonIsASet(desk));
     // A focus only narrows the moves that follow, so the position without one,
     // once met, covers it.
-    if (focus.Active() && table_->Contains(keys.plain)) return Visit::Seen;
-    switch (table_->Add(keys.focused)) {
+    if (focus.Active() && run.table.Contains(keys.plain)) return Visit::Seen;
+    switch (run.table.Add(keys.focused)) {
         case PositionTable::Added::New: return mayWallIn && BlockCheck::Hopeless(desk) ? Visit::Seen : Visit::Open;
         case PositionTable::Added::Known: return Visit::Seen;
         case PositionTable::Added::Full: return Visit::Full;
@@ -115,18 +122,24 @@ bool ExactSearch::OverBudget() {
     return std::chrono::duration<double>(Clock::now() - start_).count() > limits_.maxSeconds;
 }
 
-std::size_t ExactSearch::StackBytes() const {
-    return frames_.capacity() * sizeof(Frame) + moves_.capacity() * sizeof(SearchMove) +
-           steps_.capacity() * sizeof(CompactMove);
+std::size_t ExactSearch::DepthFirst::StackBytes() const {
+    return frames.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove) +
+           steps.capacity() * sizeof(CompactMove);
 }
 
-SolveAnswer ExactSearch::Answer(SolveResult result) {
+bool ExactSearch::OverStackBudget() {
+    peakStackBytes_ = std::max(peakStackBytes_, proof_.StackBytes() + dive_.StackBytes());
+    return peakStackBytes_ > limits_.maxBytes / StackShare;
+}
+
+SolveAnswer ExactSearch::Answer(SolveResult result, const DepthFirst* won) {
     SolveAnswer answer;
     answer.result = result;
-    if (result == SolveResult::Won)
-        for (const CompactMove& step : steps_) answer.line.push_back(step.ToMoveData());
+    if (won)
+        for (const CompactMove& step : won->steps) answer.line.push_back(step.ToMoveData());
     answer.nodes = nodes_;
     answer.ms = std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
-    answer.peakBytes = proofTable_.PeakBytes() + diveTable_.PeakBytes() + std::max(peakStackBytes_, StackBytes());
+    answer.peakBytes = proof_.table.PeakBytes() + dive_.table.PeakBytes() +
+                       std::max(peakStackBytes_, proof_.StackBytes() + dive_.StackBytes());
     return answer;
 }

@@ -23,7 +23,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    // One position on the current line, with its untried moves moves_[next, end);
+    // One position on the current line, with its untried moves moves[next, end);
     // a child's moves follow its parent's end.
     struct Frame {
         ExactDesk desk;
@@ -31,34 +31,41 @@ private:
         std::size_t end;
         std::size_t stepsEnd;  // the line's length up to this position
     };
+    // One depth-first run, which may pause and go on later: the positions it
+    // has met, its line of positions with their untried moves, and the line's
+    // steps from the start to the newest position.
+    struct DepthFirst {
+        explicit DepthFirst(std::size_t tableBytes) : table(tableBytes) {}
+        PositionTable table;
+        std::vector<Frame> frames;
+        std::vector<SearchMove> moves;
+        std::vector<CompactMove> steps;
+        std::uint64_t shake = 0;  // 0 keeps the moves' own order; odd shakes it widely
+        std::size_t StackBytes() const;
+    };
     enum class Visit { Open, Won, Seen, Full };
-    enum class Outcome { Won, Lost, Unknown, Restart };
-    static constexpr std::uint64_t FirstAllowance = 2'000;  // nodes of the first run and of every dive
+    enum class Outcome { Won, Lost, Unknown, Paused };
+    static constexpr std::uint64_t FirstAllowance = 2'000;  // nodes of the first round and of every dive
     static constexpr std::uint64_t MostDoublings = 40;      // past any budget
     static constexpr std::size_t DiveTableBytes = 1u << 20;  // far more than a dive's positions
 
-    // One depth-first run of at most allowance nodes, its positions kept in
-    // table; shake 0 keeps the moves' own order, an even one shakes it
-    // mildly, an odd one widely.
-    Outcome Attempt(const ExactDesk& start, std::uint64_t shake, std::uint64_t allowance, PositionTable& table);
-
+    // Starts run afresh from start; Paused when there is more to search.
+    Outcome Begin(const ExactDesk& start, std::uint64_t shake, DepthFirst& run);
+    // Searches on for at most allowance nodes; Lost once it has searched everything.
+    Outcome Continue(DepthFirst& run, std::uint64_t allowance);
     // focus: what the next move must involve (see ExactMoves::FocusAfter);
     // mayWallIn: the walled-in check is worth running.
-    Visit Enter(ExactDesk& desk, SearchFocus& focus, bool mayWallIn);
+    Visit Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn);
     bool OverBudget();
-    SolveAnswer Answer(SolveResult result);
-    std::size_t StackBytes() const;
+    bool OverStackBudget();
+    SolveAnswer Answer(SolveResult result, const DepthFirst* won = nullptr);
 
     ExactMoves rules_;
     SolveLimits limits_;
     const std::atomic<bool>* cancel_;
     Clock::time_point start_;
-    PositionTable proofTable_;
-    PositionTable diveTable_;
-    PositionTable* table_ = &proofTable_;  // the one the current run keeps its positions in
-    std::vector<Frame> frames_;
-    std::vector<SearchMove> moves_;
-    std::vector<CompactMove> steps_;  // the line from the start to the newest position
+    DepthFirst proof_;
+    DepthFirst dive_;
     std::uint64_t nodes_ = 0;
     std::size_t peakStackBytes_ = 0;
 };
