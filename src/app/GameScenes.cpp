@@ -47,6 +47,7 @@
 #include "lumoras/Lumoras.h"
 #include "themes/LoadAssetBundles.h"
 #include "themes/ThemesManager.h"
+#include "uikit/CanvasCameraHelper.h"
 
 // Index: 1. boot scene  2. main scene  3. registration
 
@@ -57,6 +58,7 @@ SceneObject* FullScreenCanvas(const std::string& name, int sortingOrder) {
     SceneObject* root = SceneObject::Create(name);
     auto* canvas = root->AddComponent<Canvas>();
     canvas->SetSortingOrder(sortingOrder);
+    root->AddComponent<CanvasCameraHelper>();
     return root;
 }
 

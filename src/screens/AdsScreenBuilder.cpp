@@ -8,6 +8,7 @@
 #include "screens/ScreenArt.h"
 #include "screens/UIManager.h"
 #include "services/AdsManager.h"
+#include "uikit/CanvasCameraHelper.h"
 
 namespace {
 // Above the screens (20) and the result screen's celebration, below the input blocker (100).
@@ -32,6 +33,7 @@ AdsScreen BuildAdsScreen(UIManager*) {
     screen.canvas = SceneObject::Create("AdsCanvas");
     screen.canvas->AddComponent<Canvas>()->SetSortingOrder(AdsSortingOrder);
     screen.canvas->AddComponent<CanvasFit>();
+    screen.canvas->AddComponent<CanvasCameraHelper>();
     screen.loadingCover = BuildLoadingCover(screen.canvas);
     return screen;
 }

@@ -7,9 +7,9 @@
 void CanvasFit::Apply() {
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas) return;
-    const Vector2 screen = Camera::Main().screenSize;
+    const float aspect = Camera::Main().Aspect();
     const Vector2 reference = canvas->ReferenceSize();
-    if (screen.y <= 0 || reference.y <= 0) return;
-    const float match = screen.x / screen.y < reference.x / reference.y ? 0.0f : 1.0f;
+    if (aspect <= 0 || reference.y <= 0) return;
+    const float match = aspect < reference.x / reference.y ? 0.0f : 1.0f;
     if (canvas->Match() != match) canvas->SetMatch(match);
 }

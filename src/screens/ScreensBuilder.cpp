@@ -30,6 +30,7 @@
 #include "screens/PopUpDialog.h"
 #include "screens/ScreenArt.h"
 #include "screens/SideScreensBuilder.h"
+#include "uikit/CanvasCameraHelper.h"
 #include "uikit/SlicedImage.h"
 #include "screens/UIManager.h"
 
@@ -53,6 +54,7 @@ struct Builder {
         SceneObject* object = SceneObject::Create(name);
         object->AddComponent<Canvas>()->SetSortingOrder(order);
         object->AddComponent<CanvasFit>();
+        object->AddComponent<CanvasCameraHelper>();
         return object;
     }
 

@@ -16,16 +16,29 @@ Vector3 CameraView::ScreenToWorldPoint(Vector2 screen) const {
 
 Vector2 CameraView::WorldToScreenPoint(Vector3 world) const { return WorldToScreen().Apply({world.x, world.y}); }
 
-CameraView Camera::Main() {
+namespace {
+CameraView ScreenView() {
     CameraView view;
-    Engine* engine = Engine::Current();
-    if (!engine) return view;
-    view.screenSize = engine->GetPlatform().ScreenSize();
-    if (Camera* camera = engine->FindFirstActive<Camera>()) {
-        const Vector3 position = camera->GetTransform().Position();
-        view.center = {position.x, position.y};
-        view.orthographicSize = camera->orthographicSize_;
-        view.background = camera->background_;
-    }
+    if (Engine* engine = Engine::Current()) view.screenSize = engine->GetPlatform().ScreenSize();
     return view;
+}
+}  // namespace
+
+CameraView Camera::View() const {
+    CameraView view = ScreenView();
+    const Vector3 position = GetTransform().Position();
+    view.center = {position.x, position.y};
+    view.orthographicSize = orthographicSize_;
+    view.background = background_;
+    return view;
+}
+
+CameraView Camera::Main() {
+    const Camera* camera = MainCamera();
+    return camera ? camera->View() : ScreenView();
+}
+
+Camera* Camera::MainCamera() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->FindFirstActive<Camera>() : nullptr;
 }

@@ -20,6 +20,8 @@ struct CameraView {
     Color background{0, 0, 0, 1};
 
     float PixelsPerUnit() const { return screenSize.y / (2 * orthographicSize); }
+    // Width divided by height (0 for an empty screen).
+    float Aspect() const { return screenSize.y > 0 ? screenSize.x / screenSize.y : 0; }
     Affine2D WorldToScreen() const;
     Vector3 ScreenToWorldPoint(Vector2 screen) const;
     Vector2 WorldToScreenPoint(Vector3 world) const;
@@ -32,8 +34,12 @@ public:
     Color Background() const { return background_; }
     void SetBackground(Color color) { background_ = color; }
 
+    // This camera's view of the current screen.
+    CameraView View() const;
     // The main camera's view for the current screen.
     static CameraView Main();
+    // The first active camera of the loaded scenes, or null when there is none.
+    static Camera* MainCamera();
     static Vector3 ScreenToWorldPoint(Vector2 screen) { return Main().ScreenToWorldPoint(screen); }
     static Vector2 WorldToScreenPoint(Vector3 world) { return Main().WorldToScreenPoint(world); }
 

@@ -8,9 +8,16 @@
 //
 // Canvases are drawn in order of sortingOrder (then scene order); a canvas
 // that is not touchable lets no touch reach its graphics.
+//
+// A canvas fits itself to the view of its world camera, or of the main
+// camera while it has none (a CanvasCameraHelper binds it to the main camera).
 
 #include "base/Vector2.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class Camera;
+struct CameraView;
 
 class Canvas : public Component {
 public:
@@ -22,6 +29,8 @@ public:
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool Touchable() const { return touchable_; }
     void SetTouchable(bool touchable) { touchable_ = touchable; }
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera);
 
     // Screen pixels per layout unit.
     float ScaleFactor() const;
@@ -32,8 +41,11 @@ public:
     void LateUpdate() override { Refresh(); }
 
 private:
+    CameraView View() const;
+
     Vector2 referenceSize_{1080, 1920};
     float match_ = 1;
     int sortingOrder_ = 0;
     bool touchable_ = true;
+    Handle<Camera> worldCamera_;
 };
