@@ -19,9 +19,9 @@ ExactSearch::ExactSearch(const SolveRules& rules, const SolveLimits& limits, con
 
 // Depth first search commits to its first choices; when those were poor it
 // can spend the whole budget under them. So one run searches in rounds, each
-// twice the nodes of the one before, and after each round as many nodes go
-// to short dives from the start, each with the move order shaken widely its
-// own way. The run or a dive that ends within its nodes has searched
+// twice the nodes of the one before, and after each round half as many nodes
+// go to short dives from the start, each with the move order shaken widely
+// its own way. The run or a dive that ends within its nodes has searched
 // everything: only then is the desk lost.
 SolveAnswer ExactSearch::Run(const ExactDesk& start) {
     Outcome outcome = Begin(start, 0, proof_);
@@ -31,7 +31,7 @@ SolveAnswer ExactSearch::Run(const ExactDesk& start) {
         const std::uint64_t allowance = FirstAllowance << std::min(round, MostDoublings);
         last = &proof_;
         outcome = Continue(proof_, allowance);
-        for (std::uint64_t dive = 0; outcome == Outcome::Paused && dive < allowance / FirstAllowance; ++dive) {
+        for (std::uint64_t dive = 0; outcome == Outcome::Paused && dive < allowance / DiveShare / FirstAllowance; ++dive) {
             last = &dive_;
             outcome = Begin(start, 2 * dives++ + 1, dive_);
             if (outcome == Outcome::Paused) outcome = Continue(dive_, FirstAllowance);
