@@ -21,11 +21,9 @@ constexpr int TalonToPile = 50;
 constexpr int EmptyAPile = 30;
 constexpr int ShuffleFaceUp = 10;
 constexpr int FoundationDown = 0;
-// A shaken order moves a move past others up to this far apart: mildly for
-// even shakes, keeping most of the order's sense, widely for odd ones, to
-// reach lines the order would leave till last.
-constexpr std::uint64_t MildShake = 30;
-constexpr std::uint64_t WideShake = 100;
+// A shaken order moves a move past others up to this far apart: past most
+// of the order's ranks, to reach lines the order would leave till last.
+constexpr std::uint64_t ShakeRange = 100;
 
 
 int FirstEmptyPile(const ExactDesk& desk) {
@@ -52,7 +50,7 @@ bool NothingNeeds(const ExactDesk& desk, int card) {
            desk.OnFoundation(sameColour) >= rank - 1;
 }
 
-// 0 up to the shake's range, from the move and the shake alone.
+// 0..ShakeRange-1, from the move and the shake alone.
 int Noise(const SearchMove& move, std::uint64_t shake) {
     std::uint64_t x = shake * 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(static_cast<std::uint8_t>(move.from)) |
                                                      static_cast<std::uint64_t>(static_cast<std::uint8_t>(move.index)) << 8 |
@@ -60,7 +58,7 @@ int Noise(const SearchMove& move, std::uint64_t shake) {
     x ^= x >> 31;
     x *= 0xBF58476D1CE4E5B9ull;
     x ^= x >> 29;
-    return static_cast<int>(x % (shake % 2 ? WideShake : MildShake));
+    return static_cast<int>(x % ShakeRange);
 }
 
 SearchMove Make(int from, int index, int to, int turns, int order) {

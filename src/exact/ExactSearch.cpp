@@ -33,7 +33,7 @@ SolveAnswer ExactSearch::Run(const ExactDesk& start) {
         outcome = Continue(proof_, allowance);
         for (std::uint64_t dive = 0; outcome == Outcome::Paused && dive < allowance / DiveShare / FirstAllowance; ++dive) {
             last = &dive_;
-            outcome = Begin(start, 2 * dives++ + 1, dive_);
+            outcome = Begin(start, ++dives, dive_);
             if (outcome == Outcome::Paused) outcome = Continue(dive_, FirstAllowance);
         }
     }

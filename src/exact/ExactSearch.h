@@ -40,7 +40,7 @@ private:
         std::vector<Frame> frames;
         std::vector<SearchMove> moves;
         std::vector<CompactMove> steps;
-        std::uint64_t shake = 0;  // 0 keeps the moves' own order; odd shakes it widely
+        std::uint64_t shake = 0;  // 0 keeps the moves' own order; any other shakes it its own way
         std::size_t StackBytes() const;
     };
     enum class Visit { Open, Won, Seen, Full };
