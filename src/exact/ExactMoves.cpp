@@ -25,7 +25,6 @@ constexpr int FoundationDown = 0;
 // of the order's ranks, to reach lines the order would leave till last.
 constexpr std::uint64_t ShakeRange = 100;
 
-
 int FirstEmptyPile(const ExactDesk& desk) {
     for (int p = 0; p < 7; ++p)
         if (desk.PileLength(p) == 0) return p;

@@ -6,7 +6,11 @@
 
 namespace {
 constexpr std::uint64_t BudgetCheckEvery = 1024;  // positions between looks at the clock and the cancel flag
-constexpr std::size_t StackShare = 8;             // the search stack may take 1/8 of the memory, the table the rest
+constexpr std::size_t StackShare = 8;             // the search stacks may take 1/8 of the memory, the tables the rest
+constexpr std::size_t DiveTableBytes = 1u << 20;  // far more than a dive's positions, at most 1/16 of the tables' memory
+
+std::size_t TablesBytes(const SolveLimits& limits) { return limits.maxBytes - limits.maxBytes / StackShare; }
+std::size_t DiveBytes(const SolveLimits& limits) { return std::min(DiveTableBytes, TablesBytes(limits) / 16); }
 }  // namespace
 
 ExactSearch::ExactSearch(const SolveRules& rules, const SolveLimits& limits, const std::atomic<bool>* cancel)
@@ -14,8 +18,8 @@ ExactSearch::ExactSearch(const SolveRules& rules, const SolveLimits& limits, con
       limits_(limits),
       cancel_(cancel),
       start_(Clock::now()),
-      proof_(limits.maxBytes - limits.maxBytes / StackShare - DiveTableBytes),
-      dive_(DiveTableBytes) {}
+      proof_(TablesBytes(limits) - DiveBytes(limits)),
+      dive_(DiveBytes(limits)) {}
 
 // Depth first search commits to its first choices; when those were poor it
 // can spend the whole budget under them. So one run searches in rounds, each
@@ -31,7 +35,8 @@ SolveAnswer ExactSearch::Run(const ExactDesk& start) {
         const std::uint64_t allowance = FirstAllowance << std::min(round, MostDoublings);
         last = &proof_;
         outcome = Continue(proof_, allowance);
-        for (std::uint64_t dive = 0; outcome == Outcome::Paused && dive < allowance / DiveShare / FirstAllowance; ++dive) {
+        const std::uint64_t diveCount = allowance / DiveShare / FirstAllowance;
+        for (std::uint64_t dive = 0; outcome == Outcome::Paused && dive < diveCount; ++dive) {
             last = &dive_;
             outcome = Begin(start, ++dives, dive_);
             if (outcome == Outcome::Paused) outcome = Continue(dive_, FirstAllowance);

@@ -48,7 +48,6 @@ private:
     static constexpr std::uint64_t FirstAllowance = 2'000;  // nodes of the first round and of every dive
     static constexpr std::uint64_t MostDoublings = 40;      // past any budget
     static constexpr std::uint64_t DiveShare = 2;           // the dives of a round have its nodes / DiveShare
-    static constexpr std::size_t DiveTableBytes = 1u << 20;  // far more than a dive's positions
 
     // Starts run afresh from start; Paused when there is more to search.
     Outcome Begin(const ExactDesk& start, std::uint64_t shake, DepthFirst& run);

@@ -181,12 +181,21 @@ TEST(ExactSolver, BudgetsAndCancellingGiveUnknown) {
     }
 }
 
+// A deal that takes the solver seconds.
+const std::vector<int> SlowDeal = {11, 36, 44, 26, 30, 24, 47, 15, 38, 8, 25, 28, 27, 45, 33, 3, 4, 49, 16, 43, 18, 2, 31, 22, 37, 21, 19, 41, 50, 51, 10, 9, 6, 0, 34, 12, 35, 5, 23, 39, 46, 32, 29, 13, 1, 20, 17, 42, 7, 40, 14, 48};
+
+TEST(ExactSolver, MemoryStaysWithinItsBudget) {
+    for (const std::size_t bytes : {std::size_t{256} << 10, std::size_t{1} << 20}) {
+        const SolveAnswer answer = SolveDesk(GamePlayTool::MakeDeskData(SlowDeal), {}, {10.0, bytes, 300'000});
+        EXPECT_GT(answer.peakBytes, 0u) << bytes;
+        EXPECT_LE(answer.peakBytes, bytes) << bytes;
+    }
+}
+
 TEST(ExactSolver, CancellingFromAnotherThreadStopsASolveUnderWay) {
-    // A deal that takes the solver seconds.
-    const std::vector<int> code = {11, 36, 44, 26, 30, 24, 47, 15, 38, 8, 25, 28, 27, 45, 33, 3, 4, 49, 16, 43, 18, 2, 31, 22, 37, 21, 19, 41, 50, 51, 10, 9, 6, 0, 34, 12, 35, 5, 23, 39, 46, 32, 29, 13, 1, 20, 17, 42, 7, 40, 14, 48};
     std::atomic<bool> cancel{false};
     auto solving = std::async(std::launch::async, [&] {
-        return SolveDesk(GamePlayTool::MakeDeskData(code), {}, {600.0, 64u << 20, 0}, &cancel);
+        return SolveDesk(GamePlayTool::MakeDeskData(SlowDeal), {}, {600.0, 64u << 20, 0}, &cancel);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     cancel = true;
