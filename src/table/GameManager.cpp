@@ -50,11 +50,7 @@ void GameManager::ApplyAspect(float aspect) {
     for (Card* view : views_.cardsList) view->ChangeCardLayout(view->LayoutState());
 }
 
-void GameManager::ShareDeskWith(DeskData& record) {
-    if (&record == CurrentDeskData) return;
-    record._copy(*CurrentDeskData);
-    CurrentDeskData = &record;
-}
+void GameManager::ShareDeskWith(DeskData& record) { desk_.ShareWith(record); }
 
 Card* GameManager::View(int id) const {
     return id >= 0 && static_cast<size_t>(id) < views_.cardsList.size() ? views_.cardsList[static_cast<size_t>(id)]
@@ -103,8 +99,7 @@ void GameManager::generateCardInstance() {
     }
     GetWastePos();
     views_.Waste.clear();
-    ownDesk_.Makenew();
-    CurrentDeskData = &ownDesk_;
+    desk_.Restart();
 }
 
 void GameManager::SetCardFaces(const std::vector<SpritePtr>& faces) {

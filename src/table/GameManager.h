@@ -1,16 +1,12 @@
 #pragma once
-// The table controller: owns the current desk, the 52 card views and the
-// slots of the table, and keeps the two in step. The desk record is the
+// The table controller: the facade of the table. The current desk and its
+// undo history are its DeskController's; the 52 card views and the slots of
+// the table are its own, and it keeps the two in step. The desk record is the
 // truth; the views are rebuilt from it after every logical change
 // (LoadLvFormDeskData), and after a drag the desk is rebuilt from the views
-// (UpdateCurrentDeskData).
-//
-// The current desk. CurrentDeskData points at the desk on the table. It
-// starts as the controller's own desk (a fresh one after generateCardInstance);
-// ShareDeskWith(record) hands that desk to the session's game record and
-// points CurrentDeskData at the record from then on, so the game record's
-// deskData and the table's desk are one object. The record must stay where it
-// is (the session keeps its CurrentGameState for the app's lifetime).
+// (UpdateCurrentDeskData). The desk is fresh after generateCardInstance;
+// ShareDeskWith(record) makes the session's game record and the table's desk
+// one object (DeskController::ShareWith).
 //
 // Sections (GameManager.cpp): lifecycle and wiring, card views and sprites,
 // new deal, stock image, demonstration. (GameManagerDesk.cpp): showing a desk,
@@ -36,6 +32,7 @@
 #include "model/StockRules.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/PoolIdentifier.h"
+#include "table/DeskController.h"
 #include "table/TableParts.h"
 #include "table/TableSteps.h"
 #include "table/TableViews.h"
@@ -71,7 +68,7 @@ public:
     const TableParts& Parts() const { return parts_; }
     const TableViews& Views() const { return views_; }
     Card* View(int id) const;
-    const DeskData& CurrentDesk() const { return *CurrentDeskData; }
+    const DeskData& CurrentDesk() const { return desk_.Desk(); }
     const SpritePtr& CardBack() const { return CurrentCardBack; }
     TableSession* Session() const { return gameStates; }
     TableScreens* Screens() const { return UIManagerScript; }
@@ -206,8 +203,7 @@ private:
     std::vector<SpritePtr> cardFaces_;
     bool isRefillStock = false;                   // the recycle animation is running
     std::vector<CompactCatalogue> _gamePlayLvDatas = std::vector<CompactCatalogue>(2);
-    DeskData ownDesk_;
-    DeskData* CurrentDeskData = &ownDesk_;
+    DeskController desk_;
     GamePlayTool gamePlayTool;
     std::unique_ptr<SessionRules> rules_;
     TableSession* gameStates = nullptr;

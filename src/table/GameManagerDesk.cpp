@@ -13,7 +13,7 @@
 // end of the frame.
 
 void GameManager::LoadLvFormDeskData(const DeskData& deskData) {
-    CurrentDeskData->_copy(deskData);
+    desk_.Deal(deskData);
     views_.Waste.clear();
     for (Card* view : views_.cardsList) ResetViewForRebuild(view);
     LayOutStock();
@@ -36,7 +36,7 @@ Card* GameManager::ViewOf(const CardData& record) const { return View(record.ID)
 
 void GameManager::LayOutStock() {
     views_.Stock.clear();
-    for (const CardRef& record : CurrentDeskData->Stock) {
+    for (const CardRef& record : desk_.Desk().Stock) {
         Card* view = ViewOf(*record);
         if (!view) continue;
         view->AttachTo(parts_.StocksHolder);
@@ -47,9 +47,9 @@ void GameManager::LayOutStock() {
 
 void GameManager::LayOutPiles() {
     views_.PileList.assign(DeskData::PileCount, CardList{});
-    for (size_t p = 0; p < CurrentDeskData->Piles.size() && p < parts_.PilesLayout.size(); ++p) {
+    for (size_t p = 0; p < desk_.Desk().Piles.size() && p < parts_.PilesLayout.size(); ++p) {
         Card* below = nullptr;
-        for (const CardRef& record : CurrentDeskData->Piles[p]->_list) {
+        for (const CardRef& record : desk_.Desk().Piles[p]->_list) {
             Card* view = ViewOf(*record);
             if (!view) continue;
             view->AttachTo(below ? &below->Object() : parts_.PilesLayout[p]);
@@ -71,7 +71,7 @@ void GameManager::LayOutPiles() {
 // the one before; older ones lie flat under WasteHolder. Only the top is
 // touchable.
 void GameManager::LayOutWaste() {
-    const auto& records = CurrentDeskData->Waste;
+    const auto& records = desk_.Desk().Waste;
     const size_t flat = records.size() >= 4 ? records.size() - 3 : 0;
     Card* previous = nullptr;
     for (size_t i = 0; i < records.size(); ++i) {
@@ -90,8 +90,8 @@ void GameManager::LayOutWaste() {
 
 void GameManager::LayOutFoundations() {
     views_.FoundationsList.assign(DeskData::FoundationCount, CardList{});
-    for (size_t f = 0; f < CurrentDeskData->Foundations.size() && f < parts_.FoundationsLayout.size(); ++f) {
-        for (const CardRef& record : CurrentDeskData->Foundations[f]->_list) {
+    for (size_t f = 0; f < desk_.Desk().Foundations.size() && f < parts_.FoundationsLayout.size(); ++f) {
+        for (const CardRef& record : desk_.Desk().Foundations[f]->_list) {
             Card* view = ViewOf(*record);
             if (!view) continue;
             view->ChangeCardLayout(2);
@@ -110,7 +110,7 @@ void GameManager::LayOutFoundations() {
 // Statuses are taken from the views as they stand.
 
 void GameManager::UpdateCurrentDeskData() {
-    DeskData& desk = *CurrentDeskData;
+    DeskData& desk = desk_.Desk();
     desk.Makenew();
     for (size_t p = 0; p < views_.PileList.size() && p < desk.Piles.size(); ++p) {
         auto& views = views_.PileList[p]._list;
@@ -137,22 +137,14 @@ void GameManager::UpdateCurrentDeskData() {
 }
 
 // --- Applying a move -----------------------------------------------------------------------------
-// The rules change the desk (GamePlayTool::ApplyMove, which also turns the
-// uncovered pile card up). What the table adds is the turn-over: +5 outside
-// Vegas, and a flip animation unless auto-complete runs.
+// A face-down card the move uncovers is turned over: +5 outside Vegas, and a
+// flip animation unless auto-complete runs.
 
 void GameManager::MoveDeskData(const CardData& from, const CardData& to) {
-    DeskData& desk = *CurrentDeskData;
-    const auto* pile = Location::IsPile(from.LocationCode) ? desk.ListAt(from.LocationCode) : nullptr;
-    CardRef uncovered;
-    if (pile && from.index >= 1 && static_cast<size_t>(from.index) <= pile->size())
-        uncovered = (*pile)[static_cast<size_t>(from.index - 1)];
-    const bool faceDown = uncovered && uncovered->status == cardStatus::unshowedInPlie;
-    const size_t before = pile ? pile->size() : 0;
-    GamePlayTool::ApplyMove(desk, from, to);
-    if (!faceDown || pile->size() == before) return;  // nothing turned over, or a move the rules refused
-    if (!IsVegas()) Score(from.LocationCode, to.LocationCode, true, uncovered->ID);
+    const DeskController::Moved moved = desk_.Move(from, to);
+    if (moved.turnedOver < 0) return;
+    if (!IsVegas()) Score(from.LocationCode, to.LocationCode, true, moved.turnedOver);
     if (!isAutoComplete) {
-        if (Card* view = ViewOf(*uncovered)) StartFlip(view);
+        if (Card* view = View(moved.turnedOver)) StartFlip(view);
     }
 }

@@ -32,8 +32,7 @@ void ShowImages(const std::vector<Card*>& views, bool shown) {
 }  // namespace
 
 // --- Undo snapshots ------------------------------------------------------------------------
-// Taken before the action, so the last entry always describes the table
-// before the last counted action.
+// Taken before the action; none during the demonstration.
 
 void GameManager::StoreDeskHistory(int cardid, int parentID, cardStatus parentStatus, Vector3 lastPos) {
     if (!gameStates) return;
@@ -41,9 +40,7 @@ void GameManager::StoreDeskHistory(int cardid, int parentID, cardStatus parentSt
     gameStates->Move();
     CurrentGameState& game = gameStates->GameState();
     if (game.isAutoPlay) return;
-    auto& history = game.deskDatahistory;
-    history.emplace_back(*CurrentDeskData, game.Score, game.RerollCount, cardid, parentID, lastPos, parentStatus);
-    if (history.size() > static_cast<size_t>(CurrentGameState::MaxHistory)) history.erase(history.begin());
+    desk_.Snapshot(game, cardid, parentID, parentStatus, lastPos);
 }
 
 void GameManager::RecordMove(const MoveData& move) {
@@ -145,7 +142,7 @@ Routine GameManager::MoveCardRoutine(CardData from, CardData to, float moveSpeed
     RecordMove(MoveData(from, to));
     MoveDeskData(from, to);
     if (from.LocationCode == Location::Waste) RefillWaste(true);
-    LoadLvFormDeskData(*CurrentDeskData);
+    LoadLvFormDeskData(desk_.Desk());
     if (!copy) {
         Score(from.LocationCode, to.LocationCode, false, from.ID);
         WinCheck(from.LocationCode, to.LocationCode);
@@ -162,7 +159,7 @@ Routine GameManager::MoveCardRoutine(CardData from, CardData to, float moveSpeed
     CurrentGameState* game = gameStates ? &gameStates->GameState() : nullptr;
     const bool lastCard = game && !game->isDone && Location::IsFoundation(to.LocationCode) &&
                           (Location::IsPile(from.LocationCode) || from.LocationCode == Location::Waste) &&
-                          GamePlayTool::CheckisDone(*CurrentDeskData);
+                          GamePlayTool::CheckisDone(desk_.Desk());
     if (lastCard && UIManagerScript) UIManagerScript->SetInputBlocked(true);
 
     Tween::Move(&copy->Object(), landing, moveSpeed).SetEase(Ease::InSine).OnComplete([this, copy, card, from, to] {

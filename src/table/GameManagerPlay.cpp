@@ -33,15 +33,15 @@ void GameManager::WinCheck(int from, int to) {
     if (!gameStates) return;
     CurrentGameState& game = gameStates->GameState();
     const bool toFoundation = Location::IsFoundation(to);
-    if (toFoundation && !game.isDone && GamePlayTool::CheckisDone(*CurrentDeskData)) {
+    if (toFoundation && !game.isDone && GamePlayTool::CheckisDone(desk_.Desk())) {
         game.isDone = true;
         gameStates->EndPlay();
         return;
     }
-    if (gamePlayTool.IsWin(*CurrentDeskData, IsDrawOne()) && UIManagerScript) UIManagerScript->ShowAutoComplete(true);
+    if (gamePlayTool.IsWin(desk_.Desk(), IsDrawOne()) && UIManagerScript) UIManagerScript->ShowAutoComplete(true);
 }
 
-std::vector<MoveData> GameManager::GetHint() const { return HintSearch::GetHint(*CurrentDeskData, IsDrawOne()); }
+std::vector<MoveData> GameManager::GetHint() const { return HintSearch::GetHint(desk_.Desk(), IsDrawOne()); }
 
 // --- Temporary copies -----------------------------------------------------------------------
 

@@ -17,7 +17,6 @@
 #include "table/TableSession.h"
 
 namespace {
-constexpr int UndoCost = 2;
 constexpr float CardReturn = 0.15f;    // a moved card back to its place
 constexpr float HalfTurn = 0.075f;     // half of turning a card face down
 constexpr float StockFlight = 0.2f;    // a card between the stock button and the fan
@@ -44,26 +43,20 @@ std::function<void()> CountDown(const std::shared_ptr<int>& left) {
 }  // namespace
 
 // --- Undo ------------------------------------------------------------------------------------------
-// Outside Vegas every stored snapshot loses 2 points, so each undo costs 2
-// and repeated undos cost the deeper snapshots more.
+// The score and recycle count come back at once (DeskController::Undo); the
+// snapshot is dropped once the table shows it.
 
 void GameManager::Undo() {
     if (!gameStates) return;
     CurrentGameState& game = gameStates->GameState();
-    auto& history = game.deskDatahistory;
-    if (history.empty()) {
+    if (!desk_.Undo(game, IsVegas())) {
         if (UIManagerScript) UIManagerScript->PlaySound("CardError");
         return;
     }
-    if (!IsVegas())
-        for (DeskDatahistory& entry : history) entry.score -= UndoCost;
     if (UIManagerScript) {
         UIManagerScript->PlaySound("Undo");
         UIManagerScript->SetInputBlocked(true);
     }
-    game.UndoCount += 1;
-    game.RerollCount = history.back().rerollCount;
-    game.Score = history.back().score;
     gameStates->ChangeScore(0);
     gameStates->Move();
     StartRoutine(UndoRoutine());
@@ -87,10 +80,9 @@ Routine GameManager::UndoRoutine() {
         view->SetImageShown(true);
         view->Object().GetTransform().SetLocalScale({1, 1, 1});
     }
-    if (!game.deskDatahistory.empty()) game.deskDatahistory.pop_back();
-    if (!game.Line.empty()) game.Line.pop_back();
+    desk_.Forget(game);
     WinCheck(13, 13);
-    if (!gamePlayTool.CheckisWin(*CurrentDeskData, IsDrawOne())) {
+    if (!gamePlayTool.CheckisWin(desk_.Desk(), IsDrawOne())) {
         game.isWin = false;
         if (UIManagerScript) UIManagerScript->ShowAutoComplete(false);
     }

@@ -1,0 +1,52 @@
+#pragma once
+// The desk on the table and its undo history, behind commands that change the
+// desk and report what happened; the table's views and animations follow the
+// reports.
+//
+// The desk starts as the controller's own (Restart). ShareWith(record) hands
+// it to the session's game record and uses the record's desk from then on, so
+// the saved game and the table are one object; the record must stay where it
+// is (the session keeps its CurrentGameState for the app's lifetime). The undo
+// snapshots live in that record too (deskDatahistory), at most
+// CurrentGameState::MaxHistory of them.
+
+#include "base/Vector3.h"
+#include "model/CurrentGameState.h"
+#include "model/DeskData.h"
+
+class DeskController {
+public:
+    // What a move did to the desk.
+    struct Moved {
+        bool applied = false;  // false: the rules could not apply it, nothing changed
+        int turnedOver = -1;   // the face-down pile card it uncovered, now face up, else -1
+    };
+
+    const DeskData& Desk() const { return *desk_; }
+    // The desk to rebuild in place from the views after a drop.
+    DeskData& Desk() { return *desk_; }
+
+    // A fresh, empty desk of the controller's own.
+    void Restart();
+    void ShareWith(DeskData& record);
+    // The desk becomes a shallow copy of `desk`: from now on they share card records.
+    void Deal(const DeskData& desk) { desk_->_copy(desk); }
+    Moved Move(const CardData& from, const CardData& to);
+
+    // --- Undo history
+    // Stores the desk as it is now, with the game's score and recycle count and
+    // what the player's action is about to change.
+    void Snapshot(CurrentGameState& game, int cardid, int parentID, cardStatus parentStatus, Vector3 lastPos) const;
+    // Takes back the last action's score and recycle count (outside Vegas every
+    // stored snapshot first loses UndoCost) and returns the snapshot to go back
+    // to; null when there is none. The snapshot stays until Forget.
+    const DeskDatahistory* Undo(CurrentGameState& game, bool vegas) const;
+    // Drops the last snapshot and the last move of the game's line, once the table shows it.
+    void Forget(CurrentGameState& game) const;
+
+    static constexpr int UndoCost = 2;
+
+private:
+    DeskData own_;
+    DeskData* desk_ = &own_;
+};
