@@ -30,6 +30,7 @@ struct Layout {
     Cards covered = 0;  // cards with another lying on them
     Cards alone = 0;    // cards that cannot take the ones on them along: face down, or in the waste
     Cards bottoms = 0;  // each pile's lowest card
+    Cards onFoundation = 0;
     bool emptyPile = false;
     std::int8_t above[52];  // the card lying on each covered card
 };
@@ -39,6 +40,7 @@ void Stack(Layout& l, int card, int above) {
     l.above[card] = static_cast<std::int8_t>(above);
 }
 
+// A foundation is a stack: its card comes down only once the one on it has.
 // With no recycle left the waste is a stack too: a waste card comes up only
 // once the one on it has left, and turns only cover it further.
 Layout Lay(const ExactDesk& desk) {
@@ -54,6 +56,12 @@ Layout Lay(const ExactDesk& desk) {
             if (i + 1 < len) Stack(l, card, desk.PileCard(p, i + 1));
         }
     }
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 0; rank < desk.OnFoundation(suit); ++rank) {
+            l.onFoundation |= Bit(rank * 4 + suit);
+            if (rank + 1 < desk.OnFoundation(suit)) Stack(l, rank * 4 + suit, (rank + 1) * 4 + suit);
+        }
+    l.alone |= l.onFoundation;
     if (!desk.CanRecycle())
         for (int i = 0; i + 1 < desk.WasteMark(); ++i) {
             Stack(l, desk.TalonCard(i), desk.TalonCard(i + 1));
@@ -75,15 +83,14 @@ Cards Reachable(const Layout& l, Cards leaves) {
 
 // A card goes home once reachable with the one below it of its suit home. A
 // face-up pile card leaves with the run on it, any other card once
-// reachable, when it can go home, when one of the two cards it may lie on
-// can be a pile top (reachable in its pile, or in no pile and able to leave
-// or go home), or, a king, when some pile can be emptied.
+// reachable, when it can go home (a card on its foundation now: come down),
+// when one of the two cards it may lie on can be a pile top (reachable in its
+// pile, or in no pile and able to leave, or gone home since), or, a king,
+// when some pile can be emptied.
 bool BlockCheck::Hopeless(const ExactDesk& desk) {
     const Layout l = Lay(desk);
-    Cards home = 0;
-    for (int suit = 0; suit < 4; ++suit)
-        for (int rank = 0; rank < desk.OnFoundation(suit); ++rank) home |= Bit(rank * 4 + suit);
-    Cards leaves = 0;
+    Cards home = l.onFoundation;
+    Cards leaves = 0;  // for a card on its foundation now: it can come down
     for (Cards homeBefore = ~Cards{0}, leavesBefore = 0; home != All && (home != homeBefore || leaves != leavesBefore);) {
         homeBefore = home;
         leavesBefore = leaves;
@@ -92,9 +99,9 @@ bool BlockCheck::Hopeless(const ExactDesk& desk) {
             last = home;
             home |= reach & (home << 4 | Aces);
         }
-        const Cards tops = (reach & l.inPile) | (~l.inPile & (leaves | home));
+        const Cards tops = (reach & l.inPile) | (~l.inPile & (leaves | (home & ~l.onFoundation)));
         const bool pileCanEmpty = l.emptyPile || (leaves & l.bottoms);
-        const Cards can = home | HeldBy(tops) | (pileCanEmpty ? Kings : 0);
+        const Cards can = (home & ~l.onFoundation) | HeldBy(tops) | (pileCanEmpty ? Kings : 0);
         leaves |= (~l.alone | reach) & can & All;
     }
     return home != All;

@@ -50,12 +50,23 @@ TEST(BlockCheck, NeverCallsAWinnableDeskHopeless) {
         DeskFrom({"51"}, "", {SuitRun(0, 13), SuitRun(1, 13), SuitRun(2, 13), SuitRun(3, 12)}),
         WalledInDesk(false),
     };
-    // Catalogue deals, which their own lines win.
-    for (const char* file : {"draw1.catalogue", "draw3.catalogue"}) {
+    for (const DeskData& desk : desks) EXPECT_FALSE(BlockCheck::Hopeless(Exact(desk)));
+}
+
+TEST(BlockCheck, NeverCallsAPositionOnAWinningLineHopeless) {
+    // Catalogue deals and every position their own lines pass through.
+    for (const auto& [file, drawOne] : {std::pair{"draw1.catalogue", true}, std::pair{"draw3.catalogue", false}}) {
         GamePlayLvDatas catalogue;
         ASSERT_TRUE(CatalogueFile::ReadFile(std::string(EXACT_TEST_DATA_DIR) + "/" + file, catalogue));
-        for (size_t k = 0; k < 200 && k < catalogue.data.size(); ++k)
-            desks.push_back(GamePlayTool::MakeDeskData(catalogue.data[k].DeskCode));
+        for (size_t k = 0; k < 200 && k < catalogue.data.size(); ++k) {
+            DeskData desk = GamePlayTool::MakeDeskData(catalogue.data[k].DeskCode);
+            for (size_t step = 0; step <= catalogue.data[k].WinMove.size(); ++step) {
+                ASSERT_FALSE(BlockCheck::Hopeless(Exact(desk))) << catalogue.data[k].ID << " step " << step;
+                if (step == catalogue.data[k].WinMove.size()) break;
+                const MoveData& move = catalogue.data[k].WinMove[step];
+                if (move.IsStockTurn()) GamePlayTool::RollStock(desk, drawOne);
+                else GamePlayTool::ApplyMove(desk, move.from, move.to);
+            }
+        }
     }
-    for (const DeskData& desk : desks) EXPECT_FALSE(BlockCheck::Hopeless(Exact(desk)));
 }
