@@ -33,7 +33,7 @@ public:
     void PlaySafeCards(ExactDesk& desk, std::vector<CompactMove>& steps) const;
 
     // Appends the moves worth trying, best first; under a focus only those it
-    // allows. A shake other than 0 mixes the order somewhat, the same way for
+    // allows. A shake other than 0 mixes the order widely, the same way for
     // the same shake.
     void List(const ExactDesk& desk, const SearchFocus& focus, std::uint64_t shake,
               std::vector<SearchMove>& out) const;

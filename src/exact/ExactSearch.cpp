@@ -40,6 +40,7 @@ SolveAnswer ExactSearch::Run(const ExactDesk& start) {
             last = &dive_;
             outcome = Begin(start, ++dives, dive_);
             if (outcome == Outcome::Paused) outcome = Continue(dive_, FirstAllowance);
+            if (outcome == Outcome::Full) outcome = Outcome::Paused;  // a dive ends there; the search goes on
         }
     }
     if (outcome == Outcome::Won) return Answer(SolveResult::Won, last);
@@ -56,7 +57,7 @@ ExactSearch::Outcome ExactSearch::Begin(const ExactDesk& start, std::uint64_t sh
     SearchFocus focus;
     switch (Enter(run, root, focus, true)) {
         case Visit::Won: return Outcome::Won;
-        case Visit::Full: return Outcome::Unknown;
+        case Visit::Full: return Outcome::Full;
         case Visit::Seen: return Outcome::Lost;
         case Visit::Open: break;
     }
@@ -85,7 +86,7 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
         rules_.Apply(child, move, run.steps);
         const Visit visit = Enter(run, child, childFocus, mayWallIn);
         if (visit == Visit::Won) return Outcome::Won;
-        if (visit == Visit::Full) return Outcome::Unknown;
+        if (visit == Visit::Full) return Outcome::Full;
         if (visit == Visit::Seen) continue;
         const std::size_t first = run.moves.size();
         rules_.List(child, childFocus, run.shake, run.moves);

@@ -44,7 +44,7 @@ private:
         std::size_t StackBytes() const;
     };
     enum class Visit { Open, Won, Seen, Full };
-    enum class Outcome { Won, Lost, Unknown, Paused };
+    enum class Outcome { Won, Lost, Unknown, Paused, Full };  // Full: the run's table has no room left
     static constexpr std::uint64_t FirstAllowance = 2'000;  // nodes of the first round and of every dive
     static constexpr std::uint64_t MostDoublings = 40;      // past any budget
     static constexpr std::uint64_t DiveShare = 2;           // the dives of a round have its nodes / DiveShare
