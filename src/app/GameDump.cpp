@@ -14,7 +14,9 @@
 #include "engine/core/SettingsStore.h"
 #include "lumoras/LM_AssetBundleManifest.h"
 #include "lumoras/LM_BundleMode.h"
+#include "engine/ui/TextInput.h"
 #include "screens/LeaderBoardUI.h"
+#include "screens/PlayerNameUI.h"
 #include "screens/LoadingGameView.h"
 #include "screens/UIManager.h"
 #include "services/AdsManager.h"
@@ -100,7 +102,9 @@ void AddServices(Json& dump) {
         dump["interstitialInterval"] = config->GetLong(RemoteConfig::InterstitialInterval);
 }
 
-// The leaderboard's button and, while its screen is open, the deal label and both lists.
+// The leaderboard's button and, while its screen is open, the deal label,
+// both lists and the player's name; while the name screen is open, its field
+// and hint.
 void AddLeaderboard(Json& dump, const UIManager& ui) {
     const ScreenParts& parts = ui.Parts();
     dump["leaderboardButton"] = parts.leaderboardButton && parts.leaderboardButton->ActiveInHierarchy();
@@ -110,7 +114,11 @@ void AddLeaderboard(Json& dump, const UIManager& ui) {
     lists["gameId"] = TextOf(board->GameID);
     lists["score"] = board->RowTexts(LeaderBoardUI::BestScorePage);
     lists["moves"] = board->RowTexts(LeaderBoardUI::FewestMovesPage);
+    lists["name"] = TextOf(board->nameText);
     dump["leaderboard"] = lists;
+    const PlayerNameUI* names = board->nameScreen;
+    if (!names || !names->Object().ActiveInHierarchy()) return;
+    dump["playerName"] = {{"field", names->field ? names->field->GetText() : ""}, {"hint", TextOf(names->hint)}};
 }
 
 // The loading view's bar while it shows (else null), the theme loads in flight,

@@ -6,6 +6,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SettingsStore.h"
+#include "model/DisplayName.h"
 #include "screens/LeaderBoardUI.h"
 #include "screens/UIManager.h"
 #include "session/GameStates.h"
@@ -18,13 +19,18 @@ constexpr int IdBytes = 16;
 PendingWin WinOf(const CurrentGameState& game, const std::string& player) {
     const int draw = game.currentDesk == 0 ? 1 : 3;
     const Json body = {{"player", player},
-                       {"name", SettingsStore::Shared().GetString("PlayerName", "Player " + player.substr(0, 6))},
+                       {"name", LeaderboardLink::PlayerName(player)},
                        {"mode", static_cast<int>(game.ModeStates)},
                        {"seconds", static_cast<int>(game.PlayTime)},
                        {"line", ToJson(game.Line)}};
     return {"/leaderboard/" + std::to_string(draw) + "/" + std::to_string(game.currentDeskIndex), body.dump()};
 }
 }  // namespace
+
+std::string LeaderboardLink::PlayerName(const std::string& playerId) {
+    const std::string stored = DisplayName::Clean(SettingsStore::Shared().GetString("PlayerName", ""));
+    return stored.empty() ? DisplayName::Default(playerId) : stored;
+}
 
 std::string LeaderboardLink::PlayerId() {
     SettingsStore& settings = SettingsStore::Shared();
@@ -52,6 +58,10 @@ LeaderboardLink* LeaderboardLink::Build(const std::string& server, UIManager* ui
     ui->SetNetworkReachable([client] { return client->Reachable(); });
     if (LeaderBoardUI* board = ui->Parts().leaderboard) {
         board->deskId = [states] { return states->CurrentDeskId(); };
+        const std::string player = link->player;
+        board->playerId = [player] { return player; };
+        board->playerName = [player] { return PlayerName(player); };
+        board->keepName = [](const std::string& name) { SettingsStore::Shared().SetString("PlayerName", name); };
         board->fetchRows = [client, states](const std::string& which, LeaderboardClient::Rows done) {
             const CurrentGameState& game = states->currentGameState;
             client->Fetch(game.currentDesk == 0 ? 1 : 3, game.currentDeskIndex, which, LeaderBoardUI::Rows,

@@ -7,7 +7,9 @@ struct Range {
 // Kept in step with what DejaVu Sans draws (a test checks every one).
 constexpr Range Shown[] = {
     {0x20, 0x7e},      // printable ASCII
-    {0xc0, 0x24f},     // Latin-1 letters, Latin Extended-A and -B
+    {0xc0, 0x1c3},     // Latin-1 letters, Latin Extended-A and -B, but for
+    {0x1cd, 0x1f0},    // the two-letter ligatures (U+01C4 to U+01CC,
+    {0x1f4, 0x24f},    // U+01F1 to U+01F3), too wide for a row
     {0x391, 0x3a1},    // Greek capitals (U+03A2 is unassigned)
     {0x3a3, 0x3c9},    // the rest of the capitals, the accented ones, small letters
     {0x400, 0x45f},    // basic Cyrillic

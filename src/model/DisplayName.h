@@ -1,7 +1,8 @@
 #pragma once
 // The name a player shows on the leaderboard, as both the game and the server
 // keep it: only characters the game's font draws (printable ASCII, the Latin
-// letters of Latin-1 and Latin Extended-A and -B, basic Greek and Cyrillic),
+// letters of Latin-1 and Latin Extended-A and -B but the two-letter
+// ligatures, basic Greek and Cyrillic),
 // no leading, trailing or doubled spaces, at most MaxCharacters characters,
 // so that it fits a board row.
 

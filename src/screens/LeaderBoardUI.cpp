@@ -18,12 +18,30 @@ std::string LeaderBoardUI::GameIdLabel(const std::string& deskid) {
     return "#" + number;
 }
 
+float LeaderBoardUI::NameSize(const std::string& name, float size) {
+    size_t characters = 0;
+    for (unsigned char c : name) characters += (c & 0xc0) != 0x80;
+    return characters <= FittingCharacters ? size : size * FittingCharacters / static_cast<float>(characters);
+}
+
 void LeaderBoardUI::setGameID(const std::string& deskid) {
     if (GameID) GameID->SetText(GameIdLabel(deskid));
 }
 
+void LeaderBoardUI::ShowNameText() {
+    if (!nameText || !playerName) return;
+    nameText->SetText(playerName());
+    nameText->SetFontSize(NameSize(nameText->GetText(), nameFontSize));
+}
+
+void LeaderBoardUI::ShowName() {
+    ShowNameText();
+    for (int page : {BestScorePage, FewestMovesPage}) ShowRows(page, shown_[page].ok, shown_[page].rows);
+}
+
 void LeaderBoardUI::OnEnable() {
     if (deskId) setGameID(deskId());
+    ShowNameText();
     if (!fetchRows) return;
     for (int page : {BestScorePage, FewestMovesPage}) {
         ShowRows(page, true, {});
@@ -57,16 +75,23 @@ std::vector<std::vector<std::string>> LeaderBoardUI::RowTexts(int page) const {
     return rows;
 }
 
-// The list is rebuilt from the rows; the score column shows moves on the fewest-moves page.
+// The list is rebuilt from the rows; the score column shows moves on the
+// fewest-moves page, and the player's own rows their name in use.
 void LeaderBoardUI::ShowRows(int page, bool ok, const std::vector<LeaderboardRow>& rows) {
     SceneObject* list = Content(page);
     if (!list || !rowTemplate) return;
+    if (&rows != &shown_[page].rows) shown_[page] = {ok, rows};
+    const std::string me = playerId ? playerId() : "";
     for (size_t i = 0; i < list->ChildCount(); ++i) Destroy(list->GetChild(i));
     for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(Rows); ++i) {
         const LeaderBoardRowView view = rowTemplate(list, static_cast<int>(i));
         const LeaderboardRow& row = rows[i];
         if (view.rank) view.rank->SetText(std::to_string(row.rank));
-        if (view.uid) view.uid->SetText(row.name.empty() ? row.player : row.name);
+        const bool mine = !me.empty() && row.player == me && playerName;
+        if (view.uid) {
+            view.uid->SetText(mine ? playerName() : row.name.empty() ? row.player : row.name);
+            view.uid->SetFontSize(NameSize(view.uid->GetText(), view.uid->FontSize()));
+        }
         if (view.score) view.score->SetText(std::to_string(page == BestScorePage ? row.score : row.moves));
     }
     if (emptyText && page == BestScorePage)

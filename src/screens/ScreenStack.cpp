@@ -9,9 +9,10 @@
 
 namespace {
 // The order of the open screens' names in the dump and the scripts.
-constexpr GameScreen ListOrder[] = {GameScreen::GameMode, GameScreen::DailyChallenge, GameScreen::Statistic,
-                                    GameScreen::Settings, GameScreen::Leaderboard,    GameScreen::Themes,
-                                    GameScreen::Tutorial, GameScreen::PopUp,          GameScreen::Result};
+constexpr GameScreen ListOrder[] = {GameScreen::GameMode,  GameScreen::DailyChallenge, GameScreen::Statistic,
+                                    GameScreen::Settings,  GameScreen::Leaderboard,    GameScreen::PlayerName,
+                                    GameScreen::Themes,    GameScreen::Tutorial,       GameScreen::PopUp,
+                                    GameScreen::Result};
 
 size_t Rank(GameScreen kind) {
     const auto* found = std::find(std::begin(ListOrder), std::end(ListOrder), kind);

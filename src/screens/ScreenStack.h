@@ -39,7 +39,8 @@ public:
     bool AnyOpen() const;
     bool DialogOpen() const;
     // Names of the open screens, in the fixed order of kinds (mode, daily,
-    // statistics, settings, leaderboard, themes, how to play, pop-up, result).
+    // statistics, settings, leaderboard, player name, themes, how to play,
+    // pop-up, result).
     std::vector<std::string> OpenNames() const;
 
     // The back key: false when no screen is open (the key is the game's).

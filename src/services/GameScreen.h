@@ -16,13 +16,15 @@ enum class GameScreen : int {
     Leaderboard = 9,
     HowtoWin = 10,
     PopUp = 11,
+    PlayerName = 12,  // the display name shown on the leaderboard
 };
 
 // The screen's name in analytics values, lower case; unknown values are "actionphase".
 inline std::string getScreenNameByEnum(GameScreen screen) {
     static const char* const names[] = {"loading",  "actionphase", "dailychallenge", "gamemode",
                                         "result",   "settings",    "themes",         "statistic",
-                                        "tutorial", "leaderboard", "howtowin",       "popup"};
+                                        "tutorial", "leaderboard", "howtowin",       "popup",
+                                        "playername"};
     int index = static_cast<int>(screen);
-    return index >= 0 && index < 12 ? names[index] : "actionphase";
+    return index >= 0 && index < 13 ? names[index] : "actionphase";
 }

@@ -1,7 +1,8 @@
 // The game and its server together on 127.0.0.1: a Winning deal played to
 // the end by drags and stock taps (the deal's catalogue line, as a player
-// would make it) reaches the server's board, and the leaderboard screen
-// shows the row. A win the server cannot take is kept and sent again.
+// would make it) reaches the server's board under the name chosen on the
+// name screen, and the leaderboard screen shows the row. A win the server
+// cannot take is kept and sent again.
 
 #include <chrono>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "app/ScriptFixture.h"
 #include "model/CatalogueFile.h"
 #include "model/LineReplay.h"
+#include "screens/PlayerNameUI.h"
 
 namespace {
 class LeaderboardGameTest : public ScriptTest {
@@ -68,6 +70,25 @@ TEST_F(LeaderboardGameTest, AWinningDealWonInTheGameIsOnItsBoard) {
     const LineOutcome replay = LineReplay::Replay(entry.DeskCode, entry.WinMove, draw == 1, LineReplay::Strictness::Legal);
     ASSERT_EQ(replay.fault, "") << "the fixed seed's deal needs a line without ignored stock presses";
 
+    // The name screen, from the leaderboard: a name the board cannot show is
+    // refused and changes nothing; a good one is kept as the board shows it.
+    ASSERT_TRUE(game.Do("press leaderboard") && game.Do("wait 1"));
+    const std::string defaultName = game.Dump()["leaderboard"]["name"];
+    EXPECT_EQ(defaultName.rfind("Player ", 0), 0u) << defaultName;
+    ASSERT_TRUE(game.Do("press leaderboard-name") && game.Do("wait 0.5"));
+    EXPECT_EQ(game.Dump()["playerName"]["field"], defaultName);
+    ASSERT_TRUE(game.Do("type playername-field \u6f22\u5b57") && game.Do("press playername-save"));
+    dump = game.Dump();
+    EXPECT_EQ(dump["playerName"]["hint"], PlayerNameUI::Refusal);
+    EXPECT_EQ(dump["leaderboard"]["name"], defaultName);
+    ASSERT_TRUE(game.Do("type playername-field Zo\u00eb_\u00d8deg\u00e5rd_the_Second") &&
+                game.Do("press playername-save") && game.Do("wait 0.5"));
+    dump = game.Dump();
+    const std::string chosen = "Zo\u00eb_\u00d8deg\u00e5rd_the_";  // cut to 16 characters
+    EXPECT_EQ(dump["screens"], Json::array({"Leaderboard"}));
+    EXPECT_EQ(dump["leaderboard"]["name"], chosen);
+    ASSERT_TRUE(game.Do("press leaderboard-close") && game.Do("wait 0.5"));
+
     PlayLine(game, entry.WinMove);
     ASSERT_TRUE(game.Do("wait 10"));  // the win cinematic, then the result screen
     dump = game.Dump();
@@ -82,6 +103,7 @@ TEST_F(LeaderboardGameTest, AWinningDealWonInTheGameIsOnItsBoard) {
     };
     ASSERT_TRUE(Until(game, stored)) << rows;
     EXPECT_EQ(rows[0]["moves"], replay.moves);
+    EXPECT_EQ(rows[0]["name"], chosen);
 
     ASSERT_TRUE(game.Do("press result-close"));
     ASSERT_TRUE(game.Do("wait 1"));
@@ -93,6 +115,7 @@ TEST_F(LeaderboardGameTest, AWinningDealWonInTheGameIsOnItsBoard) {
     ASSERT_TRUE(Until(game, shown)) << dump["screens"];
     ASSERT_EQ(dump["leaderboard"]["score"].size(), 1u);
     EXPECT_EQ(dump["leaderboard"]["score"][0][0], "1");
+    EXPECT_EQ(dump["leaderboard"]["score"][0][1], chosen);
     EXPECT_EQ(dump["leaderboard"]["score"][0][2], std::to_string(rows[0]["score"].get<int>()));
     EXPECT_EQ(dump["leaderboard"]["moves"][0][2], std::to_string(rows[0]["moves"].get<int>()));
     EXPECT_EQ(dump["leaderboard"]["gameId"].get<std::string>().front(), '#');
