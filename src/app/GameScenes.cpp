@@ -4,6 +4,7 @@
 #include "app/GameServices.h"
 #include "app/LeaderboardLink.h"
 #include "app/LoadingScreen.h"
+#include "app/RatingLink.h"
 #include "app/SessionHooksLink.h"
 #include "app/TableLink.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,7 @@ public:
     std::unique_ptr<SessionLink> session;
     std::unique_ptr<TableLink> table;
     std::unique_ptr<SessionHooksLink> hooks;
+    std::unique_ptr<RatingLink> rating;
 };
 
 // The packaged service configuration. The desktop game ships it enciphered
@@ -144,22 +146,16 @@ AdsManager* BuildAds(const GameOptions& options, UIManager* ui, GameStates* stat
 
 // The rating prompts, their pop-up in the screen manager's dialog and the
 // store review that opens the store page.
-RatingManager* BuildRating(const GameScenes::Hooks& hooks, UIManager* ui, GameManager* table, ThemesManager* themes,
-                           AdsManager* ads) {
+RatingManager* BuildRating(const GameScenes::Hooks& hooks, LinksHolder& holder, UIManager* ui, GameManager* table,
+                           ThemesManager* themes, AdsManager* ads) {
     LoadServiceConfig();
     auto* review = SceneObject::Create("ReviewGame")->AddComponent<ReviewGame>();
     review->reviewManager = std::make_shared<UrlStoreReview>(StorePage(), hooks.urlOpener);
     auto* popUp = ui->Object().AddComponent<RateUsPopUp>();
     popUp->ui = ui;
     auto* rating = SceneObject::Create("RatingManager")->AddComponent<RatingManager>();
-    RatingLinks& links = rating->links;
-    links.showPopUp = [popUp](const std::string& text, const std::string& title, std::function<void()> yes,
-                              std::function<void()> no, const std::string& yesText, const std::string& noText) {
-        popUp->ShowPopUp(text, title, std::move(yes), std::move(no), yesText, noText);
-    };
-    links.closePopUp = [popUp] { popUp->ClosePopUp(); };
-    links.unlockRatingBg = [themes](bool apply) { themes->UnlockRatingBgReward(apply); };
-    links.leavingForStore = [ads] { ads->isPauseByAd = true; };
+    holder.rating = std::make_unique<RatingLink>(*popUp, *themes, *ads);
+    rating->SetLinks(*holder.rating);
     themes->links.showRatePopup = [rating](std::function<void()> accepted) { rating->ShowRatePopup(std::move(accepted)); };
     table->Parts().animationManagerScript->hooks.showRatingPopup = [rating] { return rating->ShowPopup(); };
     return rating;
@@ -213,7 +209,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     loader->ChangeCardFace = [themes](const SpriteAtlas& atlas, int id) { themes->ChangeCardFace(atlas, id); };
     ui->Parts().settings->ChangeHandMode = [table](bool leftHanded) { table->Parts().handMode->ChangeHandMode(leftHanded); };
     AdsManager* ads = BuildAds(options, ui, states, table, themes);
-    RatingManager* rating = BuildRating(hooks, ui, table, themes, ads);
+    RatingManager* rating = BuildRating(hooks, *holder, ui, table, themes, ads);
     GameServices::Link(states, themes);
     LeaderboardLink* leaderboard = LeaderboardLink::Build(GameServices::ServerAddress(options), ui, states);
     holder->hooks = std::make_unique<SessionHooksLink>(

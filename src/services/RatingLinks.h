@@ -1,18 +1,22 @@
 #pragma once
-// What the rating manager asks of the rest of the game, wired by the app.
-// Unset links do nothing.
+// What the rating manager asks of the rest of the game, handed to it by
+// reference before it starts (the app adapts the screens' rating pop-up, the
+// theme manager and the ads manager to it). A manager started without it is
+// a wiring fault.
 
 #include <functional>
 #include <string>
 
-struct RatingLinks {
+class RatingLinks {
+public:
+    virtual ~RatingLinks() = default;
+
     // The two-button pop-up (RateUsPopUp): text, title, the two actions and their captions.
-    std::function<void(const std::string&, const std::string&, std::function<void()>, std::function<void()>,
-                       const std::string&, const std::string&)>
-        showPopUp;
-    std::function<void()> closePopUp;
+    virtual void ShowPopUp(const std::string& text, const std::string& title, std::function<void()> yes,
+                           std::function<void()> no, const std::string& yesText, const std::string& noText) = 0;
+    virtual void ClosePopUp() = 0;
     // The themes screen's rating background: unlocked, and with apply also chosen.
-    std::function<void(bool apply)> unlockRatingBg;
+    virtual void UnlockRatingBg(bool apply) = 0;
     // Tells the ads manager that the coming pause leaves for the store page.
-    std::function<void()> leavingForStore;
+    virtual void LeavingForStore() = 0;
 };

@@ -1,5 +1,8 @@
 #include "services/RatingManager.h"
 
+#include <cassert>
+
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SettingsStore.h"
 #include "services/ReviewGame.h"
@@ -7,6 +10,11 @@
 #include "services/TrackingLog.h"
 
 void RatingManager::Start() {
+    if (!links_) {
+        Log::Error("RatingManager: no links wired; the rating prompts cannot start");
+        assert(!"RatingManager started without its links");
+        return;
+    }
     filePath = Paths::DataFolder() + FileName;
     ServiceRecordFile(filePath).Load(ratingStat);
     doneInit = true;
@@ -29,14 +37,13 @@ bool RatingManager::ShowPopup() {
 }
 
 void RatingManager::CallReviewGame(bool applyReward) {
-    if (links.leavingForStore) links.leavingForStore();
+    links_->LeavingForStore();
     ReviewGame::Instance().CallReviewGame(applyReward);
     SettingsStore::Shared().SetInt(RewardKey, 1);
     UnlockRatingBg(applyReward);
 }
 
 void RatingManager::ShowRatePopup(std::function<void()> yesAction) {
-    if (!links.showPopUp) return;
     Handle<RatingManager> self(this);
     auto rateNow = [self, yesAction] {
         if (!self) return;
@@ -52,7 +59,7 @@ void RatingManager::ShowRatePopup(std::function<void()> yesAction) {
         TrackingLog::Instance().SendEvent("cancel_rating");
         self->ClosePopUp();
     };
-    links.showPopUp(RateText, "Rate Us", rateNow, later, "Rate Now", "Later");
+    links_->ShowPopUp(RateText, "Rate Us", rateNow, later, "Rate Now", "Later");
 }
 
 void RatingManager::PreCheckRewardRating() { StartRoutine(RewardCheck()); }
@@ -64,7 +71,7 @@ Routine RatingManager::RewardCheck() {
     if (!ratingStat.isRated) co_return;
     UnlockRatingBg(false);
     SettingsStore& store = SettingsStore::Shared();
-    if (store.GetInt(RewardKey, 0) != 0 || !links.showPopUp) co_return;
+    if (store.GetInt(RewardKey, 0) != 0) co_return;
     store.SetInt(RewardKey, 1);
     Handle<RatingManager> self(this);
     auto use = [self] {
@@ -75,13 +82,13 @@ Routine RatingManager::RewardCheck() {
     auto later = [self] {
         if (self) self->ClosePopUp();
     };
-    links.showPopUp(ThanksText, "Notification", use, later, "Use", "Later");
+    links_->ShowPopUp(ThanksText, "Notification", use, later, "Use", "Later");
 }
 
 void RatingManager::UnlockRatingBg(bool apply) {
-    if (links.unlockRatingBg) links.unlockRatingBg(apply);
+    links_->UnlockRatingBg(apply);
 }
 
 void RatingManager::ClosePopUp() {
-    if (links.closePopUp) links.closePopUp();
+    links_->ClosePopUp();
 }

@@ -31,7 +31,8 @@ public:
     std::string filePath;
     RatingStat ratingStat;
     bool doneInit = false;
-    RatingLinks links;
+
+    void SetLinks(RatingLinks& links) { links_ = &links; }
 
     // After every new deal: true when it requested a store review (the deal
     // then offers nothing else).
@@ -53,4 +54,6 @@ private:
     void ClosePopUp();
     Routine RewardCheck();
     void Save() const;
+
+    RatingLinks* links_ = nullptr;
 };

@@ -22,15 +22,34 @@
 // record file, the store review flow
 
 namespace {
+// Links that note what the manager did, in order: "leave", "unlock", "apply",
+// "popup:<title>", "close"; the last pop-up's two actions are kept to press.
+class RecordingLinks : public RatingLinks {
+public:
+    std::vector<std::string> steps;
+    std::function<void()> yes, no;
+
+    void ShowPopUp(const std::string&, const std::string& title, std::function<void()> y, std::function<void()> n,
+                   const std::string&, const std::string&) override {
+        steps.push_back("popup:" + title);
+        yes = std::move(y);
+        no = std::move(n);
+    }
+    void ClosePopUp() override { steps.push_back("close"); }
+    void UnlockRatingBg(bool apply) override { steps.push_back(apply ? "apply" : "unlock"); }
+    void LeavingForStore() override { steps.push_back("leave"); }
+};
+
 class RatingTest : public ::testing::Test {
 protected:
     TempFolder data;
     HeadlessPlatform platform{{1080, 1920}};
     Engine engine{platform};
     RatingManager* rating = nullptr;
-    // What the manager did, in order: "leave", "unlock", "apply", "popup:<title>", "close".
-    std::vector<std::string> steps;
-    std::function<void()> yes, no;
+    RecordingLinks links;
+    std::vector<std::string>& steps = links.steps;
+    std::function<void()>& yes = links.yes;
+    std::function<void()>& no = links.no;
 
     RatingTest() { Paths::SetDataFolder(data.Path()); }
     ~RatingTest() override { Paths::ResetToDefaults(); }
@@ -39,16 +58,7 @@ protected:
 
     void Start() {
         rating = SceneObject::Create("Rating")->AddComponent<RatingManager>();
-        RatingLinks& links = rating->links;
-        links.showPopUp = [this](const std::string&, const std::string& title, std::function<void()> y,
-                                 std::function<void()> n, const std::string&, const std::string&) {
-            steps.push_back("popup:" + title);
-            yes = std::move(y);
-            no = std::move(n);
-        };
-        links.closePopUp = [this] { steps.push_back("close"); };
-        links.unlockRatingBg = [this](bool apply) { steps.push_back(apply ? "apply" : "unlock"); };
-        links.leavingForStore = [this] { steps.push_back("leave"); };
+        rating->SetLinks(links);
         engine.RunFrames(2);
     }
     // Quits the way the app does and starts a new manager over the same data.
