@@ -67,6 +67,7 @@ public:
     // --- What the table holds, for reading
     const TableParts& Parts() const { return parts_; }
     const TableViews& Views() const { return views_; }
+    // The view of card id, or null.
     Card* View(int id) const;
     const DeskData& CurrentDesk() const { return desk_.Desk(); }
     const SpritePtr& CardBack() const { return CurrentCardBack; }
@@ -192,7 +193,6 @@ private:
     void LayOutPiles();
     void LayOutWaste();
     void LayOutFoundations();
-    Card* ViewOf(const CardData& record) const;
     Card* SpawnOne(SceneObject* parent, Vector3 position);
     bool IsVegas() const;
     bool IsDrawOne() const;

@@ -32,12 +32,10 @@ void GameManager::ResetViewForRebuild(Card* view) {
     view->Object().GetTransform().SetLocalRotation(0);
 }
 
-Card* GameManager::ViewOf(const CardData& record) const { return View(record.ID); }
-
 void GameManager::LayOutStock() {
     views_.Stock.clear();
     for (const CardRef& record : desk_.Desk().Stock) {
-        Card* view = ViewOf(*record);
+        Card* view = View(record->ID);
         if (!view) continue;
         view->AttachTo(parts_.StocksHolder);
         view->cardData = *record;
@@ -50,7 +48,7 @@ void GameManager::LayOutPiles() {
     for (size_t p = 0; p < desk_.Desk().Piles.size() && p < parts_.PilesLayout.size(); ++p) {
         Card* below = nullptr;
         for (const CardRef& record : desk_.Desk().Piles[p]->_list) {
-            Card* view = ViewOf(*record);
+            Card* view = View(record->ID);
             if (!view) continue;
             view->AttachTo(below ? &below->Object() : parts_.PilesLayout[p]);
             view->cardData = *record;
@@ -75,7 +73,7 @@ void GameManager::LayOutWaste() {
     const size_t flat = records.size() >= 4 ? records.size() - 3 : 0;
     Card* previous = nullptr;
     for (size_t i = 0; i < records.size(); ++i) {
-        Card* view = ViewOf(*records[i]);
+        Card* view = View(records[i]->ID);
         if (!view) continue;
         view->ChangeCardLayout(0);
         if (i < flat) view->AttachTo(parts_.WasteHolder);
@@ -92,7 +90,7 @@ void GameManager::LayOutFoundations() {
     views_.FoundationsList.assign(DeskData::FoundationCount, CardList{});
     for (size_t f = 0; f < desk_.Desk().Foundations.size() && f < parts_.FoundationsLayout.size(); ++f) {
         for (const CardRef& record : desk_.Desk().Foundations[f]->_list) {
-            Card* view = ViewOf(*record);
+            Card* view = View(record->ID);
             if (!view) continue;
             view->ChangeCardLayout(2);
             view->AttachTo(parts_.FoundationsLayout[f]);

@@ -132,7 +132,7 @@ RoutineHandle GameManager::MoveCard(const CardData& from, const CardData& to, fl
 }
 
 Routine GameManager::MoveCardRoutine(CardData from, CardData to, float moveSpeed) {
-    Card* card = ViewOf(from);
+    Card* card = View(from.ID);
     if (!card) co_return;
     Vector3 landing;
     co_await LandingPosition(to.LocationCode, &landing);
@@ -196,7 +196,7 @@ void GameManager::onMoveCardComplete(Card* copy, Card* card, CardData from, Card
 // and rebuilds the table.
 
 Routine GameManager::MoveCardNoAnimation(CardData from, CardData to, float moveSpeed, bool isCaculateScore) {
-    Card* card = ViewOf(from);
+    Card* card = View(from.ID);
     if (!card) co_return;
     Vector3 landing;
     co_await LandingPosition(to.LocationCode, &landing);

@@ -140,7 +140,7 @@ Routine GameManager::UndoRecycle(const DeskDatahistory& H) {
     std::vector<Card*> fan;
     SceneObject* under = parts_.WasteLayout;
     for (size_t i = s; i < waste.size(); ++i) {
-        Card* view = ViewOf(*waste[i]);
+        Card* view = View(waste[i]->ID);
         if (!view) continue;
         view->SetImageShown(false);
         view->ChangeCardLayout(0);
