@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/AdsLink.h"
 #include "app/BackgroundCover.h"
 #include "app/GameServices.h"
 #include "app/LeaderboardLink.h"
@@ -90,6 +91,7 @@ public:
     std::unique_ptr<SessionLink> session;
     std::unique_ptr<TableLink> table;
     std::unique_ptr<SessionHooksLink> hooks;
+    std::unique_ptr<AdsLink> ads;
     std::unique_ptr<RatingLink> rating;
 };
 
@@ -131,11 +133,14 @@ std::shared_ptr<AdsSdk> MakeAdsSdk(const GameOptions& options, UIManager* ui, co
     return std::make_shared<HouseAds>(std::move(setup));
 }
 
-AdsManager* BuildAds(const GameOptions& options, UIManager* ui, GameStates* states, GameManager* table,
-                     ThemesManager* themes) {
+AdsManager* BuildAds(const GameOptions& options, LinksHolder& holder, UIManager* ui, GameStates* states,
+                     GameManager* table, ThemesManager* themes) {
     const AdsScreen screen = BuildAdsScreen(ui);
-    AdsManager* ads = BuildAdsManager(ui, screen, MakeAdsSdk(options, ui, screen),
-                                      [states] { return states->DoneBooting; });
+    std::shared_ptr<AdsSdk> sdk = MakeAdsSdk(options, ui, screen);
+    auto* ads = SceneObject::Create("AdsManager")->AddComponent<AdsManager>();
+    ads->sdk = std::move(sdk);
+    holder.ads = std::make_unique<AdsLink>(*states, *ui, screen);
+    ads->SetLinks(*holder.ads);
     table->Parts().animationManagerScript->hooks.showInterstitial = [ads] { ads->ShowInterstitial(); };
     themes->links.showRewardedVideo = [ads](std::function<void()> reward, std::function<void()> error,
                                             std::function<void()> noReward) {
@@ -208,7 +213,7 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     loader->ChangeBG = [themes](SpritePtr sprite, int id) { themes->ChangeBG(std::move(sprite), id); };
     loader->ChangeCardFace = [themes](const SpriteAtlas& atlas, int id) { themes->ChangeCardFace(atlas, id); };
     ui->Parts().settings->ChangeHandMode = [table](bool leftHanded) { table->Parts().handMode->ChangeHandMode(leftHanded); };
-    AdsManager* ads = BuildAds(options, ui, states, table, themes);
+    AdsManager* ads = BuildAds(options, *holder, ui, states, table, themes);
     RatingManager* rating = BuildRating(hooks, *holder, ui, table, themes, ads);
     GameServices::Link(states, themes);
     LeaderboardLink* leaderboard = LeaderboardLink::Build(GameServices::ServerAddress(options), ui, states);

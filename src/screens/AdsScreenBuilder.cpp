@@ -52,21 +52,3 @@ HouseAds::Setup HouseAdsSetup(UIManager* ui, const AdsScreen& screen) {
     setup.dpi = ScreenDpi(Screen());
     return setup;
 }
-
-AdsManager* BuildAdsManager(UIManager* ui, const AdsScreen& screen, std::shared_ptr<AdsSdk> sdk,
-                            std::function<bool()> doneBooting) {
-    auto* ads = SceneObject::Create("AdsManager")->AddComponent<AdsManager>();
-    ads->sdk = std::move(sdk);
-    AdsLinks& links = ads->links;
-    links.doneBooting = std::move(doneBooting);
-    links.liftControls = [ui](float units) { ui->SetFooterRaise(units); };
-    Handle<SceneObject> cover(screen.loadingCover);
-    links.showLoadingCover = [cover](bool shown) {
-        if (cover) cover->SetActive(shown);
-    };
-    const auto* canvas = screen.canvas->GetComponent<Canvas>();
-    links.uiScale = [canvas] { return canvas->ScaleFactor(); };
-    links.screenAspect = [] { return Screen().y > 0 ? Screen().x / Screen().y : 1; };
-    links.dpi = ScreenDpi(Screen());
-    return ads;
-}

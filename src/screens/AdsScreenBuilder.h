@@ -1,17 +1,13 @@
 #pragma once
 // The ads' side of the screens: a canvas for the adverts (above the screens,
-// below the input blocker), the cover that announces an interstitial, and
-// the ads manager wired to them and to the footer, which the banner lifts.
-// The app picks the network (HouseAds drawing on this canvas, or NoAds).
-
-#include <functional>
-#include <memory>
+// below the input blocker) and the cover that announces an interstitial.
+// The app makes the ads manager, links it to them and to the footer, which
+// the banner lifts, and picks the network (HouseAds drawing on this canvas,
+// or NoAds).
 
 #include "base/Vector2.h"
 #include "screens/HouseAds.h"
 
-class AdsManager;
-class AdsSdk;
 class SceneObject;
 class UIManager;
 
@@ -28,6 +24,3 @@ float ScreenDpi(Vector2 screen);
 
 // The house network drawing on screen.canvas; its buttons are named for scripts.
 HouseAds::Setup HouseAdsSetup(UIManager* ui, const AdsScreen& screen);
-
-AdsManager* BuildAdsManager(UIManager* ui, const AdsScreen& screen, std::shared_ptr<AdsSdk> sdk,
-                            std::function<bool()> doneBooting);

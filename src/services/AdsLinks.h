@@ -1,21 +1,24 @@
 #pragma once
-// What the ads manager asks of the rest of the game, wired by the app. Unset
-// links do nothing (booting counts as done, the UI scale as 1).
+// What the ads manager asks of the rest of the game, handed to it by
+// reference before it starts (the app adapts the session, the footer, the
+// ads' canvas and its cover to it). A manager started without it is a wiring
+// fault.
 
-#include <functional>
+class AdsLinks {
+public:
+    virtual ~AdsLinks() = default;
 
-struct AdsLinks {
     // The game session has finished booting.
-    std::function<bool()> doneBooting;
+    virtual bool DoneBooting() const = 0;
     // Anchors the footer, the controls resting on it and the bottom of the
     // game area `units` layout units above the screen's bottom edge.
-    std::function<void(float units)> liftControls;
+    virtual void LiftControls(float units) = 0;
     // The cover that announces an interstitial.
-    std::function<void(bool shown)> showLoadingCover;
+    virtual void ShowLoadingCover(bool shown) = 0;
     // Pixels per layout unit across the screen, and the screen's aspect
-    // (width / height), both measured at start.
-    std::function<float()> uiScale;
-    std::function<float()> screenAspect;
+    // (width / height), as they are now.
+    virtual float UiScale() const = 0;
+    virtual float ScreenAspect() const = 0;
     // Dots per inch of the screen.
-    float dpi = 160;
+    virtual float Dpi() const = 0;
 };

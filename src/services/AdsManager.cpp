@@ -1,5 +1,6 @@
 #include "services/AdsManager.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -21,7 +22,12 @@ double Now() { return Time::RealTimeSinceStart(); }
 // --- 1. Start and frames -----------------------------------------------------------------------
 
 void AdsManager::Start() {
-    bannerPadding = links.dpi / 160 * 10;
+    if (!links_) {
+        Log::Error("AdsManager: no links wired; no adverts this run");
+        assert(!"AdsManager started without its links");
+        return;
+    }
+    bannerPadding = links_->Dpi() / 160 * 10;
     isPauseByAd = false;
     if (!sdk) {
         Log::Warning("AdsManager: no ads SDK; no adverts this run");
@@ -39,7 +45,7 @@ void AdsManager::Update() {
 }
 
 void AdsManager::OnApplicationPause(bool paused) {
-    if (paused || !sdk || (links.doneBooting && !links.doneBooting())) return;
+    if (paused || !sdk || !links_->DoneBooting()) return;
     if (isPauseByAd) {
         isPauseByAd = false;
         return;
@@ -62,9 +68,9 @@ void AdsManager::Later(float delay, void (AdsManager::*action)()) {
 void AdsManager::initBanner() {
     bannerView.reset();
     bannerLoaded_ = false;
-    bannerscale = links.uiScale ? links.uiScale() : 1;
+    bannerscale = links_->UiScale();
     if (bannerscale <= 0) bannerscale = 1;
-    bannerAspect_ = links.screenAspect ? links.screenAspect() : 1;
+    bannerAspect_ = links_->ScreenAspect();
     bannerSize_ = bannerAspect_ < AdaptiveBannerAspect ? BannerSize::Adaptive : BannerSize::Standard;
     bannerView = sdk->CreateBanner(Android_Banner, bannerSize_);
     ButtonUp();
@@ -89,7 +95,7 @@ void AdsManager::initBanner() {
 }
 
 Routine AdsManager::RequestBannerWhenBooted() {
-    auto booted = [this] { return !links.doneBooting || links.doneBooting(); };
+    auto booted = [this] { return links_->DoneBooting(); };
     co_await Until(booted);
     banner_DownloadTime = Now();
     Report("ads_banner_request", NoReward);
@@ -98,8 +104,8 @@ Routine AdsManager::RequestBannerWhenBooted() {
 
 void AdsManager::RefitBanner() {
     if (!bannerView || showing_ == "banner") return;  // not while its content is open
-    const float aspect = links.screenAspect ? links.screenAspect() : 1;
-    const float scale = links.uiScale ? links.uiScale() : 1;
+    const float aspect = links_->ScreenAspect();
+    const float scale = links_->UiScale();
     if (std::abs(aspect - bannerAspect_) > 1e-3f || (scale > 0 && std::abs(scale - bannerscale) > 1e-3f))
         initBanner();
 }
@@ -115,13 +121,13 @@ void AdsManager::ButtonUp() {
     const float height = bannerView ? bannerView->HeightInPixels() : 0;
     // A network that can never fill reports no height and reserves nothing.
     adsize = height > 0 ? (height + bannerPadding) / bannerscale : 0;
-    if (links.liftControls) links.liftControls(adsize);
+    links_->LiftControls(adsize);
     if (bannerView) bannerView->Show();
 }
 
 void AdsManager::ButtonDown() {
     adsize = 0;
-    if (links.liftControls) links.liftControls(0);
+    links_->LiftControls(0);
 }
 
 // --- 3. Interstitial ----------------------------------------------------------------------------
@@ -152,7 +158,7 @@ void AdsManager::OnInterstitialFailed() {
 
 void AdsManager::OnInterstitialClosed() {
     showing_.clear();
-    if (links.showLoadingCover) links.showLoadingCover(false);
+    links_->ShowLoadingCover(false);
     Report("ads_interstitial_close", NoReward, "ad_duration", interstitial_ShowTime);
     Later(InterstitialReloadDelay, &AdsManager::loadInterstitial);
 }
@@ -171,12 +177,12 @@ void AdsManager::ShowInterstitial() {
 void AdsManager::ShowInterstitialNow() {
     interCountDown = static_cast<float>(InterstitialInterval());
     isPauseByAd = true;
-    if (links.showLoadingCover) links.showLoadingCover(true);
+    links_->ShowLoadingCover(true);
     Handle<AdsManager> self(this);
     Async::Call([self] {
         if (!self) return;
         if (self->InterstitialLoaded()) self->interstitial->Show();
-        else if (self->links.showLoadingCover) self->links.showLoadingCover(false);  // gone meanwhile
+        else self->links_->ShowLoadingCover(false);  // gone meanwhile
     }, InterstitialShowDelay);
 }
 

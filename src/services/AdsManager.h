@@ -46,7 +46,7 @@ public:
 
     // Set by the app before the scene starts; it outlives the ads it made.
     std::shared_ptr<AdsSdk> sdk;
-    AdsLinks links;
+    void SetLinks(AdsLinks& links) { links_ = &links; }
     std::string Android_Banner = "house-banner";
     std::string Android_Interstitial = "house-interstitial";
     std::string Android_Video = "house-rewarded";
@@ -101,6 +101,7 @@ private:
     // Runs action `delay` seconds later on the scheduler, unless this manager is gone by then.
     void Later(float delay, void (AdsManager::*action)());
 
+    AdsLinks* links_ = nullptr;
     std::unique_ptr<BannerAd> bannerView;
     std::unique_ptr<FullScreenAd> interstitial;
     std::unique_ptr<FullScreenAd> rewardedAd;

@@ -24,6 +24,22 @@ using Kind = FakeAd::Kind;
 // The remote default: no remote configuration is reachable here.
 constexpr double Interval = 119;
 
+// The screen as the manager sees it: a tall phone at twice the layout scale;
+// lifted is the last lift of the controls (-1: none yet).
+class FakeLinks : public AdsLinks {
+public:
+    bool booted = true;
+    float aspect = 9.0f / 19.5f;
+    float lifted = -1;
+
+    bool DoneBooting() const override { return booted; }
+    void LiftControls(float units) override { lifted = units; }
+    void ShowLoadingCover(bool) override {}
+    float UiScale() const override { return 2; }
+    float ScreenAspect() const override { return aspect; }
+    float Dpi() const override { return 320; }
+};
+
 class AdsManagerTest : public ::testing::Test {
 protected:
     TempFolder data;
@@ -31,8 +47,9 @@ protected:
     Engine engine{platform};
     std::shared_ptr<FakeAds> network = std::make_shared<FakeAds>();
     AdsManager* ads = nullptr;
-    float aspect = 9.0f / 19.5f;
-    float lifted = -1;
+    FakeLinks links;
+    float& aspect = links.aspect;
+    float& lifted = links.lifted;
 
     AdsManagerTest() {
         Paths::SetDataFolder(data.Path());
@@ -44,10 +61,7 @@ protected:
     void Start() {
         ads = SceneObject::Create("Ads")->AddComponent<AdsManager>();
         ads->sdk = network;
-        ads->links.screenAspect = [this] { return aspect; };
-        ads->links.uiScale = [] { return 2.0f; };
-        ads->links.dpi = 320;
-        ads->links.liftControls = [this](float units) { lifted = units; };
+        ads->SetLinks(links);
         engine.RunFrames(3);
     }
     void Wait(double seconds) { engine.RunFrames(static_cast<int>(std::lround(seconds * 60))); }
@@ -147,17 +161,17 @@ TEST_F(AdsManagerTest, ReturningFromTheStorePageShowsNoInterstitialButAnotherApp
 }
 
 TEST_F(AdsManagerTest, NothingShowsOnReturnBeforeBootingIsDone) {
-    bool booted = false;
+    links.booted = false;
     ads = SceneObject::Create("Ads")->AddComponent<AdsManager>();
     ads->sdk = network;
-    ads->links.doneBooting = [&booted] { return booted; };
+    ads->SetLinks(links);
     Wait(1);
     EXPECT_EQ(network->loads[Kind::Banner], 0);  // the banner waits for the boot
     engine.SendApplicationPause(true);
     engine.SendApplicationPause(false);
     Wait(1);
     EXPECT_EQ(network->shows[Kind::Interstitial], 0);
-    booted = true;
+    links.booted = true;
     engine.RunFrames(2);
     EXPECT_EQ(network->loads[Kind::Banner], 1);
 }
