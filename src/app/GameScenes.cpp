@@ -8,6 +8,7 @@
 #include "app/RatingLink.h"
 #include "app/SessionHooksLink.h"
 #include "app/TableLink.h"
+#include "app/ThemesLink.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
@@ -93,6 +94,7 @@ public:
     std::unique_ptr<SessionHooksLink> hooks;
     std::unique_ptr<AdsLink> ads;
     std::unique_ptr<RatingLink> rating;
+    std::unique_ptr<ThemesLink> themes;
 };
 
 // The packaged service configuration. The desktop game ships it enciphered
@@ -134,7 +136,7 @@ std::shared_ptr<AdsSdk> MakeAdsSdk(const GameOptions& options, UIManager* ui, co
 }
 
 AdsManager* BuildAds(const GameOptions& options, LinksHolder& holder, UIManager* ui, GameStates* states,
-                     GameManager* table, ThemesManager* themes) {
+                     GameManager* table) {
     const AdsScreen screen = BuildAdsScreen(ui);
     std::shared_ptr<AdsSdk> sdk = MakeAdsSdk(options, ui, screen);
     auto* ads = SceneObject::Create("AdsManager")->AddComponent<AdsManager>();
@@ -142,10 +144,6 @@ AdsManager* BuildAds(const GameOptions& options, LinksHolder& holder, UIManager*
     holder.ads = std::make_unique<AdsLink>(*states, *ui, screen);
     ads->SetLinks(*holder.ads);
     table->Parts().animationManagerScript->hooks.showInterstitial = [ads] { ads->ShowInterstitial(); };
-    themes->links.showRewardedVideo = [ads](std::function<void()> reward, std::function<void()> error,
-                                            std::function<void()> noReward) {
-        ads->ShowRewardedVideo(std::move(reward), std::move(error), std::move(noReward));
-    };
     return ads;
 }
 
@@ -161,7 +159,6 @@ RatingManager* BuildRating(const GameScenes::Hooks& hooks, LinksHolder& holder, 
     auto* rating = SceneObject::Create("RatingManager")->AddComponent<RatingManager>();
     holder.rating = std::make_unique<RatingLink>(*popUp, *themes, *ads);
     rating->SetLinks(*holder.rating);
-    themes->links.showRatePopup = [rating](std::function<void()> accepted) { rating->ShowRatePopup(std::move(accepted)); };
     table->Parts().animationManagerScript->hooks.showRatingPopup = [rating] { return rating->ShowPopup(); };
     return rating;
 }
@@ -213,8 +210,10 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     loader->ChangeBG = [themes](SpritePtr sprite, int id) { themes->ChangeBG(std::move(sprite), id); };
     loader->ChangeCardFace = [themes](const SpriteAtlas& atlas, int id) { themes->ChangeCardFace(atlas, id); };
     ui->Parts().settings->ChangeHandMode = [table](bool leftHanded) { table->Parts().handMode->ChangeHandMode(leftHanded); };
-    AdsManager* ads = BuildAds(options, *holder, ui, states, table, themes);
+    AdsManager* ads = BuildAds(options, *holder, ui, states, table);
     RatingManager* rating = BuildRating(hooks, *holder, ui, table, themes, ads);
+    holder->themes = std::make_unique<ThemesLink>(*ui, *ads, *rating);
+    themes->SetLinks(*holder->themes);
     GameServices::Link(states, themes);
     LeaderboardLink* leaderboard = LeaderboardLink::Build(GameServices::ServerAddress(options), ui, states);
     holder->hooks = std::make_unique<SessionHooksLink>(

@@ -127,24 +127,6 @@ void BuildPages(UIManager* ui, ScreenArt& art, SceneObject* screen, ThemesManage
     }
 }
 
-// The dialog, sound and script names of the screen manager.
-ThemesLinks LinksOf(UIManager* ui) {
-    ThemesLinks links;
-    links.playSound = [ui](const std::string& name) { ui->PlaySound(name); };
-    links.showAlert = [ui](const std::string& text, const std::string& title, const std::string& yes) {
-        ui->ShowPopUp(text, title, [ui] { ui->DoNoThing(); }, yes);
-    };
-    links.showConfirm = [ui](const std::string& text, const std::string& title, const std::string& yes,
-                             const std::string& no, std::function<void()> confirm) {
-        ui->ShowPopUp(text, title, std::move(confirm), [ui] { ui->DoNoThing(); }, yes, no);
-    };
-    links.hideDialog = [ui] {
-        if (SceneObject* dialog = ui->Screen(GameScreen::PopUp)) dialog->SetActive(false);
-    };
-    links.registerButton = [ui](const std::string& name, SceneObject* button) { ui->RegisterButton(name, button); };
-    return links;
-}
-
 void GiveTouchEffects(ScreenArt& art, ThemesManager* themes, GameManager* table) {
     if (!table || !table->Parts().GamePlayCanvas) return;
     themes->touchFxManager = table->Parts().GamePlayCanvas->GetComponentInChildren<TouchFxManager>();
@@ -183,7 +165,6 @@ ThemesManager* BuildThemesScreen(UIManager* ui, SceneObject* canvas, const Theme
     themes->gameManager = setup.table;
     themes->loader = setup.loader;
     themes->BgImage = setup.background;
-    themes->links = LinksOf(ui);
     BuildPages(ui, art, screen, themes);
     GiveTouchEffects(art, themes, setup.table);
 

@@ -9,7 +9,8 @@
 // ...), a close button "themes-close". The catalogues and their icons come
 // from the packaged resources; the two touch effects are given to the
 // table's touch-effect manager. The buttons themselves are made when the
-// manager loads the themes at boot (LoadThemes).
+// manager loads the themes at boot (LoadThemes). The caller gives the
+// manager its links (ThemesManager::SetLinks) before the first frame.
 
 class GameManager;
 class Image;

@@ -1,7 +1,9 @@
 #include "themes/ThemesManager.h"
 
 #include <algorithm>
+#include <cassert>
 
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -37,6 +39,12 @@ const char* const PageShown[] = {"scr_ap_themes_cardface_show", "scr_ap_themes_b
 
 // --- 1. Boot ---------------------------------------------------------------------------------
 
+void ThemesManager::Start() {
+    if (links_) return;
+    Log::Error("ThemesManager: no links wired; the themes screen cannot work");
+    assert(!"ThemesManager started without its links");
+}
+
 void ThemesManager::LoadThemes() { StartRoutine(LoadThemesRoutine()); }
 
 Routine ThemesManager::LoadThemesRoutine() {
@@ -70,7 +78,7 @@ void ThemesManager::MakeButtons(ThemesBtType kind, const ThemesIconData& data, c
         button->RefreshState();
         if (button->CheckMark) button->CheckMark->SetActive(false);
         buttons.push_back(button);
-        if (links.registerButton) links.registerButton(button->ButtonName(), object);
+        links_->RegisterButton(button->ButtonName(), object);
     }
 }
 
@@ -163,7 +171,7 @@ Routine ThemesManager::ChoiceReport(ThemesBtType kind, int id) {
 }
 
 void ThemesManager::PlaySound(const std::string& name) {
-    if (links.playSound) links.playSound(name);
+    links_->PlaySound(name);
 }
 
 // --- 3. Unlocks ----------------------------------------------------------------------------------
@@ -186,35 +194,27 @@ void ThemesManager::UnlockRatingBgReward(bool apply) {
 }
 
 void ThemesManager::ShowAlert(const std::string& text) {
-    if (links.showAlert) links.showAlert(text, "Alert", "Ok");
+    links_->ShowAlert(text, "Alert", "Ok");
 }
 
 void ThemesManager::AskRating(BgButton& button) {
     PlaySound("Button");
     TrackingLog::Instance().SendEvent("show_rating", {"condition_type", "bg_" + std::to_string(button.ID) + "click"});
-    if (!links.showRatePopup) {
-        if (links.showAlert) links.showAlert(AdFailedText, "Notification", "CONFIRM");
-        return;
-    }
     Handle<BgButton> target(&button);
-    links.showRatePopup([target] {
+    const bool shown = links_->ShowRatePopup([target] {
         if (target) target->ShowUnlocked();
     });
+    if (!shown) links_->ShowAlert(AdFailedText, "Notification", "CONFIRM");
 }
 
 void ThemesManager::AskAdvert(BgButton& button, int count) {
     PlaySound("Button");
-    if (!links.showConfirm) return;
     const int id = button.ID;
     Handle<BgButton> target(&button);
-    links.showConfirm("Do you want to watch " + std::to_string(count) + " Ads and unlock this background? ",
+    links_->ShowConfirm("Do you want to watch " + std::to_string(count) + " Ads and unlock this background? ",
                       "Notification", "CONFIRM", "CANCEL", [this, id, target] {
-                          if (links.hideDialog) links.hideDialog();
-                          if (!links.showRewardedVideo) {
-                              AdvertFailed();
-                              return;
-                          }
-                          links.showRewardedVideo(
+                          links_->HideDialog();
+                          links_->ShowRewardedVideo(
                               [this, id, target] {
                                   if (!playerStat) return;
                                   auto& unlocked = playerStat->AnimatedBgUnlock;
@@ -229,7 +229,7 @@ void ThemesManager::AskAdvert(BgButton& button, int count) {
 
 void ThemesManager::AdvertFailed() {
     PlaySound("Button");
-    if (links.showAlert) links.showAlert(AdFailedText, "Notification", "CONFIRM");
+    links_->ShowAlert(AdFailedText, "Notification", "CONFIRM");
 }
 
 // --- 4. Pages ----------------------------------------------------------------------------------

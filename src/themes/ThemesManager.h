@@ -58,7 +58,7 @@ public:
     PlayerStat* playerStat = nullptr;
     GameManager* gameManager = nullptr;
     LoadAssetBundles* loader = nullptr;
-    ThemesLinks links;
+    void SetLinks(ThemesLinks& links) { links_ = &links; }
 
     // --- Boot
     // One frame later: the buttons of every catalogue, then the saved choices
@@ -87,6 +87,8 @@ public:
     void ThemesChange(int index);
     void GotoPage(int index);
 
+    void Start() override;
+
 private:
     Routine LoadThemesRoutine();
     void MakeButtons(ThemesBtType kind, const ThemesIconData& data, const Template& from, SceneObject* content,
@@ -97,5 +99,6 @@ private:
     void PlaySound(const std::string& name);
     void AdvertFailed();
 
+    ThemesLinks* links_ = nullptr;
     bool loaded_ = false;
 };

@@ -38,6 +38,40 @@ struct Dialog {
     std::string text, title, yes, no;
     std::function<void()> confirm;
 };
+
+// Links that note sounds ("Sound <name>") and hidden dialogs in calls, the
+// dialogs shown and the names given to buttons. There is no rating service,
+// and no advert service unless a test says so: then a video's three outcomes
+// wait to be called.
+class RecordingLinks : public ThemesLinks {
+public:
+    std::vector<std::string> calls;
+    std::vector<Dialog> dialogs;
+    std::vector<std::string> names;
+    bool advertService = false;
+    std::function<void()> reward, error, noReward;
+
+    void PlaySound(const std::string& name) override { calls.push_back("Sound " + name); }
+    void ShowAlert(const std::string& text, const std::string& title, const std::string& yes) override {
+        dialogs.push_back({text, title, yes, "", nullptr});
+    }
+    void ShowConfirm(const std::string& text, const std::string& title, const std::string& yes, const std::string& no,
+                     std::function<void()> confirm) override {
+        dialogs.push_back({text, title, yes, no, std::move(confirm)});
+    }
+    void HideDialog() override { calls.push_back("HideDialog"); }
+    void ShowRewardedVideo(std::function<void()> r, std::function<void()> e, std::function<void()> n) override {
+        if (!advertService) {
+            e();
+            return;
+        }
+        reward = std::move(r);
+        error = std::move(e);
+        noReward = std::move(n);
+    }
+    bool ShowRatePopup(std::function<void()>) override { return false; }
+    void RegisterButton(const std::string& name, SceneObject*) override { names.push_back(name); }
+};
 }  // namespace
 
 class ThemesTest : public TableTest {
@@ -63,16 +97,7 @@ protected:
         themes->CardBackDatas = Catalogue({0, 0, 3});
         themes->CardFaceDatas = Catalogue({0, 5});
         themes->EffectDatas = Catalogue({0, 0, 4});
-        themes->links.playSound = [this](const std::string& name) { calls.push_back("Sound " + name); };
-        themes->links.showAlert = [this](const std::string& text, const std::string& title, const std::string& yes) {
-            dialogs.push_back({text, title, yes, "", nullptr});
-        };
-        themes->links.showConfirm = [this](const std::string& text, const std::string& title, const std::string& yes,
-                                           const std::string& no, std::function<void()> confirm) {
-            dialogs.push_back({text, title, yes, no, std::move(confirm)});
-        };
-        themes->links.hideDialog = [this] { calls.push_back("HideDialog"); };
-        themes->links.registerButton = [this](const std::string& name, SceneObject*) { names.push_back(name); };
+        themes->SetLinks(links);
     }
     ~ThemesTest() override { Paths::ResetToDefaults(); }
 
@@ -110,9 +135,10 @@ protected:
     TempFolder data;
     PlayerStat player = PlayerStat::FirstStart();
     ThemesManager* themes = nullptr;
-    std::vector<std::string> calls;
-    std::vector<Dialog> dialogs;
-    std::vector<std::string> names;
+    RecordingLinks links;
+    std::vector<std::string>& calls = links.calls;
+    std::vector<Dialog>& dialogs = links.dialogs;
+    std::vector<std::string>& names = links.names;
 };
 
 TEST_F(ThemesTest, BootMakesOneNamedButtonPerItemInOrder) {
@@ -205,12 +231,10 @@ TEST_F(ThemesTest, AdvertItemAsksFirstAndFailsPolitelyWithoutAnAdvertService) {
 }
 
 TEST_F(ThemesTest, AdvertOutcomesUnlockOnlyOnAReward) {
-    std::function<void()> reward, error, none;
-    themes->links.showRewardedVideo = [&](auto r, auto e, auto n) {
-        reward = r;
-        error = e;
-        none = n;
-    };
+    links.advertService = true;
+    std::function<void()>& reward = links.reward;
+    std::function<void()>& error = links.error;
+    std::function<void()>& none = links.noReward;
     Boot();
     Bg(2).Clicked();
     dialogs.back().confirm();

@@ -11,6 +11,28 @@
 #include "themes/BgButton.h"
 #include "themes/ThemesManager.h"
 
+// The screen manager's side of the theme manager's links, as the game wires
+// it; there is no advert or rating service here.
+class ScreenLinks : public ThemesLinks {
+public:
+    UIManager* ui = nullptr;
+
+    void PlaySound(const std::string& name) override { ui->PlaySound(name); }
+    void ShowAlert(const std::string& text, const std::string& title, const std::string& yes) override {
+        ui->ShowPopUp(text, title, [this] { ui->DoNoThing(); }, yes);
+    }
+    void ShowConfirm(const std::string& text, const std::string& title, const std::string& yes, const std::string& no,
+                     std::function<void()> confirm) override {
+        ui->ShowPopUp(text, title, std::move(confirm), [this] { ui->DoNoThing(); }, yes, no);
+    }
+    void HideDialog() override { ui->Screen(GameScreen::PopUp)->SetActive(false); }
+    void ShowRewardedVideo(std::function<void()>, std::function<void()> error, std::function<void()>) override {
+        error();
+    }
+    bool ShowRatePopup(std::function<void()>) override { return false; }
+    void RegisterButton(const std::string& name, SceneObject* button) override { ui->RegisterButton(name, button); }
+};
+
 class ThemesScreenTest : public ScreensTest {
 protected:
     ThemesScreenTest() {
@@ -18,6 +40,8 @@ protected:
         engine.SetPictures(&pictures);
         Build();
         themes = BuildThemesScreen(ui, ui->Screen(GameScreen::Settings)->Parent(), {nullptr, nullptr, &session.player, nullptr});
+        links.ui = ui;
+        themes->SetLinks(links);
         themes->LoadThemes();
         Frames(3);
     }
@@ -33,6 +57,7 @@ protected:
     }
 
     SdlPictureDecoder pictures;
+    ScreenLinks links;
     ThemesManager* themes = nullptr;
 };
 
