@@ -202,11 +202,9 @@ struct Parts {
     const DailyArt& art;
     SceneObject* screen;
     DailyUI* ui;
-    const std::function<void(const std::string&, SceneObject*)>& registerButton;
+    DailyLinks& links;
 
-    void Register(const std::string& name, SceneObject* object) {
-        if (registerButton) registerButton(name, object);
-    }
+    void Register(const std::string& name, SceneObject* object) { links.RegisterButton(name, object); }
 
     void TitleRow() {
         const float y = DailyScreenLayout::CloseAt.y;
@@ -359,11 +357,9 @@ struct Parts {
 
 // --- 6. Entry point ---------------------------------------------------------------------------------
 
-DailyUI* BuildDailyScreen(SceneObject* screen, const DailyArt& art, DailyLinks links,
-                          const std::function<void(const std::string&, SceneObject*)>& registerButton) {
-    auto* ui = screen->AddComponent<DailyUI>();
-    ui->links = std::move(links);
-    Parts parts{art, screen, ui, registerButton};
+DailyUI* BuildDailyScreen(SceneObject* screen, const DailyArt& art, DailyLinks& links) {
+    auto* ui = screen->AddComponent<DailyUI>(links);
+    Parts parts{art, screen, ui, links};
     parts.TitleRow();
     parts.DrawTabs();
     parts.Calendar();
@@ -373,8 +369,8 @@ DailyUI* BuildDailyScreen(SceneObject* screen, const DailyArt& art, DailyLinks l
         grid->dailyUI = ui;
         grid->today = [ui] { return ui->Today(); };
         grid->statuses = [ui]() -> const std::vector<DayStatus>& { return ui->Statuses(); };
-        grid->playSound = ui->links.playSound;
-        grid->setDayPick = ui->links.setDayPick;
+        grid->playSound = [&links](const std::string& name) { links.PlaySound(name); };
+        grid->setDayPick = [&links](CalendarDay day) { links.SetDayPick(day); };
     }
     return ui;
 }

@@ -1,12 +1,9 @@
 #pragma once
 // Builds the daily challenge screen's contents on an overlay screen frame
 // (a full-screen root holding a light panel of DailyScreenLayout::Panel) and
-// returns its controller. Buttons a script can press are handed to
-// registerButton: "daily-draw1", "daily-draw3", "daily-prev", "daily-next",
-// "daily-play".
-
-#include <functional>
-#include <string>
+// returns its controller, both on links. Buttons a script can press are
+// named to the links: "daily-draw1", "daily-draw3", "daily-prev",
+// "daily-next", "daily-play".
 
 #include "daily/DailyArt.h"
 #include "daily/DailyLinks.h"
@@ -20,5 +17,4 @@ constexpr Vector2 Panel{1000, 1700};
 constexpr Vector2 CloseAt{420, 760};
 }  // namespace DailyScreenLayout
 
-DailyUI* BuildDailyScreen(SceneObject* screen, const DailyArt& art, DailyLinks links,
-                          const std::function<void(const std::string&, SceneObject*)>& registerButton);
+DailyUI* BuildDailyScreen(SceneObject* screen, const DailyArt& art, DailyLinks& links);

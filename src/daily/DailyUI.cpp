@@ -30,13 +30,10 @@ void Tint(Text* text, Color tint) {
 // --- Start-up and showing -----------------------------------------------------------------
 
 const std::vector<DayStatus>& DailyUI::Statuses() const {
-    const PlayerStat* player = links.player ? links.player() : nullptr;
-    if (!player) return none_;
-    const bool draw1 = !links.draw1Pick || links.draw1Pick();
-    return DailyCalendar::Statuses(player->dailyDatas, draw1);
+    return DailyCalendar::Statuses(links_.Player().dailyDatas, links_.Draw1Pick());
 }
 
-CalendarDay DailyUI::Today() const { return links.today ? links.today() : CalendarDays::LocalToday(); }
+CalendarDay DailyUI::Today() const { return links_.Today(); }
 
 void DailyUI::Start() {
     Handle<DailyUI> self(this);
@@ -52,8 +49,7 @@ void DailyUI::StartCalendars() {
 
 void DailyUI::OnEnable() {
     if (lastMonthCalender && !lastMonthCalender->Started()) StartCalendars();
-    const PlayerStat* player = links.player ? links.player() : nullptr;
-    if (TrophyText) TrophyText->SetText(std::to_string(player ? player->Trophy : 0));
+    if (TrophyText) TrophyText->SetText(std::to_string(links_.Player().Trophy));
     ShowDrawTabs();
     Handle<DailyUI> self(this);
     Async::Call([self] {
@@ -63,7 +59,7 @@ void DailyUI::OnEnable() {
 }
 
 void DailyUI::ShowDrawTabs() {
-    const bool draw1 = !links.draw1Pick || links.draw1Pick();
+    const bool draw1 = links_.Draw1Pick();
     if (draw1Tab) draw1Tab->SetIsOnWithoutNotify(draw1);
     if (draw3Tab) draw3Tab->SetIsOnWithoutNotify(!draw1);
 }
@@ -124,8 +120,8 @@ void DailyUI::OnChange(int index) {
 
 void DailyUI::OnDrawModeTab(bool draw1, bool on) {
     if (!on) return;
-    if (links.setDraw1Pick) links.setDraw1Pick(draw1);
-    if (links.playSound) links.playSound("Toggle");
+    links_.SetDraw1Pick(draw1);
+    links_.PlaySound("Toggle");
     for (DatePicker* grid : {lastMonthCalender, currentMonthCalender})
         if (grid) grid->DisplayMonthDays(true);
     const bool lastPage = horizontalScrollSnap && horizontalScrollSnap->CurrentPage() == 0;
@@ -134,7 +130,7 @@ void DailyUI::OnDrawModeTab(bool draw1, bool on) {
 }
 
 void DailyUI::OnPlayClick() {
-    if (links.play) links.play();
+    links_.Play();
 }
 
 // --- The chosen day's information ----------------------------------------------------------
@@ -153,11 +149,8 @@ void DailyUI::UpdateInfo(DatePicker* grid, bool isLastMonth) {
     updateStarSlider(isLastMonth);
     if (SelectedDateText) SelectedDateText->SetText(grid->SelectedDateText);
     updateStatus(DailyCalendar::IsDone(Statuses(), grid->m_SelectedDate));
-    if (DifficultyText) {
-        const bool drawOne = !links.draw1Pick || links.draw1Pick();
-        DifficultyText->SetText(links.difficulty ? links.difficulty(grid->m_SelectedDate, drawOne) : "");
-    }
-    if (links.setDayPick) links.setDayPick(grid->m_SelectedDate);
+    if (DifficultyText) DifficultyText->SetText(links_.Difficulty(grid->m_SelectedDate, links_.Draw1Pick()));
+    links_.SetDayPick(grid->m_SelectedDate);
 }
 
 void DailyUI::updateStatus(bool isdone) {

@@ -41,7 +41,8 @@ public:
     Toggle* draw1Tab = nullptr;
     Toggle* draw3Tab = nullptr;
     Text* StarCountText = nullptr;  // "12 / 30" beside the bar
-    DailyLinks links;
+
+    explicit DailyUI(DailyLinks& links) : links_(links) {}
 
     // The session's start-up (after the player data is loaded): both grids.
     void StartCalendars();
@@ -72,7 +73,7 @@ private:
     void UpdateInfo(DatePicker* grid, bool isLastMonth);
     void ShowDrawTabs();
 
+    DailyLinks& links_;
     TweenHandle starTween_;
     TweenHandle titleFade_;
-    std::vector<DayStatus> none_;
 };

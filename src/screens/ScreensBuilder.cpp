@@ -23,6 +23,7 @@
 #include "screens/AutoPlayPanel.h"
 #include "screens/CanvasFit.h"
 #include "screens/CinematicTool.h"
+#include "screens/DailyLink.h"
 #include "screens/EdgeAnchor.h"
 #include "screens/GameModePanel.h"
 #include "screens/OverlayScreen.h"
@@ -281,23 +282,8 @@ struct Builder {
         SceneObject* screen =
             Screen(canvas, "DailyChallenge", GameScreen::DailyChallenge, DailyScreenLayout::Panel, true);
         MakeCloseButton(ui, art, screen, "daily-close", DailyScreenLayout::CloseAt);
-        UIManager* m = ui;
-        ScreenSession* session = &setup.session;
-        DailyLinks links;
-        links.today = [session] { return session->Today(); };
-        links.player = [session]() -> PlayerStat* { return &session->Player(); };
-        links.draw1Pick = [m] { return m->IsDraw1Pick(); };
-        links.setDraw1Pick = [m](bool drawOne) { m->SetDraw1Pick(drawOne); };
-        links.setDayPick = [m](CalendarDay day) { m->SetDayPick(day); };
-        links.difficulty = [session](CalendarDay day, bool drawOne) {
-            return session->DailyDifficulty(day, drawOne);
-        };
-        links.play = [m] { m->DailyPlayClick(true); };
-        links.playSound = [m](const std::string& name) { m->PlaySound(name); };
-        DailyUI* daily = ::BuildDailyScreen(screen, DailyArtFrom(art), std::move(links),
-                                            [m](const std::string& name, SceneObject* object) {
-                                                m->RegisterButton(name, object);
-                                            });
+        auto* links = screen->AddComponent<DailyLink>(setup.session, *ui);
+        DailyUI* daily = ::BuildDailyScreen(screen, DailyArtFrom(art), *links);
         PagedScrollView* pages = daily->horizontalScrollSnap;
         pages->Object().AddComponent<PageFade>()->view = pages;
         parts.daily = daily;

@@ -30,6 +30,28 @@ CalendarDay Day(int y, int m, int d) { return year(y) / month(unsigned(m)) / day
 
 class DailyScreenTest : public ::testing::Test {
 protected:
+    // Links that answer from the fixture's fields and record into them.
+    class RecordingLinks : public DailyLinks {
+    public:
+        explicit RecordingLinks(DailyScreenTest& test) : t(test) {}
+
+        CalendarDay Today() const override { return t.today; }
+        const PlayerStat& Player() const override { return t.player; }
+        bool Draw1Pick() const override { return t.draw1; }
+        void SetDraw1Pick(bool value) override { t.draw1 = value; }
+        void SetDayPick(CalendarDay day) override { t.dayPick = day; }
+        // Day 3 of a month is Hard in draw one and Expert in draw three; other days are Easy.
+        std::string Difficulty(CalendarDay day, bool drawOne) const override {
+            return unsigned(day.day()) != 3 ? "Easy" : drawOne ? "Hard" : "Expert";
+        }
+        void Play() override { t.played.push_back(t.dayPick); }
+        void PlaySound(const std::string& name) override { t.sounds.push_back(name); }
+        void RegisterButton(const std::string& name, SceneObject* object) override { t.buttons[name] = object; }
+
+    private:
+        DailyScreenTest& t;
+    };
+
     DailyScreenTest() {
         Paths::SetDataFolder(data.Path());
         player.dailyDatas.Pad();
@@ -48,20 +70,7 @@ protected:
         screen = SceneObject::Create("Daily", canvas);
         screen->GetTransform().SetSize({1080, 1920});
         screen->SetActive(false);
-        DailyLinks links;
-        links.today = [this] { return today; };
-        links.player = [this] { return &player; };
-        links.draw1Pick = [this] { return draw1; };
-        links.setDraw1Pick = [this](bool value) { draw1 = value; };
-        links.setDayPick = [this](CalendarDay day) { dayPick = day; };
-        links.play = [this] { played.push_back(dayPick); };
-        links.playSound = [this](const std::string& name) { sounds.push_back(name); };
-        // Day 3 of a month is Hard in draw one and Expert in draw three; other days are Easy.
-        links.difficulty = [](CalendarDay day, bool drawOne) {
-            return unsigned(day.day()) != 3 ? "Easy" : drawOne ? "Hard" : "Expert";
-        };
-        ui = BuildDailyScreen(screen, DailyArt{}, links,
-                              [this](const std::string& name, SceneObject* object) { buttons[name] = object; });
+        ui = BuildDailyScreen(screen, DailyArt{}, links);
         ui->StartCalendars();
         engine.RunFrames(2);
     }
@@ -95,6 +104,7 @@ protected:
     std::vector<CalendarDay> played;
     std::vector<std::string> sounds;
     std::map<std::string, SceneObject*> buttons;
+    RecordingLinks links{*this};
     SceneObject* screen = nullptr;
     DailyUI* ui = nullptr;
 };
