@@ -46,7 +46,6 @@ public:
 
     // Set by the app before the scene starts; it outlives the ads it made.
     std::shared_ptr<AdsSdk> sdk;
-    void SetLinks(AdsLinks& links) { links_ = &links; }
     std::string Android_Banner = "house-banner";
     std::string Android_Interstitial = "house-interstitial";
     std::string Android_Video = "house-rewarded";
@@ -57,6 +56,9 @@ public:
     bool isPauseByAd = false;
     float interCountDown = 0;
     bool isReward = false;
+
+    // Given by the app before the scene starts, and kept by it while the manager lives.
+    void SetLinks(AdsLinks& links) { links_ = &links; }
 
     // --- Calls from the game
     void ShowInterstitial();

@@ -32,6 +32,7 @@ public:
     RatingStat ratingStat;
     bool doneInit = false;
 
+    // Given by the app before the scene starts, and kept by it while the manager lives.
     void SetLinks(RatingLinks& links) { links_ = &links; }
 
     // After every new deal: true when it requested a store review (the deal

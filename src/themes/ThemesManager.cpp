@@ -211,20 +211,19 @@ void ThemesManager::AskAdvert(BgButton& button, int count) {
     PlaySound("Button");
     const int id = button.ID;
     Handle<BgButton> target(&button);
+    auto reward = [this, id, target] {
+        if (!playerStat) return;
+        auto& unlocked = playerStat->AnimatedBgUnlock;
+        if (std::find(unlocked.begin(), unlocked.end(), id) == unlocked.end()) unlocked.push_back(id);
+        if (target) target->ShowUnlocked();
+        BgButtonClick(id, false);
+    };
+    auto confirm = [this, reward] {
+        links_->HideDialog();
+        links_->ShowRewardedVideo(reward, [this] { AdvertFailed(); }, [] {});
+    };
     links_->ShowConfirm("Do you want to watch " + std::to_string(count) + " Ads and unlock this background? ",
-                      "Notification", "CONFIRM", "CANCEL", [this, id, target] {
-                          links_->HideDialog();
-                          links_->ShowRewardedVideo(
-                              [this, id, target] {
-                                  if (!playerStat) return;
-                                  auto& unlocked = playerStat->AnimatedBgUnlock;
-                                  if (std::find(unlocked.begin(), unlocked.end(), id) == unlocked.end())
-                                      unlocked.push_back(id);
-                                  if (target) target->ShowUnlocked();
-                                  BgButtonClick(id, false);
-                              },
-                              [this] { AdvertFailed(); }, [] {});
-                      });
+                        "Notification", "CONFIRM", "CANCEL", confirm);
 }
 
 void ThemesManager::AdvertFailed() {

@@ -58,6 +58,7 @@ public:
     PlayerStat* playerStat = nullptr;
     GameManager* gameManager = nullptr;
     LoadAssetBundles* loader = nullptr;
+    // Given by the app before the first frame, and kept by it while the manager lives.
     void SetLinks(ThemesLinks& links) { links_ = &links; }
 
     // --- Boot
