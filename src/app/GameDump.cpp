@@ -121,14 +121,15 @@ void AddLeaderboard(Json& dump, const UIManager& ui) {
     dump["playerName"] = {{"field", names->field ? names->field->GetText() : ""}, {"hint", TextOf(names->hint)}};
 }
 
-// The loading view's bar while it shows (else null), the theme loads in flight,
-// the bundles the download cache holds (downloaded now or in an earlier run)
-// and why boot could not load a catalogue.
+// The loading view's bar while it shows, else null.
 void AddLoading(Json& dump) {
     const std::optional<float> bar = LoadingBar();
     dump["loading"] = bar ? Json(std::round(*bar * 100) / 100) : Json();
 }
 
+// The loading bar, the theme loads in flight, the bundles the download cache
+// holds (downloaded now or in an earlier run) and why boot could not load a
+// catalogue.
 void AddLoads(Json& dump) {
     AddLoading(dump);
     const LoadAssetBundles* loader = FindObjectOfType<LoadAssetBundles>();
