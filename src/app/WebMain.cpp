@@ -185,6 +185,8 @@ int main() {
         emscripten_log(EM_LOG_ERROR, "solitaire: the canvas cannot be drawn on");
         return 1;
     }
+    // A worker's answer (none run in the page today) restarts the frames.
+    game->platform.SetWakeHook([game] { Wake(*game); });
     GameScenes::Hooks hooks;
     hooks.resourcesReady = [game] { return game->resourcesReady; };
     hooks.quitApp = LeavePage;

@@ -57,6 +57,11 @@ std::string ExactAdvisor::DeskKey() const {
 
 // --- 2. The frame loop's side ----------------------------------------------------------------
 
+void ExactAdvisor::Awake() {
+    // The engine outlives this component, whose worker is joined when it goes.
+    if (Engine* engine = Engine::Current()) worker_.SetAnswerHook([engine] { engine->WakeFromAnyThread(); });
+}
+
 void ExactAdvisor::Update() {
     if (!states || !table || !ExactWorker::Available()) return;
     if (auto result = worker_.Take()) TakeAnswer(*result);
@@ -67,8 +72,6 @@ void ExactAdvisor::Update() {
         if (screens) screens->ShowSlipOffer(false);
     }
     ShowMark();
-    if (Busy())
-        if (Engine* engine = Engine::Current()) engine->WakeIn(PollSeconds);
 }
 
 void ExactAdvisor::TakeAnswer(const ExactResult& result) {

@@ -19,8 +19,8 @@
 //   finds one; from the deal's start, or when none is found, the
 //   catalogue's stored line as before.
 //
-// While solving, the quiet frame loop is woken ten times a second to take
-// the answer.
+// While the solver works the frame loop may sleep: the worker wakes it when
+// an answer is ready.
 
 #include <optional>
 #include <string>
@@ -36,8 +36,7 @@ class SessionScreens;
 
 class ExactAdvisor : public Component {
 public:
-    static constexpr double PollSeconds = 0.1;
-
+    void Awake() override;
     GameStates* states = nullptr;
     GameManager* table = nullptr;
     SessionScreens* screens = nullptr;

@@ -13,6 +13,11 @@ ExactWorker::~ExactWorker() {
     if (thread_.joinable()) thread_.join();
 }
 
+void ExactWorker::SetAnswerHook(std::function<void()> hook) {
+    std::lock_guard lock(mutex_);
+    answerHook_ = std::move(hook);
+}
+
 void ExactWorker::Submit(ExactJob job) {
     {
         std::lock_guard lock(mutex_);
@@ -57,6 +62,13 @@ void ExactWorker::Loop() {
         lock.lock();
         running_ = false;
         // A newer job or a cancel makes this answer stale.
-        if (!pending_ && !cancel_) answer_ = ExactResult{job.tag, std::move(answer)};
+        if (pending_ || cancel_) continue;
+        answer_ = ExactResult{job.tag, std::move(answer)};
+        // The hook runs unlocked, after the answer is stored, so the frame it
+        // wakes finds the answer and a Take from it never waits on the hook.
+        const std::function<void()> hook = answerHook_;
+        lock.unlock();
+        if (hook) hook();
+        lock.lock();
     }
 }

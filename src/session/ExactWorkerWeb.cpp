@@ -5,6 +5,8 @@ bool ExactWorker::Available() { return false; }
 
 ExactWorker::~ExactWorker() = default;
 
+void ExactWorker::SetAnswerHook(std::function<void()>) {}
+
 void ExactWorker::Submit(ExactJob) {}
 
 void ExactWorker::Cancel() {}

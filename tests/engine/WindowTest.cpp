@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -46,4 +49,33 @@ TEST_P(SdlPlatformRenderers, DrawsTheSceneInTheWindowAndSavesTheFrame) {
     EXPECT_EQ(pixel(54, 96)[0], 255);
     EXPECT_EQ(pixel(54, 96)[2], 0);
     EXPECT_EQ(pixel(5, 5)[2], 255);
+}
+
+// The frame loop sleeps in SDL's event wait; a worker thread's wake ends it
+// (as the exact solver's answer does), and a wake that comes before the sleep
+// is kept, so the sleep that follows ends at once.
+TEST(SdlPlatformWake, AnotherThreadEndsTheSleepAndAnEarlyWakeIsKept) {
+    SdlPlatform platform({"test", 108, 192, SdlPlatform::Renderer::Software});
+    if (!platform.Ok()) GTEST_SKIP() << "no video driver here";
+    Engine engine(platform);
+    engine.RunFrame();
+    while (platform.HasPendingEvents()) platform.PollEvents(engine);
+    using Clock = std::chrono::steady_clock;
+    auto sleep = [&platform] {
+        const Clock::time_point start = Clock::now();
+        platform.WaitForFrame(platform.RealSeconds() + 20, 0);
+        return Clock::now() - start;
+    };
+
+    std::thread worker([&platform] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        platform.WakeFromAnyThread();
+    });
+    const auto woken = sleep();
+    worker.join();
+    EXPECT_LT(woken, std::chrono::seconds(10));
+    while (platform.HasPendingEvents()) platform.PollEvents(engine);
+
+    platform.WakeFromAnyThread();
+    EXPECT_LT(sleep(), std::chrono::seconds(10));
 }

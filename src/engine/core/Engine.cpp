@@ -112,6 +112,8 @@ void Engine::WakeAt(double realSeconds) { wakeAt_ = std::min(wakeAt_, realSecond
 
 void Engine::WakeIn(double gameSeconds) { WakeAt(platform_.RealSeconds() + std::max(0.0, gameSeconds)); }
 
+void Engine::WakeFromAnyThread() { platform_.WakeFromAnyThread(); }
+
 const char* Engine::AwakeReason() const {
     if (quitRequested_) return "quitting";
     if (!pendingLoads_.empty()) return "scene load";

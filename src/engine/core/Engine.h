@@ -79,6 +79,9 @@ public:
     void WakeAt(double realSeconds);
     // WakeAt in game seconds from now.
     void WakeIn(double gameSeconds);
+    // The one call other threads may make: a frame soon, for work they
+    // finished (the platform's wake, see Platform::WakeFromAnyThread).
+    void WakeFromAnyThread();
 
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int TargetFrameRate() const { return targetFrameRate_; }

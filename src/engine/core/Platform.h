@@ -31,4 +31,8 @@ public:
     virtual void WaitForFrame(double /*due*/, int /*targetFrameRate*/) {}
     // True when input or window events wait to be read by PollEvents.
     virtual bool HasPendingEvents() { return false; }
+    // Ends a WaitForFrame sleep soon, from any thread (a worker whose answer
+    // is ready). A wake that comes while no sleep runs is kept, so the next
+    // sleep ends at once: an answer stored before the wake is never missed.
+    virtual void WakeFromAnyThread() {}
 };

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -92,6 +96,8 @@ SdlPlatform::SdlPlatform(const Options& options) {
     device_ = std::make_unique<SdlRenderDevice>(renderer_);
     layers_ = std::make_unique<SdlLayerCache>(renderer_);
     SDL_StartTextInput();
+    const Uint32 registered = SDL_RegisterEvents(1);
+    wakeEvent_ = registered == static_cast<Uint32>(-1) ? 0 : registered;
     start_ = SDL_GetPerformanceCounter();
 }
 
@@ -127,6 +133,20 @@ void SdlPlatform::WaitForFrame(double due, int targetFrameRate) {
 }
 
 // --- 3. Events ---------------------------------------------------------------------
+
+void SdlPlatform::WakeFromAnyThread() {
+    if (wakeEvent_ != 0) {
+        SDL_Event event{};
+        event.type = wakeEvent_;
+        SDL_PushEvent(&event);
+    }
+#if defined(__EMSCRIPTEN__)
+    // The page runs no other threads: posting to its own event loop is enough.
+    emscripten_async_call([](void* platform) {
+        if (auto& hook = static_cast<SdlPlatform*>(platform)->wakeHook_) hook();
+    }, this, 0);
+#endif
+}
 
 bool SdlPlatform::HasPendingEvents() {
     SDL_PumpEvents();

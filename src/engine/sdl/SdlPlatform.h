@@ -21,6 +21,8 @@
 //
 // With SDL_VIDEODRIVER=offscreen it runs the same renderer without a display.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +61,12 @@ public:
     bool Present(Engine& engine) override;
     void WaitForFrame(double due, int targetFrameRate) override;
     bool HasPendingEvents() override;
+    // Pushes an event of our own, which ends SDL's event wait (SDL_PushEvent
+    // may be called from any thread). In the browser, where the loop sleeps
+    // between animation frames rather than in SDL, the wake is also posted to
+    // the main thread, which calls the hook.
+    void WakeFromAnyThread() override;
+    void SetWakeHook(std::function<void()> hook) { wakeHook_ = std::move(hook); }
 
     // The next presented frame is also written to path as a PNG.
     void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
@@ -78,4 +86,6 @@ private:
     FrameTimer timer_{0};
     ShownFrame shown_;
     std::string screenshotPath_;
+    std::uint32_t wakeEvent_ = 0;  // our event type, 0 when SDL has none left
+    std::function<void()> wakeHook_;
 };
