@@ -2,7 +2,9 @@
 // same scenes without a window, driven by a script (see ScriptRunner.h).
 // With --tool, the deal solver's scene instead of the game.
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -86,20 +88,30 @@ int RunWindow(const GameOptions& options) {
         return 1;
     }
     // The sound device outlives the engine, whose last sources stop on it as the scenes close.
-    std::optional<SdlMixerAudio> audio;
+    std::unique_ptr<SdlMixerAudio> audio;
     Engine engine(platform);
     SdlUrlOpener browser;
     GameScenes::Hooks hooks;
     hooks.urlOpener = &browser;
     hooks.notifications = DesktopNotifications(options);
     LoadFirstScene(options, hooks);
-    // The first picture goes up before the sound device opens: opening it can
-    // block for a tenth of a second (longer when it fails). Clips made until
-    // then play on the mixer, which decodes each one when it first plays.
-    engine.RunFrame();
-    audio.emplace();
-    engine.SetAudio(&*audio);
-    engine.Run();
+    // Opening the sound device can take a tenth of a second (longer when it
+    // fails): it opens on a thread of its own while boot goes on, and is
+    // installed at the first frame after. Clips made until then play on the
+    // mixer, which decodes each one when it first plays.
+    std::future<std::unique_ptr<SdlMixerAudio>> opening = std::async(std::launch::async, [&engine] {
+        auto device = std::make_unique<SdlMixerAudio>();
+        engine.WakeFromAnyThread();
+        return device;
+    });
+    while (!engine.QuitRequested()) {
+        engine.Step();
+        if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            audio = opening.get();
+            engine.SetAudio(audio.get());
+        }
+    }
+    engine.SendApplicationQuit();
     return 0;
 }
 }  // namespace

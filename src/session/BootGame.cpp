@@ -61,7 +61,12 @@ Routine BootGame::Boot() {
     tracking.SendScreenFlow("scr_loading_close");
     tracking.OnChangeGameScreen(GameScreen::GamePlay);
     tracking.SendScreenFlow("scr_ap_newgame");
-    if (bootGameCanvas) Destroy(bootGameCanvas);
+    if (bootGameCanvas) {
+        // Hidden now, so the frame that is drawn next already shows the table
+        // (the destruction itself waits for the end of the frame).
+        bootGameCanvas->SetActive(false);
+        Destroy(bootGameCanvas);
+    }
 
     if (firstBoot) {
         int spent = static_cast<int>(Time::RealTimeSinceStart() - started);

@@ -54,16 +54,16 @@ void GameStates::Start() {
     DoneCreated = true;
 }
 
+// Two small files, read at once: a frame spent waiting here would only put
+// off the boot loads, which start once the player's choices are known.
 Routine GameStates::LoadData() {
-    co_await NextFrame();
     files_ = std::make_unique<PlayerDataFiles>(Paths::DataFolder(), SettingsStore::Shared());
     playerdataFilePath = files_->playerdataFilePath;
     currentGameStateFilePath = files_->currentGameStateFilePath;
     files_->LoadPlayer(playerStat);
-    co_await NextFrame();
     isLoadPlayerStat = true;
     files_->LoadGameState(currentGameState);
-    co_await NextFrame();
+    co_return;
 }
 
 Routine GameStates::StartUp() {
