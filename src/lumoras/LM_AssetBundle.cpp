@@ -1,7 +1,6 @@
 #include "lumoras/LM_AssetBundle.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Log.h"
 #include "lumoras/LM_BundleMode.h"
@@ -18,17 +17,8 @@ LM_AssetBundle::LM_AssetBundle(std::string name, const LM_Hash128& hash, std::st
 void LM_AssetBundle::Start() {
     LM_ResultLoader::Start();
     const std::string packaged = LM_ResourcesLoader::FindResource("ab/" + bundleCacheFileName);
-    if (!packaged.empty()) {
-        std::ifstream in(packaged, std::ios::binary);
-        Open(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), false);
-        return;
-    }
-    if (LM_BundleMode::HasCache(hash_)) {
-        read_ = LM_ReadAllBytesAsync::Run(LM_BundleMode::GetBundleCachePath(bundleCacheFileName),
-                                          [this](const Bytes& bytes) { readBytes_ = bytes; });
-        read_->SetOnProgress([this](float f) { progress = f; });
-        return;
-    }
+    if (!packaged.empty()) return Open(packaged, false);
+    if (LM_BundleMode::HasCache(hash_)) return Open(LM_BundleMode::GetBundleCachePath(bundleCacheFileName), true);
     Download();
 }
 
@@ -44,12 +34,6 @@ void LM_AssetBundle::Download() {
 }
 
 void LM_AssetBundle::Update() {
-    if (read_) {
-        if (!read_->isDone()) return;
-        if (read_->isError()) return Finish(read_->error);
-        read_.reset();
-        return Open(std::move(readBytes_), true);
-    }
     if (download_) {
         if (!download_->isDone()) return;
         if (download_->isError()) return Finish(download_->error);
@@ -62,20 +46,23 @@ void LM_AssetBundle::Update() {
     }
     if (write_ && write_->isDone()) {
         if (write_->isError()) return Finish(write_->error);
-        Bytes bytes = std::move(write_->dataT);
         write_.reset();
-        Open(std::move(bytes), true);
+        Open(LM_BundleMode::GetBundleCachePath(bundleCacheFileName), true);
     }
 }
 
-void LM_AssetBundle::Open(Bytes bytes, bool fromCache) {
-    if (bytes.empty()) {
+void LM_AssetBundle::Open(const std::string& path, bool fromCache) {
+    std::error_code ignored;
+    if (std::filesystem::file_size(path, ignored) == 0) {
         Log::Warning("LoadFromBytes error - bytes is null or empty!");
         return Finish("LoadFromBytes error - bytes is null or empty!");
     }
-    if (LM_BundleMode::Encrypted()) Lumoras::Crypt(bytes, bundleName);
-    auto bundle = AssetBundle::FromBytes(bytes);
-    if (!bundle || AssetBundle::ContentHash(bytes) != hash_) {
+    AssetBundle::Unscramble unscramble;
+    if (LM_BundleMode::Encrypted()) unscramble = [this](Bytes& head) { Lumoras::Crypt(head, bundleName); };
+    LM_Hash128 content;
+    std::string unreadable;
+    auto bundle = AssetBundle::FromFile(path, unscramble, &content, &unreadable);
+    if (!bundle || content != hash_) {
         if (fromCache) {
             std::error_code ignored;
             std::filesystem::remove(LM_BundleMode::GetBundleCachePath(bundleCacheFileName), ignored);

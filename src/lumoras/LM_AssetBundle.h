@@ -1,8 +1,10 @@
 #pragma once
 // One bundle of a manifest, fetched once and shared by every request for
 // it. The bundle is taken from the packaged resources ("ab/" + hash), else
-// from the download cache (read in chunks), else downloaded (no time limit)
-// and written to the cache; then it is unscrambled and opened.
+// from the download cache, else downloaded (no time limit) and written to
+// the cache; then it is opened from that file, read in chunks to check its
+// hash and index it. Its assets stay in the file until they are asked for,
+// so a bundle holds no copy of its bytes.
 //
 // A copy whose content does not match the manifest's hash (or that does not
 // open) fails the bundle; a damaged cache file is also deleted, so that the
@@ -14,7 +16,6 @@
 #include "lumoras/AssetBundle.h"
 #include "lumoras/LM_CacheWrite.h"
 #include "lumoras/LM_Hash128.h"
-#include "lumoras/LM_ReadAllBytesAsync.h"
 #include "lumoras/LM_ResultLoader.h"
 #include "lumoras/LM_WWW.h"
 
@@ -38,13 +39,11 @@ protected:
 
 private:
     void Download();
-    void Open(Bytes bytes, bool fromCache);
+    void Open(const std::string& path, bool fromCache);
     void Finish(const std::string& failure);
 
     LM_Hash128 hash_;
     std::string basePath_;
-    std::shared_ptr<LM_ReadAllBytesAsync> read_;
-    Bytes readBytes_;
     std::shared_ptr<LM_WWW<Bytes>> download_;
     std::shared_ptr<LM_CacheWrite> write_;
 };

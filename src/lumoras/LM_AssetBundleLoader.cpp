@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "lumoras/LM_AssetBundleId.h"
+#include "lumoras/LM_AssetSource.h"
 #include "lumoras/LM_PictureAssets.h"
 
 namespace {
@@ -18,6 +19,19 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // "cf/cardface1" -> "cardface1": an atlas is named after its bundle's last part.
 std::string LastSegment(const std::string& name) { return name.substr(name.rfind('/') + 1); }
 }  // namespace
+
+// The asset a source request reads: the one named, else the bundle's only
+// asset, else the one whose name ends the bundle's name.
+std::optional<std::size_t> LM_AssetBundleLoader::SourceIndex(const AssetBundle& bundle) const {
+    const auto& assets = bundle.assets;
+    for (std::size_t i = 0; i < assets.size(); ++i)
+        if (!assetName.empty() && assets[i].name == assetName) return i;
+    if (!assetName.empty()) return std::nullopt;
+    if (assets.size() == 1) return 0;
+    for (std::size_t i = 0; i < assets.size(); ++i)
+        if (EndsWith(Lower(bundleName), Lower(assets[i].name))) return i;
+    return std::nullopt;
+}
 
 LM_Loader& LM_AssetBundleLoader::Init(std::shared_ptr<LM_Asset> request, const std::string& basePath) {
     if (request) {
@@ -138,14 +152,18 @@ void LM_AssetBundleLoader::PickAsset() {
         const auto atlas = LM_PictureAssets::Atlas(*bundle, LastSegment(bundleName), asset->pictureSize);
         return atlas ? Complete(*atlas) : missing(bundleName);
     }
+    if (Wants<LM_AssetSourcePtr>()) {
+        const auto index = SourceIndex(*bundle);
+        return index ? Complete(LM_AssetSourcePtr(std::make_shared<LM_AssetSource>(bundle, *index)))
+                     : missing(assetName.empty() ? bundleName : assetName);
+    }
     if (!assetName.empty() && subAssetName.empty()) {
         LM_Object found = bundle->LoadAsset(assetName, asset->typeT);
         return found.has_value() ? Complete(found) : missing(assetName);
     }
     if (!subAssetName.empty()) {
         for (const auto& item : bundle->assets)
-            if (item.name == subAssetName && std::type_index(item.data.type()) == asset->typeT)
-                return Complete(item.data);
+            if (item.name == subAssetName && item.Type() == asset->typeT) return Complete(bundle->Data(item));
         return missing(subAssetName);
     }
     if (Wants<AssetBundlePtr>()) return Complete(bundle);
@@ -153,14 +171,14 @@ void LM_AssetBundleLoader::PickAsset() {
     if (textArray || bytesArray) {
         std::vector<LM_Object> all;
         for (const auto* item : bundle->LoadAllAssets(textArray ? typeid(std::string) : typeid(Bytes)))
-            all.push_back(item->data);
+            all.push_back(bundle->Data(*item));
         return Complete(all);
     }
     const auto all = bundle->LoadAllAssets(asset->typeT);
-    if (all.size() == 1) return Complete(all.front()->data);
+    if (all.size() == 1) return Complete(bundle->Data(*all.front()));
     const std::string lowerBundle = Lower(bundleName);
     for (const auto* item : all)
-        if (EndsWith(lowerBundle, Lower(item->name))) return Complete(item->data);
+        if (EndsWith(lowerBundle, Lower(item->name))) return Complete(bundle->Data(*item));
     Fail(true, "Error loading assetBundle " + asset->assetId + " : .mainAsset is null and there are " +
                    std::to_string(all.size()) + " assets found with type " + asset->typeName() +
                    ", not sure which one is the correct one !");

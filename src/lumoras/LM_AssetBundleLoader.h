@@ -4,12 +4,17 @@
 // requested asset from the bundle:
 //   - "bundle|asset":      the asset of that name and of the requested type;
 //   - "bundle|asset|sub":  the asset named like the sub-asset;
+//   - a source (LM_AssetSourcePtr): the asset named, else the only one, else
+//                          the one whose name ends the bundle name, left in
+//                          the bundle's file to be read part by part;
 //   - "bundle":            the bundle itself for AssetBundlePtr; every asset
 //                          of the element type for an array; else the only
 //                          asset of the type, or the one whose name ends the
 //                          bundle name.
 // Progress: the bundle counts for half of an assumed 100 KiB, its
 // dependencies for the other half.
+
+#include <optional>
 
 #include "lumoras/LM_AssetBundleManifest.h"
 #include "lumoras/LM_Loader.h"
@@ -36,6 +41,7 @@ private:
     void WaitBundle();
     void WaitDependencies();
     void PickAsset();
+    std::optional<std::size_t> SourceIndex(const AssetBundle& bundle) const;
     std::string FailureText(const std::string& what, const std::string& error) const;
 
     Step step_ = Step::Begin;

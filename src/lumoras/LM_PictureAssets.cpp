@@ -16,11 +16,12 @@ PictureDecoder* Decoder() {
     return decoder;
 }
 
-TexturePtr Decode(PictureDecoder& decoder, const AssetBundle::Asset& asset, const std::string& bundleName,
+TexturePtr Decode(PictureDecoder& decoder, const AssetBundle& bundle, const AssetBundle::Asset& asset,
                   PictureSize size) {
-    const auto* bytes = std::any_cast<Bytes>(&asset.data);
+    LM_Object data = bundle.Data(asset);
+    auto* bytes = std::any_cast<Bytes>(&data);
     if (!bytes) return nullptr;
-    return decoder.FromBytes(std::make_shared<const Bytes>(*bytes), bundleName + "|" + asset.name, size);
+    return decoder.FromBytes(std::make_shared<const Bytes>(std::move(*bytes)), bundle.name + "|" + asset.name, size);
 }
 }  // namespace
 
@@ -29,7 +30,7 @@ TexturePtr LM_PictureAssets::Picture(const AssetBundle& bundle, const std::strin
     if (!decoder) return nullptr;
     const auto all = bundle.LoadAllAssets(typeid(Bytes));
     for (const auto* asset : all)
-        if (asset->name == name || (name.empty() && all.size() == 1)) return Decode(*decoder, *asset, bundle.name, size);
+        if (asset->name == name || (name.empty() && all.size() == 1)) return Decode(*decoder, bundle, *asset, size);
     return nullptr;
 }
 
@@ -39,7 +40,7 @@ std::optional<SpriteAtlasPtr> LM_PictureAssets::Atlas(const AssetBundle& bundle,
     if (!decoder) return std::nullopt;
     const auto all = bundle.LoadAllAssets(typeid(Bytes));
     std::vector<TexturePtr> pictures(all.size());
-    auto decode = [&](std::size_t i) { pictures[i] = Decode(*decoder, *all[i], bundle.name, size); };
+    auto decode = [&](std::size_t i) { pictures[i] = Decode(*decoder, bundle, *all[i], size); };
     if (all.empty()) return std::nullopt;
     decode(0);  // on this thread first, so the decoder's library starts up once
     // The web build has no threads (a worker would never run): one core decodes here.

@@ -1,5 +1,6 @@
 #include "lumoras/MD5.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -55,20 +56,38 @@ void MD5::Block(const std::uint8_t* block) {
     state_[3] += d;
 }
 
-// The message, a 1 bit, zeros up to 56 bytes mod 64, and the bit length (little-endian 64 bits).
 MD5::Digest MD5::Of(const std::uint8_t* data, std::size_t size) {
     MD5 md5;
-    std::size_t whole = size - size % 64;
-    for (std::size_t at = 0; at < whole; at += 64) md5.Block(data + at);
+    md5.Add(data, size);
+    return md5.Finish();
+}
+
+void MD5::Add(const std::uint8_t* data, std::size_t size) {
+    std::size_t held = size_ % 64;
+    size_ += size;
+    if (held) {
+        const std::size_t take = std::min(size, 64 - held);
+        std::memcpy(pending_.data() + held, data, take);
+        data += take;
+        size -= take;
+        if (held + take < 64) return;
+        Block(pending_.data());
+    }
+    for (; size >= 64; data += 64, size -= 64) Block(data);
+    std::memcpy(pending_.data(), data, size);
+}
+
+// The message, a 1 bit, zeros up to 56 bytes mod 64, and the bit length (little-endian 64 bits).
+MD5::Digest MD5::Finish() {
     std::uint8_t tail[128] = {};
-    const std::size_t rest = size - whole;
-    if (rest) std::memcpy(tail, data + whole, rest);
+    const std::size_t rest = size_ % 64;
+    std::memcpy(tail, pending_.data(), rest);
     tail[rest] = 0x80;
     const std::size_t tailSize = rest < 56 ? 64 : 128;
-    const std::uint64_t bits = std::uint64_t(size) * 8;
+    const std::uint64_t bits = size_ * 8;
     for (int i = 0; i < 8; ++i) tail[tailSize - 8 + i] = std::uint8_t(bits >> (8 * i));
-    for (std::size_t at = 0; at < tailSize; at += 64) md5.Block(tail + at);
+    for (std::size_t at = 0; at < tailSize; at += 64) Block(tail + at);
     Digest digest;
-    for (int i = 0; i < 16; ++i) digest[i] = std::uint8_t(md5.state_[i / 4] >> (8 * (i % 4)));
+    for (int i = 0; i < 16; ++i) digest[i] = std::uint8_t(state_[i / 4] >> (8 * (i % 4)));
     return digest;
 }

@@ -14,7 +14,13 @@ public:
 
     static Digest Of(const std::uint8_t* data, std::size_t size);
 
+    // The same digest over data given in parts (a file read in chunks).
+    void Add(const std::uint8_t* data, std::size_t size);
+    Digest Finish();
+
 private:
     void Block(const std::uint8_t* block);
     std::array<std::uint32_t, 4> state_{0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u};
+    std::array<std::uint8_t, 64> pending_{};  // the start of a block not yet full
+    std::uint64_t size_ = 0;
 };

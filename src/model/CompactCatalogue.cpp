@@ -31,18 +31,41 @@ bool CompactCatalogue::Parse(std::string bytes, CompactCatalogue& catalogue, std
 bool CompactCatalogue::ReadFile(const std::string& path, CompactCatalogue& catalogue, std::string* error) {
     std::string bytes;
     if (!CatalogueFile::ReadBytes(path, bytes, error)) return false;
+    auto read = [path](std::size_t offset, std::size_t length, std::string& out) {
+        std::ifstream file(path, std::ios::binary);
+        out.resize(length);
+        return static_cast<bool>(file.seekg(static_cast<std::streamoff>(offset)) &&
+                                 file.read(out.data(), static_cast<std::streamsize>(length)));
+    };
+    return Index(path, std::move(bytes), read, catalogue, error);
+}
+
+bool CompactCatalogue::ReadSource(const std::string& named, std::size_t size, Source read,
+                                  CompactCatalogue& catalogue, std::string* error) {
+    std::string bytes;
+    if (!read(0, size, bytes) || bytes.size() != size) {
+        if (error) *error = named + ": cannot be read";
+        return false;
+    }
+    return Index(named, std::move(bytes), std::move(read), catalogue, error);
+}
+
+// Indexes the bytes; compact ones are let go, to be read again entry by entry.
+bool CompactCatalogue::Index(const std::string& named, std::string bytes, Source read, CompactCatalogue& catalogue,
+                             std::string* error) {
     const bool compact = std::string_view(bytes).substr(0, CatalogueFile::Magic.size()) == CatalogueFile::Magic;
-    CompactCatalogue read;
+    CompactCatalogue indexed;
     std::string fault;
-    if (!Parse(std::move(bytes), read, &fault)) {
-        if (error) *error = path + ": " + fault;
+    if (!Parse(std::move(bytes), indexed, &fault)) {
+        if (error) *error = named + ": " + fault;
         return false;
     }
     if (compact) {
-        read.path_ = path;
-        std::string().swap(read.bytes_);
+        indexed.named_ = named;
+        indexed.source_ = std::move(read);
+        std::string().swap(indexed.bytes_);
     }
-    catalogue = std::move(read);
+    catalogue = std::move(indexed);
     return true;
 }
 
@@ -58,15 +81,11 @@ std::optional<GamePlayLvData> CompactCatalogue::Entry(size_t i, std::string* err
     }
     const size_t length = offsets_[i + 1] - offsets_[i];
     std::string read;
-    if (!path_.empty()) {
-        std::ifstream file(path_, std::ios::binary);
-        read.resize(length);
-        if (!file.seekg(offsets_[i]) || !file.read(read.data(), static_cast<std::streamsize>(length))) read.clear();
-    }
-    CatalogueBytes::Reader r{path_.empty() ? std::string_view(bytes_).substr(offsets_[i], length) : read};
+    if (source_ && (!source_(offsets_[i], length, read) || read.size() != length)) read.clear();
+    CatalogueBytes::Reader r{source_ ? std::string_view(read) : std::string_view(bytes_).substr(offsets_[i], length)};
     GamePlayLvData entry;
     if (!CatalogueBytes::ReadEntry(r, entry) || r.at != length) {
-        if (error) *error = "the catalogue " + path_ + " no longer holds entry " + std::to_string(i);
+        if (error) *error = "the catalogue " + named_ + " no longer holds entry " + std::to_string(i);
         return std::nullopt;
     }
     return entry;

@@ -2,14 +2,16 @@
 // A deal catalogue kept in its compact file form (CatalogueFile.h): in memory
 // the win rate of each entry, where each entry starts and the daily index,
 // about 35 KB for the shipped catalogues instead of 28 MB of records. An
-// entry is decoded when a deal is picked, read from the catalogue's file
-// (or from the bytes held, for a catalogue that has no compact file).
+// entry is decoded when a deal is picked, read from where the compact bytes
+// lie (the catalogue's file, or its asset in a bundle's file), or from the
+// bytes held, for a catalogue that has no compact form anywhere.
 //
 //     CompactCatalogue drawOne;
 //     if (!CompactCatalogue::ReadFile(path, drawOne, &error)) ...
 //     std::optional<GamePlayLvData> deal = drawOne.Entry(drawOne.DailyIndex()[slot]);
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,11 @@ public:
     // Reads the whole file once to check and index it; a compact file is then
     // read again entry by entry, a JSON one is held packed.
     static bool ReadFile(const std::string& path, CompactCatalogue& catalogue, std::string* error = nullptr);
+    // Reads length bytes from offset; false when they cannot be read.
+    using Source = std::function<bool(std::size_t offset, std::size_t length, std::string& out)>;
+    // The same from size bytes that read can reach; named names them in errors.
+    static bool ReadSource(const std::string& named, std::size_t size, Source read, CompactCatalogue& catalogue,
+                           std::string* error = nullptr);
     // Packs records; false when a value does not fit the compact form.
     static bool Pack(const GamePlayLvDatas& records, CompactCatalogue& catalogue, std::string* error = nullptr);
 
@@ -37,7 +44,11 @@ public:
     const std::vector<int>& DailyIndex() const { return dailyIndex_; }
 
 private:
-    std::string path_;                    // the compact file, when the bytes are not held
+    static bool Index(const std::string& named, std::string bytes, Source read, CompactCatalogue& catalogue,
+                      std::string* error);
+
+    std::string named_;                   // where the compact bytes lie, for errors
+    Source source_;                       // reads them there, when they are not held
     std::string bytes_;                   // the compact bytes, when there is no file
     std::vector<std::uint32_t> offsets_;  // where each entry starts, then where the last one ends
     std::vector<std::int8_t> winRates_;

@@ -7,6 +7,7 @@
 #include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "lumoras/LM_AssetSource.h"
 #include "lumoras/LM_PictureAssets.h"
 #include "lumoras/Lumoras.h"
 #include "model/CompactCatalogue.h"
@@ -44,7 +45,9 @@ Routine LoadAssetBundles::GetAssetRoutine() {
 }
 
 Routine LoadAssetBundles::DownloadGamedata(std::string path, int index) {
-    auto request = Lumoras::Load_AssetBundle<Bytes>(path);
+    // The catalogue stays in its bundle's file: only its index is kept, and
+    // an entry is read from there when it is dealt.
+    auto request = Lumoras::Load_AssetBundle<LM_AssetSourcePtr>(path);
     if (request) co_await request->Wait();
     if (!gameManager) {
         failure = "The deal catalogue " + path + " has no table to go to: none was wired to the loader";
@@ -56,8 +59,11 @@ Routine LoadAssetBundles::DownloadGamedata(std::string path, int index) {
     // Without a catalogue no deal can be dealt: the failure is reported instead of waiting forever.
     std::string error = !request ? "no asset library" : request->isError() ? request->error : "";
     if (error.empty()) {
-        const Bytes& bytes = request->dataT;
-        CompactCatalogue::Parse(std::string(bytes.begin(), bytes.end()), catalogue, &error);
+        LM_AssetSourcePtr source = request->dataT;
+        auto read = [source](std::size_t offset, std::size_t length, std::string& out) {
+            return source->Read(offset, length, out);
+        };
+        CompactCatalogue::ReadSource(path, source->Size(), read, catalogue, &error);
     }
     if (!error.empty()) {
         Log::Error("The deal catalogue " + path + " cannot be read: " + error);

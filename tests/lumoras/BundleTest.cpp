@@ -17,6 +17,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Paths.h"
 #include "lumoras/LM_AssetBundleLoader.h"
+#include "lumoras/LM_AssetSource.h"
 #include "lumoras/LM_AssetT.h"
 #include "lumoras/LM_BundleMode.h"
 #include "lumoras/LM_Platform.h"
@@ -320,4 +321,69 @@ TEST_F(Bundles, CachedBundleRequestsGoFirst) {
     EXPECT_EQ(cached.priority(), 1000);
     EXPECT_FALSE(web.IsCached());
     EXPECT_FALSE((LM_AssetT<std::string>("bg/bg2", LM_AssetLocation::AssetBundle).IsCached()));
+}
+
+// A bundle opened from its file keeps only where each asset lies: the assets
+// are read from the file when asked for, the scrambled head (here longer than
+// the first asset's start) read back plain, and the hash is the plain bytes'.
+TEST(BundleFile, AssetsStayInTheFileAndAreReadWhenAskedFor) {
+    TempFolder folder;
+    const std::string key(300, 'k');
+    AssetBundle made;
+    made.AddText("short", "first words");
+    made.AddBytes("picture", Bytes(5000, 7));
+    made.AddText("catalogue", std::string(3000, 'c') + "end");
+    const Bytes plain = made.ToBytes();
+    Bytes scrambled = plain;
+    Lumoras::Crypt(scrambled, key);
+    WriteFile(folder.Path() + "/bundle", scrambled);
+
+    LM_Hash128 hash;
+    std::string error;
+    auto unscramble = [&key](Bytes& head) { Lumoras::Crypt(head, key); };
+    const auto bundle = AssetBundle::FromFile(folder.Path() + "/bundle", unscramble, &hash, &error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_EQ(hash, AssetBundle::ContentHash(plain));
+    ASSERT_EQ(bundle->assets.size(), 3u);
+    for (const auto& asset : bundle->assets) EXPECT_FALSE(asset.data.has_value()) << asset.name;
+    EXPECT_EQ(std::any_cast<std::string>(bundle->LoadAsset("short", typeid(std::string))), "first words");
+    EXPECT_EQ(std::any_cast<Bytes>(bundle->LoadAsset("picture", typeid(Bytes))), Bytes(5000, 7));
+    std::string part;
+    ASSERT_TRUE(bundle->ReadPart(bundle->assets[2], 2998, 100, part));
+    EXPECT_EQ(part, "ccend");
+}
+
+TEST(BundleFile, DamagedOrCutFilesAreRecognised) {
+    TempFolder folder;
+    const Bytes plain = Texts({{"draw1", std::string(4000, 'd')}}).ToBytes();
+    Bytes changed = plain;
+    changed[3000] ^= 1;
+    const Bytes cut(plain.begin(), plain.end() - 10);
+    LM_Hash128 hash;
+    std::string error;
+    WriteFile(folder.Path() + "/changed", changed);
+    ASSERT_TRUE(AssetBundle::FromFile(folder.Path() + "/changed", nullptr, &hash, &error));
+    EXPECT_NE(hash, AssetBundle::ContentHash(plain));
+    WriteFile(folder.Path() + "/cut", cut);
+    EXPECT_FALSE(AssetBundle::FromFile(folder.Path() + "/cut", nullptr, &hash, &error));
+    EXPECT_NE(error.find("malformed"), std::string::npos) << error;
+    EXPECT_FALSE(AssetBundle::FromFile(folder.Path() + "/none", nullptr, &hash, &error));
+}
+
+// A large asset asked for as a source is read part by part from the packaged
+// file, long after the bundle was opened.
+TEST_F(Bundles, ASourceReadsItsAssetFromThePackagedFile) {
+    const AssetBundle bundle = Texts({{"draw1", "0123456789"}});
+    const LM_Hash128 hash = Publish("gamedata/draw1", bundle);
+    WriteFile(resources.Path() + "/ab/Android", ManifestFile());
+    WriteFile(resources.Path() + "/ab/" + hash.ToString(),
+              LM_BundleMode::PackagedFile(bundle.ToBytes(), "gamedata/draw1"));
+    auto request = Load<LM_AssetSourcePtr>("gamedata/draw1", "");
+    ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
+    ASSERT_FALSE(request->isError()) << request->error;
+    ASSERT_TRUE(request->dataT);
+    EXPECT_EQ(request->dataT->Size(), 10u);
+    std::string part;
+    ASSERT_TRUE(request->dataT->Read(4, 3, part));
+    EXPECT_EQ(part, "456");
 }

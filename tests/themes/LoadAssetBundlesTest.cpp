@@ -11,17 +11,25 @@
 #include "base/JsonRecord.h"
 #include "engine/core/LogCapture.h"
 #include "lumoras/LocalServer.h"
+#include "model/CatalogueFile.h"
 #include "model/GamePlayLvDatas.h"
 #include "table/TableFixture.h"
 #include "themes/LoadAssetBundles.h"
 #include "themes/ThemeBundles.h"
 
 namespace {
-std::string SmallCatalogue(int deals) {
+GamePlayLvDatas SmallRecords(int deals) {
     GamePlayLvDatas records;
     for (int i = 0; i < deals; ++i) records.data.push_back(GamePlayLvData("deal" + std::to_string(i), {i}, 90, {}));
     records.DailyIndex = {0};
-    return ToJsonLine(records);
+    return records;
+}
+std::string SmallCatalogue(int deals) { return ToJsonLine(SmallRecords(deals)); }
+// The shipped form, which the game reads entry by entry from the bundle's file.
+std::string CompactCatalogueOf(int deals) {
+    std::string bytes;
+    CatalogueFile::Serialize(SmallRecords(deals), bytes);
+    return bytes;
 }
 
 // Bundles of equal content share their hash, so each background's bytes differ.
@@ -75,7 +83,7 @@ protected:
 };
 
 TEST_F(LoadAssetBundlesTest, BootWaitsForBothCataloguesAndTheSavedThemesThenFillsTheTable) {
-    Catalogues(SmallCatalogue(3), SmallCatalogue(5));
+    Catalogues(CompactCatalogueOf(3), SmallCatalogue(5));
     bundles.WriteManifests();
     Boot();
     Frames(2);
@@ -88,6 +96,10 @@ TEST_F(LoadAssetBundlesTest, BootWaitsForBothCataloguesAndTheSavedThemesThenFill
     ASSERT_EQ(table->Catalogues().size(), 2u);
     EXPECT_EQ(table->Catalogues()[0].size(), 3u);
     EXPECT_EQ(table->Catalogues()[1].size(), 5u);
+    // An entry read from the bundle's file after the load has ended.
+    std::optional<GamePlayLvData> dealt = table->Catalogues()[0].Entry(2);
+    ASSERT_TRUE(dealt);
+    EXPECT_EQ(dealt->ID, "deal2");
     EXPECT_EQ(shownBg, std::vector<int>{2});
     EXPECT_EQ(shownCf, std::vector<int>{0});
     EXPECT_EQ(faceCount, 52);
