@@ -63,6 +63,7 @@ MD5::Digest MD5::Of(const std::uint8_t* data, std::size_t size) {
 }
 
 void MD5::Add(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return;
     std::size_t held = size_ % 64;
     size_ += size;
     if (held) {
@@ -74,7 +75,7 @@ void MD5::Add(const std::uint8_t* data, std::size_t size) {
         Block(pending_.data());
     }
     for (; size >= 64; data += 64, size -= 64) Block(data);
-    std::memcpy(pending_.data(), data, size);
+    if (size) std::memcpy(pending_.data(), data, size);  // data may be null when size is 0
 }
 
 // The message, a 1 bit, zeros up to 56 bytes mod 64, and the bit length (little-endian 64 bits).
