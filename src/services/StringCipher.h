@@ -16,7 +16,8 @@ class StringCipher {
 public:
     static std::string Encipher(const std::string& plain, const std::string& passphrase);
     // Nothing when the text is not base64 of a salted cipher text or the
-    // passphrase does not open it; *error then says why.
+    // passphrase does not open it (the padding does not check or what comes
+    // out is not UTF-8 text); *error then says why.
     static std::optional<std::string> Decipher(const std::string& text, const std::string& passphrase,
                                                std::string* error = nullptr);
     // The build's passphrase.

@@ -24,6 +24,30 @@ TEST(StringCipher, WhatItEnciphersItDeciphersWithTheSamePassphraseOnly) {
     EXPECT_EQ(error, "the passphrase does not open it");
 }
 
+// A wrong passphrase passes the padding check about once in 256 tries, so
+// what comes out must also be text: bytes that are not UTF-8 are refused.
+TEST(StringCipher, OpensOnlyWhatDeciphersToText) {
+    const struct {
+        std::string plain;
+        bool opens;
+    } cases[] = {
+        {"plain ASCII", true},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x82\xa1", true},  // two, three and four bytes
+        {"\xff\xfe\x81", false},                              // no lead byte
+        {"cut \xe2\x82", false},                                // a sequence cut short
+        {"\xc0\xaf", false},                                    // an overlong slash
+        {"\xed\xa0\x80", false},                               // a surrogate
+        {"\xf4\x90\x80\x80", false},                          // past U+10FFFF
+        {"\xf5\x80\x80\x80", false},                          // a lead byte no code point has
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto plain = StringCipher::Decipher(StringCipher::Encipher(c.plain, "phrase"), "phrase", &error);
+        EXPECT_EQ(plain.has_value(), c.opens) << c.plain;
+        if (!c.opens) EXPECT_EQ(error, "the passphrase does not open it") << c.plain;
+    }
+}
+
 TEST(StringCipher, ReadsWhatTheOpensslCommandWrites) {
     // echo -n '...' | openssl enc -aes-256-cbc -pbkdf2 -a -A -pass pass:test-phrase
     const std::string fromOpenssl =
