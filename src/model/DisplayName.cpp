@@ -1,5 +1,7 @@
 #include "model/DisplayName.h"
 
+#include "base/Utf8.h"
+
 namespace {
 struct Range {
     char32_t first, last;
@@ -18,19 +20,13 @@ constexpr Range Shown[] = {
 // The code point starting at text[at], advancing at; U+FFFD for a byte that
 // starts no well-formed sequence (it is then skipped alone).
 char32_t Decode(std::string_view text, size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    const int length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
-    if (length == 0 || text.size() - at < static_cast<size_t>(length - 1)) return 0xfffd;
-    char32_t code = lead & (0x7f >> length);
-    for (int k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(text[at + static_cast<size_t>(k - 1)]);
-        if ((c & 0xc0) != 0x80) return 0xfffd;
-        code = (code << 6) | (c & 0x3f);
+    const std::size_t length = Utf8Length(text, at);
+    if (length == 0) {
+        ++at;
+        return 0xfffd;
     }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0xfffd;
-    at += static_cast<size_t>(length - 1);
+    const char32_t code = Utf8CodePoint(text, at, length);
+    at += length;
     return code;
 }
 

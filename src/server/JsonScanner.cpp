@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Utf8.h"
+
 // Index: 1. values  2. containers  3. numbers and literals  4. strings
 
 namespace {
@@ -260,26 +262,11 @@ bool JsonScanner::Escape(std::string& out) {
     return true;
 }
 
-// One multi-byte UTF-8 sequence, well formed as RFC 3629 has it (no overlong
-// forms, no surrogates, nothing above U+10FFFF).
+// One multi-byte UTF-8 sequence, well formed.
 bool JsonScanner::Utf8(std::string& out) {
-    const auto lead = static_cast<unsigned char>(text_[at_]);
-    int length = 0;
-    unsigned char low = 0x80, high = 0xbf;  // the bounds of the second byte
-    if (lead >= 0xc2 && lead <= 0xdf) length = 2;
-    else if (lead >= 0xe0 && lead <= 0xef) length = 3;
-    else if (lead >= 0xf0 && lead <= 0xf4) length = 4;
-    else return false;
-    if (lead == 0xe0) low = 0xa0;
-    if (lead == 0xed) high = 0x9f;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
-    if (text_.size() - at_ < static_cast<size_t>(length)) return false;
-    for (int k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(text_[at_ + static_cast<size_t>(k)]);
-        if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xbf)) return false;
-    }
-    out.append(text_.substr(at_, static_cast<size_t>(length)));
-    at_ += static_cast<size_t>(length);
+    const std::size_t length = Utf8Length(text_, at_);
+    if (length < 2) return false;
+    out.append(text_.substr(at_, length));
+    at_ += length;
     return true;
 }

@@ -6,6 +6,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "base/Utf8.h"
+
 namespace {
 constexpr int Rounds = 10000;
 constexpr int KeyBytes = 32;
@@ -62,33 +64,6 @@ std::optional<Bytes> FromBase64(std::string text) {
     return bytes;
 }
 
-// Whether bytes are well-formed UTF-8 (no overlong forms, surrogates or code
-// points past U+10FFFF). A wrong passphrase passes the padding check about
-// once in 256 tries; the garbage it then yields is never text of any length.
-bool IsUtf8(const Bytes& bytes) {
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const unsigned char lead = bytes[i];
-        int more = 0;
-        unsigned int code = lead;
-        if (lead < 0x80) more = 0;
-        else if (lead >= 0xC2 && lead <= 0xDF) more = 1, code = lead & 0x1Fu;
-        else if (lead >= 0xE0 && lead <= 0xEF) more = 2, code = lead & 0x0Fu;
-        else if (lead >= 0xF0 && lead <= 0xF4) more = 3, code = lead & 0x07u;
-        else return false;
-        if (i + more >= bytes.size()) return false;
-        for (int k = 1; k <= more; ++k) {
-            if ((bytes[i + k] & 0xC0u) != 0x80u) return false;
-            code = (code << 6) | (bytes[i + k] & 0x3Fu);
-        }
-        if ((more == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-            (more == 3 && (code < 0x10000 || code > 0x10FFFF)))
-            return false;
-        i += more + 1;
-    }
-    return true;
-}
-
 std::optional<std::string> Fail(std::string* error, const char* why) {
     if (error) *error = why;
     return std::nullopt;
@@ -115,8 +90,12 @@ std::optional<std::string> StringCipher::Decipher(const std::string& text, const
     const unsigned char* salt = bytes->data() + MagicBytes;
     const size_t head = MagicBytes + SaltBytes;
     auto plain = Run(false, KeyAndIv(passphrase, salt), bytes->data() + head, bytes->size() - head);
-    if (!plain || !IsUtf8(*plain)) return Fail(error, "the passphrase does not open it");
-    return std::string(plain->begin(), plain->end());
+    // A wrong passphrase passes the padding check about once in 256 tries;
+    // the garbage it then yields is practically never well-formed UTF-8.
+    if (!plain) return Fail(error, "the passphrase does not open it");
+    std::string opened(plain->begin(), plain->end());
+    if (!IsUtf8(opened)) return Fail(error, "the passphrase does not open it");
+    return opened;
 }
 
 std::string StringCipher::BuildPassphrase() { return SOLITAIRE_CONFIG_PASSPHRASE; }
