@@ -79,6 +79,14 @@ protected:
         bundle.AddText(AssetBundleManifest::AssetName, manifest.ToJson());
         return LM_BundleMode::PackagedFile(bundle.ToBytes(), "Android");
     }
+    // Ships a bundle with the game: listed in the packaged manifest and
+    // packaged under its hash, as the build lays out the game's own data.
+    LM_Hash128 Package(const std::string& name, const AssetBundle& bundle) {
+        const LM_Hash128 hash = Publish(name, bundle);
+        WriteFile(resources.Path() + "/ab/Android", ManifestFile());
+        WriteFile(resources.Path() + "/ab/" + hash.ToString(), LM_BundleMode::PackagedFile(bundle.ToBytes(), name));
+        return hash;
+    }
     void PublishManifest() {
         AssetBundle bundle;
         bundle.AddText(AssetBundleManifest::AssetName, manifest.ToJson());
@@ -207,11 +215,7 @@ TEST_F(Bundles, OfflineTheManifestLastDownloadedWinsOverThePackagedOne) {
 // With the server down the manifest's failed download is logged; with no
 // server configured nothing is wrong, and nothing is said.
 TEST_F(Bundles, PackagedBundleNeedsNoCacheAndNoServer) {
-    const AssetBundle bundle = Texts({{"draw1", "[deals]"}});
-    const LM_Hash128 hash = Publish("gamedata/draw1", bundle);
-    WriteFile(resources.Path() + "/ab/Android", ManifestFile());
-    WriteFile(resources.Path() + "/ab/" + hash.ToString(),
-              LM_BundleMode::PackagedFile(bundle.ToBytes(), "gamedata/draw1"));
+    const LM_Hash128 hash = Package("gamedata/draw1", Texts({{"draw1", "[deals]"}}));
     struct Case {
         const char* what;
         std::string base;
@@ -373,11 +377,7 @@ TEST(BundleFile, DamagedOrCutFilesAreRecognised) {
 // A large asset asked for as a source is read part by part from the packaged
 // file, long after the bundle was opened.
 TEST_F(Bundles, ASourceReadsItsAssetFromThePackagedFile) {
-    const AssetBundle bundle = Texts({{"draw1", "0123456789"}});
-    const LM_Hash128 hash = Publish("gamedata/draw1", bundle);
-    WriteFile(resources.Path() + "/ab/Android", ManifestFile());
-    WriteFile(resources.Path() + "/ab/" + hash.ToString(),
-              LM_BundleMode::PackagedFile(bundle.ToBytes(), "gamedata/draw1"));
+    Package("gamedata/draw1", Texts({{"draw1", "0123456789"}}));
     auto request = Load<LM_AssetSourcePtr>("gamedata/draw1", "");
     ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
     ASSERT_FALSE(request->isError()) << request->error;
