@@ -68,3 +68,25 @@ TEST_F(UiTest, CanvasFollowsItsWorldCameraAndElseTheMainView) {
     EXPECT_EQ(canvasObject->GetTransform().LocalPosition(), (Vector3{0, 0, 0}));
     EXPECT_FLOAT_EQ(canvasObject->GetTransform().LocalScale().x, 0.01f);
 }
+
+// The main camera is the first camera that is enabled on an active object;
+// turning one off or on (even while a scene is being built) hands the role on.
+TEST_F(UiTest, MainCameraIsTheFirstEnabledCameraOnAnActiveObject) {
+    auto* first = SceneObject::Create("first")->AddComponent<Camera>();
+    auto* second = SceneObject::Create("second")->AddComponent<Camera>();
+    engine.RunFrame();
+    EXPECT_EQ(Camera::MainCamera(), first);
+
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::MainCamera(), second) << "a disabled camera is not the main one";
+    second->Object().SetActive(false);
+    EXPECT_EQ(Camera::MainCamera(), nullptr) << "nor one on an inactive object";
+    EXPECT_EQ(Camera::Main().center, (Vector2{0, 0})) << "the default view stands in";
+
+    engine.BeginBuild();
+    first->SetEnabled(true);
+    EXPECT_EQ(Camera::MainCamera(), first) << "enabled while building";
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::MainCamera(), nullptr) << "disabled while building";
+    engine.EndBuild(&first->Object());
+}

@@ -9,7 +9,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     Engine* engine = Engine::Current();
-    if (engine && object_ && !engine->Building()) engine->SyncComponent(this);
+    if (engine && object_) engine->EnabledChanged(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

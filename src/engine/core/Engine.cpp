@@ -282,6 +282,11 @@ void Engine::SyncComponent(Component* component) {
     }
 }
 
+void Engine::EnabledChanged(Component* component) {
+    ++componentsVersion_;
+    if (!Building()) SyncComponent(component);
+}
+
 void Engine::SyncTree(SceneObject* root) {
     std::vector<SceneObject*> objects;
     Collect(root, objects);

@@ -25,6 +25,7 @@
 // Sections: 1. lifetime and loop  2. facilities  3. object lifecycle (used by
 // SceneObject, Component, Template and SceneManager)
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -116,14 +117,17 @@ public:
     std::vector<Scene*> LoadedScenes() const;
 
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) const;
-    // The first active component of type T, searched for again only once
-    // components came, went, were enabled or disabled: for what many
-    // components ask every frame (the main camera).
+    // The first enabled component of type T on an active object, searched for
+    // again only once components came, went, were enabled or disabled: for
+    // what many components ask every frame (the main camera).
     template <class T> T* FindFirstActive();
 
     // --- 3. Object lifecycle -------------------------------------------------------
     void Register(Component* component);
     void SyncComponent(Component* component);
+    // A component was enabled or disabled: lookups search again, and outside
+    // a build its lifecycle follows at once.
+    void EnabledChanged(Component* component);
     void SyncTree(SceneObject* root);
     void QueueDestroy(SceneObject* object);
     void QueueDestroy(Component* component);
@@ -207,7 +211,8 @@ template <class T> T* Engine::FindFirstActive() {
     ActiveLookup& lookup = activeLookups_[std::type_index(typeid(T))];
     if (!lookup.searched || lookup.version != componentsVersion_) {
         const std::vector<T*> found = FindObjectsOfType<T>(false);
-        lookup = {componentsVersion_, true, found.empty() ? Handle<Component>() : Handle<Component>(found.front())};
+        auto enabled = std::find_if(found.begin(), found.end(), [](const T* c) { return c->Enabled(); });
+        lookup = {componentsVersion_, true, enabled == found.end() ? Handle<Component>() : Handle<Component>(*enabled)};
     }
     return static_cast<T*>(lookup.found.Get());
 }

@@ -3,9 +3,9 @@
 // position, showing orthographicSize world units above and below the centre
 // (default 9.6, so a 1920-pixel-high screen shows 100 pixels per unit).
 //
-// Camera::Main() is the first active camera in the loaded scenes, or a
-// default camera at the origin when there is none. Screen points are in
-// pixels with the origin at the top-left corner.
+// Camera::Main() is the first enabled camera on an active object in the
+// loaded scenes, or a default camera at the origin when there is none. Screen
+// points are in pixels with the origin at the top-left corner.
 
 #include "base/Vector2.h"
 #include "base/Vector3.h"
@@ -38,7 +38,7 @@ public:
     CameraView View() const;
     // The main camera's view for the current screen.
     static CameraView Main();
-    // The first active camera of the loaded scenes, or null when there is none.
+    // The first enabled camera on an active object, or null when there is none.
     static Camera* MainCamera();
     static Vector3 ScreenToWorldPoint(Vector2 screen) { return Main().ScreenToWorldPoint(screen); }
     static Vector2 WorldToScreenPoint(Vector3 world) { return Main().WorldToScreenPoint(world); }
