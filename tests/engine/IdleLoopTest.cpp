@@ -138,6 +138,27 @@ TEST_F(IdleLoopTest, ASomethingAppearingOnTheScreenIsPresentedThenTheLoopSleeps)
     EXPECT_TRUE(platform.stuck);
 }
 
+// A boot screen's backdrop over a scene being built beneath it: what changes
+// under the backdrop is not on the screen, so no frame is presented for it.
+TEST_F(IdleLoopTest, AChangeUnderAnOpaqueFullScreenBackdropPresentsNothing) {
+    SceneObject* under = SceneObject::Create("under", canvas);
+    under->GetTransform().SetSize({50, 50});
+    auto* image = under->AddComponent<Image>();
+    SceneObject* backdrop = SceneObject::Create("backdrop", canvas);
+    backdrop->GetTransform().SetSize({4000, 6000});
+    backdrop->AddComponent<Image>()->SetColor({0.1f, 0.3f, 0.2f, 1});
+    platform.StepUntil(engine, 2);
+    const int presented = platform.presented;
+
+    image->SetColor({1, 0, 0, 1});
+    platform.StepUntil(engine, 3);
+    EXPECT_EQ(platform.presented, presented);
+
+    backdrop->SetActive(false);
+    platform.StepUntil(engine, 4);
+    EXPECT_EQ(platform.presented, presented + 1) << "once the backdrop goes, the change shows";
+}
+
 TEST_F(IdleLoopTest, AFrameRequestKeepsFramesComing) {
     class Poller : public Component {
     public:

@@ -1,5 +1,6 @@
 // A frame drawn over the layer picture of its still parts shows exactly what
-// the same frame drawn whole shows, and the layer follows the frames.
+// the same frame drawn whole shows, and the layer follows the frames; a
+// recorded frame leaves out what would never show.
 
 #include <cstring>
 #include <vector>
@@ -87,5 +88,45 @@ TEST(LayerCache, AChangeInsideTheLayerDrawsTheFrameWholeAgain) {
     recoloured.Replay(whole.device);
     EXPECT_EQ(cached.Pixels(), whole.Pixels());
     EXPECT_EQ(cached.layers.LayerCommands(), 0u);
+}
+
+// The table drawn, then a cover, then a card over the cover: a cover that is
+// opaque, upright and over the whole screen leaves out what is under it, and
+// the shorter frame shows the same pixels as every command drawn.
+TEST(FrameRecorder, LeavesOutWhatAnOpaqueFullScreenSolidPaintsOver) {
+    struct Case {
+        const char* what;
+        ScreenRect cover;
+        float alpha;
+        size_t commands;
+    };
+    const ScreenRect whole{{Width / 2.0f, Height / 2.0f}, Width, Height, 0, false};
+    const Case cases[] = {
+        {"the whole screen, opaque", whole, 1, 2},
+        {"larger than the screen", {{Width / 2.0f, 0}, 4000, 6000, 0, false}, 1, 2},
+        {"translucent", whole, 0.99f, 17},
+        {"turned", {whole.center, Width, Height, 90, false}, 1, 17},
+        {"a pixel short", {{Width / 2.0f, Height / 2.0f + 1}, Width, Height, 0, false}, 1, 17},
+    };
+    const auto card = Texture::Solid(6, 8, 250, 250, 240, 200);
+    for (const Case& c : cases) {
+        FrameRecorder recorder({Width, Height});
+        const DrawList table = Table(card, {20, 60});
+        recorder.BeginFrame(table.clear);
+        table.Draw(recorder, 0, table.commands.size());
+        recorder.DrawSolid(c.cover, {0.3f, 0.1f, 0.1f, c.alpha});
+        recorder.DrawTexture(*card, 0, 0, card->Width(), card->Height(), {{60, 80}, 30, 40, 0, false}, {1, 1, 1, 1});
+        const DrawList frame = recorder.Take();
+        EXPECT_EQ(frame.commands.size(), c.commands) << c.what;
+
+        Screen recorded, drawn;
+        frame.Replay(recorded.device);
+        drawn.device.BeginFrame(table.clear);
+        table.Draw(drawn.device, 0, table.commands.size());
+        drawn.device.DrawSolid(c.cover, {0.3f, 0.1f, 0.1f, c.alpha});
+        drawn.device.DrawTexture(*card, 0, 0, card->Width(), card->Height(), {{60, 80}, 30, 40, 0, false}, {1, 1, 1, 1});
+        drawn.device.EndFrame();
+        EXPECT_EQ(recorded.Pixels(), drawn.Pixels()) << c.what;
+    }
 }
 }  // namespace

@@ -88,7 +88,19 @@ void FrameRecorder::DrawTexture(const Texture& texture, int x, int y, int width,
     list_.commands.push_back(std::move(command));
 }
 
+// An opaque, upright rectangle over the whole screen (a boot screen's
+// backdrop over the table being built beneath it).
+bool FrameRecorder::CoversScreen(const ScreenRect& where, Color color) const {
+    const Vector2 size = list_.outputSize;
+    return color.a >= 1 && where.degrees == 0 && where.center.x - where.width / 2 <= 0 &&
+           where.center.y - where.height / 2 <= 0 && where.center.x + where.width / 2 >= size.x &&
+           where.center.y + where.height / 2 >= size.y;
+}
+
 void FrameRecorder::DrawSolid(const ScreenRect& where, Color color) {
+    // What lies beneath would never show: the frame is the same without it,
+    // and changes there neither count as changes nor cost drawing.
+    if (CoversScreen(where, color)) list_.commands.clear();
     DrawList::Command command;
     command.where = where;
     command.color = color;

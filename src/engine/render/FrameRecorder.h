@@ -5,7 +5,8 @@
 // Replay draws the list on a real device; the textures of a list must still
 // be alive then (within the frame that recorded it). Two lists are equal when
 // they would draw the same pixels: the same commands with the same textures
-// (identity and version), rectangles, colours and texts.
+// (identity and version), rectangles, colours and texts. The recorder leaves
+// out whatever an opaque solid over the whole screen paints over.
 
 #include <memory>
 #include <vector>
@@ -63,5 +64,7 @@ public:
     DrawList Take() { return std::move(list_); }
 
 private:
+    bool CoversScreen(const ScreenRect& where, Color color) const;
+
     DrawList list_;
 };
