@@ -203,6 +203,8 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     loader->updateSlider = [](float progress) {
         if (auto* loading = FindObjectOfType<LoadingGameView>()) loading->OnUpdateProcessLoading(progress >= 1, progress);
     };
+    loader->firstDealPlays = [states, ui] { return states->DoneInit && !ui->InputBlocked(); };
+    loader->bundleAtHand = hooks.bundleAtHand;
     states->bootAssets = loader;
     ThemesManager* themes =
         BuildThemesScreen(ui, ui->Screen(GameScreen::Settings)->Parent(),

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class UrlOpener;
 
@@ -21,6 +22,9 @@ public:
     struct Hooks {
         // When set, boot waits for it before loading the main scene.
         std::function<bool()> resourcesReady;
+        // When set, whether a packaged bundle (a deal catalogue) is at hand;
+        // the first ask may start its download, and its load waits meanwhile.
+        std::function<bool(const std::string&)> bundleAtHand;
         // When set, the exit dialog's "Yes" calls it after saving instead of quitting.
         std::function<void()> quitApp;
         // Opens the store page of the rating flow; null: the flow cannot open it.

@@ -354,7 +354,8 @@ ScriptScene ScriptRunner::GameScene() {
     scene.busy = [] {
         ExactAdvisor* advisor = FindObjectOfType<ExactAdvisor>();
         LoadAssetBundles* themes = FindObjectOfType<LoadAssetBundles>();
-        return (advisor && advisor->Busy()) || (themes && themes->LoadsInFlight() > 0);
+        return (advisor && advisor->Busy()) ||
+               (themes && (themes->LoadsInFlight() > 0 || themes->CatalogueLoadsInFlight() > 0));
     };
     scene.loading = LoadingBar;
     return scene;

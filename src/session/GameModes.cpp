@@ -4,6 +4,7 @@
 #include "model/DealDifficulty.h"
 #include "model/DealPicker.h"
 #include "model/GamePlayTool.h"
+#include "session/BootAssets.h"
 #include "session/GameStates.h"
 #include "session/SessionScreens.h"
 #include "table/GameManager.h"
@@ -49,17 +50,24 @@ void GameModes::RandomDeal(gamesModeState newmode) {
     game.deskDatahistory.clear();
     game.isReplay = false;
     game.currentDesk = screens && !screens->IsDraw1Pick() ? 1 : 0;
+    WhenCatalogueArrives([this, newmode] { DealForTarget(newmode); });
+}
 
+void GameModes::DealForTarget(gamesModeState mode) {
+    CurrentGameState& game = gameStates->currentGameState;
     const auto& catalogues = gameManager->Catalogues();
-    if (static_cast<size_t>(game.currentDesk) >= catalogues.size()) {
+    const bool loaded = static_cast<size_t>(game.currentDesk) < catalogues.size() &&
+                        catalogues[static_cast<size_t>(game.currentDesk)].size() > 0;
+    if (!loaded) {
         Log::Error("No deal catalogue loaded; no deal is dealt");
+        AnnounceMissingCatalogue();
         return;
     }
     const CompactCatalogue& catalogue = catalogues[static_cast<size_t>(game.currentDesk)];
     const PlayerStat& player = gameStates->playerStat;
     int target = game.currentDesk == 0 ? player.Draw1RandomWinRate : player.Draw3RandomWinRate;
-    std::optional<int> number = newmode == gamesModeState::Vegas ? DealPicker::Uniform(catalogue, random)
-                                                                  : DealPicker::NearTarget(catalogue, target, random);
+    std::optional<int> number = mode == gamesModeState::Vegas ? DealPicker::Uniform(catalogue, random)
+                                                               : DealPicker::NearTarget(catalogue, target, random);
     if (leaderboardTest) number = *leaderboardTest;
     if (!number) {
         Log::Error("The deal catalogue is empty; no deal is dealt");
@@ -81,11 +89,37 @@ void GameModes::DailyDeal(CalendarDay day) {
     game.deskDatahistory.clear();
     game.isReplay = false;
     game.currentDesk = drawOne ? 0 : 1;
+    WhenCatalogueArrives([this, day] {
+        CurrentGameState& dealt = gameStates->currentGameState;
+        std::optional<int> entry = DailyEntry(day, dealt.currentDesk, true);
+        if (!entry) return AnnounceMissingCatalogue();
+        dealt.currentDeskIndex = *entry;
+        CallLoadNewLV();
+    });
+}
 
-    std::optional<int> entry = DailyEntry(day, game.currentDesk, true);
-    if (!entry) return;
-    game.currentDeskIndex = *entry;
-    CallLoadNewLV();
+// The other draw mode's catalogue may still be on its way (it loads after the
+// first deal): the deal waits for it behind the input blocker.
+void GameModes::WhenCatalogueArrives(std::function<void()> deal) {
+    const int catalogue = gameStates->currentGameState.currentDesk;
+    BootAssets* assets = gameStates->bootAssets;
+    if (!assets || !assets->CatalogueArriving(catalogue)) return deal();
+    if (screens) screens->SetInputBlocked(true);
+    StartRoutine(DealOnArrival(catalogue, std::move(deal)));
+}
+
+Routine GameModes::DealOnArrival(int catalogue, std::function<void()> deal) {
+    auto arrived = [this, catalogue] { return !gameStates->bootAssets->CatalogueArriving(catalogue); };
+    co_await Until(arrived);
+    if (screens) screens->SetInputBlocked(false);
+    deal();
+}
+
+// A catalogue that failed to load is named to the player, who otherwise sees
+// the choice do nothing.
+void GameModes::AnnounceMissingCatalogue() {
+    const BootAssets* assets = gameStates->bootAssets;
+    if (screens && assets && !assets->Failure().empty()) screens->ShowAnnouncement(assets->Failure());
 }
 
 std::optional<int> GameModes::DailyEntry(CalendarDay day, int catalogue, bool report) const {

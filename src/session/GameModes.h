@@ -2,8 +2,10 @@
 // Choosing and dealing the next deal for each game mode: near the player's
 // win-rate target (Random, Winning), uniformly (Vegas), by calendar day
 // (Daily) or the same deal again (replay). Every operation first ends the
-// running game, so an abandoned game counts as played and lost.
+// running game, so an abandoned game counts as played and lost. A deal in a
+// draw mode whose catalogue has not arrived yet waits for it.
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -42,4 +44,10 @@ private:
     // The desk of a catalogue entry, or nothing (reported) when it is missing or broken.
     std::optional<DeskData> DealOf(int catalogue, int index);
     void Deal(bool isReplay);
+    // Picks a deal near the player's win-rate target (uniformly in Vegas) and deals it.
+    void DealForTarget(gamesModeState mode);
+    // Deals now when the current catalogue is at hand, else once it arrives.
+    void WhenCatalogueArrives(std::function<void()> deal);
+    Routine DealOnArrival(int catalogue, std::function<void()> deal);
+    void AnnounceMissingCatalogue();
 };

@@ -70,7 +70,7 @@ Routine GameStates::StartUp() {
     co_await LoadData();
     gameManagerScript->generateCardInstance();
     if (bootAssets)
-        bootAssets->GetAsset();
+        bootAssets->GetAsset(FirstCatalogue());
     else
         Log::Error("GameStates: no asset loader wired; the boot loads do not start");
     hooks_->LoadThemes();  // loads the saved background and card face, the two other boot loads
@@ -88,6 +88,14 @@ Routine GameStates::StartUp() {
         uIManagerScript->StartDailyCalendars();
     }
     dealFirstDeal();
+}
+
+// A saved game goes back on the table from its own catalogue; a new one is
+// dealt in the player's draw mode.
+int GameStates::FirstCatalogue() const {
+    const CurrentGameState& game = currentGameState;
+    if (!game.isDone && DeskHasContent(game.deskData)) return game.currentDesk == 1 ? 1 : 0;
+    return playerStat.setting.Draw1 ? 0 : 1;
 }
 
 void GameStates::dealFirstDeal() {

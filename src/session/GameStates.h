@@ -95,6 +95,8 @@ public:
 private:
     std::optional<int> CatalogueWinRate() const;
     Routine StartUp();
+    // The deal catalogue the first deal needs (0 draw one, 1 draw three).
+    int FirstCatalogue() const;
     Routine LoadData();
     void dealFirstDeal();
     void EndVegasGame();

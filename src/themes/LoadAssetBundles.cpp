@@ -1,10 +1,12 @@
 #include "themes/LoadAssetBundles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/WorkerJob.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "lumoras/LM_AssetSource.h"
@@ -15,7 +17,27 @@
 #include "table/GameManager.h"
 
 namespace {
-constexpr int BootLoads = 4;
+constexpr int BootLoads = 3;
+
+std::string CataloguePath(int index) { return index == 0 ? "gamedata/draw1" : "gamedata/draw3"; }
+
+struct IndexedCatalogue {
+    CompactCatalogue catalogue;
+    std::string error;
+};
+
+// Reads the catalogue's index from its bundle's file; it runs on a worker, so
+// it holds the source itself.
+std::function<IndexedCatalogue()> IndexOnWorker(std::string path, LM_AssetSourcePtr source) {
+    return [path = std::move(path), source = std::move(source)] {
+        IndexedCatalogue out;
+        auto read = [source](std::size_t offset, std::size_t length, std::string& bytes) {
+            return source->Read(offset, length, bytes);
+        };
+        CompactCatalogue::ReadSource(path, source->Size(), read, out.catalogue, &out.error);
+        return out;
+    };
+}
 }  // namespace
 
 PictureSize LoadAssetBundles::CardFaceSize() const {
@@ -35,44 +57,67 @@ PictureSize LoadAssetBundles::ScreenCover() const {
     return {static_cast<int>(screen.x), static_cast<int>(screen.y), true};
 }
 
-void LoadAssetBundles::GetAsset() { StartRoutine(GetAssetRoutine()); }
+void LoadAssetBundles::GetAsset(int firstCatalogue) { StartRoutine(GetAssetRoutine(firstCatalogue == 1 ? 1 : 0)); }
 
-Routine LoadAssetBundles::GetAssetRoutine() {
+Routine LoadAssetBundles::GetAssetRoutine(int firstCatalogue) {
     co_await NextFrame();
     totalProcess = BootLoads;
-    StartRoutine(DownloadGamedata("gamedata/draw1", 0));
-    StartRoutine(DownloadGamedata("gamedata/draw3", 1));
+    StartRoutine(DownloadGamedata(CataloguePath(firstCatalogue), firstCatalogue, true));
+    StartRoutine(LoadOtherCatalogue(1 - firstCatalogue));
 }
 
-Routine LoadAssetBundles::DownloadGamedata(std::string path, int index) {
+// Once the first deal plays, on the frame after: its deal animation has ended.
+Routine LoadAssetBundles::LoadOtherCatalogue(int index) {
+    auto due = [this] { return otherCatalogueWanted_ || (firstDealPlays && firstDealPlays()); };
+    co_await Until(due);
+    if (!otherCatalogueWanted_) co_await NextFrame();
+    co_await DownloadGamedata(CataloguePath(index), index, false);
+}
+
+bool LoadAssetBundles::CatalogueArriving(int index) {
+    if (index < 0 || index >= int(catalogues_.size())) return false;
+    if (catalogues_[size_t(index)] == CatalogueLoad::Waiting) otherCatalogueWanted_ = true;
+    return catalogues_[size_t(index)] != CatalogueLoad::Ended;
+}
+
+int LoadAssetBundles::CatalogueLoadsInFlight() const {
+    return int(std::count(catalogues_.begin(), catalogues_.end(), CatalogueLoad::Loading));
+}
+
+Routine LoadAssetBundles::DownloadGamedata(std::string path, int index, bool bootLoad) {
+    catalogues_[size_t(index)] = CatalogueLoad::Loading;
+    if (bundleAtHand) {
+        auto atHand = [this, &path] { return bundleAtHand(path); };
+        co_await Until(atHand);
+    }
     // The catalogue stays in its bundle's file: only its index is kept, and
     // an entry is read from there when it is dealt.
     auto request = Lumoras::Load_AssetBundle<LM_AssetSourcePtr>(path);
     if (request) co_await request->Wait();
-    if (!gameManager) {
-        failure = "The deal catalogue " + path + " has no table to go to: none was wired to the loader";
-        Log::Error(failure);
-        updateCurrentProcess();
-        co_return;
-    }
-    CompactCatalogue& catalogue = gameManager->Catalogue(static_cast<size_t>(index));
     // Without a catalogue no deal can be dealt: the failure is reported instead of waiting forever.
-    std::string error = !request ? "no asset library" : request->isError() ? request->error : "";
+    std::string error = !gameManager ? "no table was wired to the loader"
+                        : !request   ? "no asset library"
+                        : request->isError() ? request->error
+                                             : "";
     if (error.empty()) {
-        LM_AssetSourcePtr source = request->dataT;
-        auto read = [source](std::size_t offset, std::size_t length, std::string& out) {
-            return source->Read(offset, length, out);
-        };
-        CompactCatalogue::ReadSource(path, source->Size(), read, catalogue, &error);
+        WorkerJob<IndexedCatalogue> job(IndexOnWorker(path, request->dataT));
+        auto indexed = [&job] { return job.Done(); };
+        co_await Until(indexed);
+        IndexedCatalogue read = job.Take();
+        error = read.error;
+        if (error.empty()) gameManager->Catalogue(static_cast<size_t>(index)) = std::move(read.catalogue);
     }
-    if (!error.empty()) {
-        Log::Error("The deal catalogue " + path + " cannot be read: " + error);
-        // One short line, as the loading view shows it.
-        failure = failure.empty() ? std::string("The ") + (index == 0 ? "draw one" : "draw three") +
-                                        " deals could not be loaded."
-                                  : "The deals could not be loaded.";
-    }
-    updateCurrentProcess();
+    if (!error.empty()) CatalogueFailed(path, index, error);
+    catalogues_[size_t(index)] = CatalogueLoad::Ended;
+    if (bootLoad) updateCurrentProcess();
+}
+
+void LoadAssetBundles::CatalogueFailed(const std::string& path, int index, const std::string& error) {
+    Log::Error("The deal catalogue " + path + " cannot be read: " + error);
+    // One short line, as the loading view or the announcement shows it.
+    failure = failure.empty() ? std::string("The ") + (index == 0 ? "draw one" : "draw three") +
+                                    " deals could not be loaded."
+                              : "The deals could not be loaded.";
 }
 
 void LoadAssetBundles::updateCurrentProcess() {

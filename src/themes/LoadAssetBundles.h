@@ -1,20 +1,23 @@
 #pragma once
 // Loads the large assets that are not built into the scene, through the asset
 // library (Lumoras) as asset bundles, packaged with the game or downloaded:
-// the two deal catalogues at boot ("gamedata/draw1", "gamedata/draw3"), and on
-// demand the background pictures ("bg/bg<N>", a texture) and card-face sets
+// the two deal catalogues ("gamedata/draw1", "gamedata/draw3"), and on demand
+// the background pictures ("bg/bg<N>", a texture) and card-face sets
 // ("cf/cardface<N>", a sprite atlas of the 52 faces named by card ID).
 //
-// Boot counts four loads (two catalogues, the first background and the first
-// card face) and then sets doneLoading; a theme load that fails during boot
-// still counts, so boot never waits forever, and a catalogue that fails is
-// reported in `failure`. Loaded backgrounds and card faces are kept for the
+// Boot counts three loads (the catalogue of the first deal's draw mode, the
+// first background and the first card face) and then sets doneLoading; the
+// other catalogue loads once the first deal plays (or at once when a deal
+// asks for it first), its index read on a worker thread. A theme load that
+// fails during boot still counts, so boot never waits forever, and a
+// catalogue that fails is reported in `failure`. Loaded backgrounds and card faces are kept for the
 // whole run; at most one load of each kind runs at a time and the latest
 // choice wins (choices overtaken meanwhile load and are kept, never shown).
 // Pictures are decoded at the size they are drawn on this screen: a
 // background just covering it, card faces at a card view's size. When the
 // screen grows past that, the shown ones are decoded again at the new size.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,23 +48,36 @@ public:
     // Hand-over of a loaded background or card-face set to the theme manager.
     std::function<void(SpritePtr, int)> ChangeBG;
     std::function<void(const SpriteAtlas&, int)> ChangeCardFace;
+    // Whether the first deal is on the table and takes input (the app links
+    // it): the other catalogue waits for it, so it never slows the boot.
+    std::function<bool()> firstDealPlays;
+    // Whether a packaged bundle is at hand (the web page downloads a
+    // catalogue's data package on the first ask); unset, every one is.
+    std::function<bool(const std::string&)> bundleAtHand;
 
-    // Boot: one frame later, starts the two catalogue loads.
-    void GetAsset() override;
+    // Boot: one frame later, starts the load of the first deal's catalogue.
+    void GetAsset(int firstCatalogue) override;
     void LoadBgAsset(int index) override;
     void LoadCFAsset(int index) override;
     bool DoneLoading() const override { return doneLoading; }
     const std::string& Failure() const override { return failure; }
+    bool CatalogueArriving(int index) override;
     void updateCurrentProcess();
 
     // Theme loads in flight (0 to 2), for scripts and tests.
     int LoadsInFlight() const;
+    // Catalogue loads started and not yet ended (0 to 2), for scripts and tests.
+    int CatalogueLoadsInFlight() const;
 
     void LateUpdate() override;
 
 private:
-    Routine GetAssetRoutine();
-    Routine DownloadGamedata(std::string path, int index);
+    enum class CatalogueLoad { Waiting, Loading, Ended };
+
+    Routine GetAssetRoutine(int firstCatalogue);
+    Routine LoadOtherCatalogue(int index);
+    Routine DownloadGamedata(std::string path, int index, bool bootLoad);
+    void CatalogueFailed(const std::string& path, int index, const std::string& error);
     Routine LoadBg(int index);
     Routine LoadCf(int index);
     void CountFailedBootLoad();
@@ -72,6 +88,8 @@ private:
     // A frame after the screen changed size (the table is laid out again by then).
     Routine DecodeAgainWhenDrawnLarger();
 
+    std::array<CatalogueLoad, 2> catalogues_{CatalogueLoad::Waiting, CatalogueLoad::Waiting};
+    bool otherCatalogueWanted_ = false;
     std::map<int, SpritePtr> backgrounds_;
     std::map<int, std::shared_ptr<SpriteAtlas>> cardFaceAtlas_;
     RoutineHandle bgLoad_;

@@ -47,9 +47,10 @@ inline std::string DragFor(const MoveData& move) {
 // from what the last dump showed.
 class LiveGame {
 public:
-    explicit LiveGame(const GameOptions& options, Vector2 screen = {1080, 1920})
+    explicit LiveGame(const GameOptions& options, Vector2 screen = {1080, 1920},
+                      const GameScenes::Hooks& hooks = GameScenes::Hooks())
         : platform_(screen), engine_(platform_), runner_(engine_, platform_, out_, err_) {
-        GameScenes::Register(options);
+        GameScenes::Register(options, hooks);
         SceneManager::LoadScene(GameScenes::Boot);
     }
     ~LiveGame() { engine_.SendApplicationQuit(); }

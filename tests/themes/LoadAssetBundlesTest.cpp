@@ -1,6 +1,7 @@
-// The theme loader through the asset library: boot waits for both catalogues
-// and the saved background and face set; a damaged or missing catalogue is
-// reported and boot still ends; rapid choices collapse to the latest; a set
+// The theme loader through the asset library: boot waits for the catalogue of
+// the first deal's draw mode and the saved background and face set, the other
+// catalogue follows once the first deal plays (or when a deal asks for it); a
+// damaged or missing catalogue is reported and boot still ends; rapid choices collapse to the latest; a set
 // seen before comes back without a request; pictures decode at their drawn
 // size, and again when the screen grows; a theme only the server has is
 // downloaded, cached and used again with the server gone.
@@ -47,6 +48,7 @@ protected:
     LoadAssetBundles* NewLoader() {
         auto* made = SceneObject::Create("LoadAssetBundles")->AddComponent<LoadAssetBundles>();
         made->gameManager = table;
+        made->firstDealPlays = [this] { return dealPlays; };
         made->ChangeBG = [this](SpritePtr, int id) { shownBg.push_back(id); };
         made->ChangeCardFace = [this](const SpriteAtlas& atlas, int id) {
             shownCf.push_back(id);
@@ -63,14 +65,15 @@ protected:
         for (int i = 0; i < 2000; ++i) {
             Frames(1);
             Lumoras* library = Lumoras::Api();
-            const bool busy = loader->LoadsInFlight() > 0 || !Lumoras::routines.empty() ||
+            const bool busy = loader->LoadsInFlight() > 0 || loader->CatalogueLoadsInFlight() > 0 ||
+                              !Lumoras::routines.empty() ||
                               !library->pending.empty() || !library->queue.empty() || !library->loadingList.empty();
             if (!busy && i > 2) return;
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
-    void Boot() {
-        loader->GetAsset();
+    void Boot(int firstCatalogue = 0) {
+        loader->GetAsset(firstCatalogue);
         loader->LoadBgAsset(2);
         loader->LoadCFAsset(0);
     }
@@ -80,29 +83,80 @@ protected:
     LoadAssetBundles* loader = nullptr;
     std::vector<int> shownBg, shownCf;
     int faceCount = 0;
+    bool dealPlays = false;
 };
 
-TEST_F(LoadAssetBundlesTest, BootWaitsForBothCataloguesAndTheSavedThemesThenFillsTheTable) {
+TEST_F(LoadAssetBundlesTest, BootWaitsForTheFirstDealsCatalogueAndThemesAndTheOtherCatalogueFollowsOnceTheDealPlays) {
     Catalogues(CompactCatalogueOf(3), SmallCatalogue(5));
     bundles.WriteManifests();
-    Boot();
-    Frames(2);
+    for (int first : {0, 1}) {
+        SCOPED_TRACE("first catalogue " + std::to_string(first));
+        ThemeBundles::ForgetLoadedBundles();
+        table->Catalogue(0) = {};
+        table->Catalogue(1) = {};
+        dealPlays = false;
+        shownBg.clear();
+        shownCf.clear();
+        loader = NewLoader();
+        const int other = 1 - first;
+        const size_t sizes[] = {3, 5};
+        Boot(first);
+        Frames(2);
+        EXPECT_FALSE(loader->doneLoading);
+        EXPECT_EQ(loader->totalProcess, 3);
+        Settle();
+        EXPECT_TRUE(loader->doneLoading);
+        EXPECT_EQ(loader->currentProcess, 3);
+        EXPECT_EQ(loader->failure, "");
+        EXPECT_EQ(table->Catalogues()[size_t(first)].size(), sizes[first]);
+        EXPECT_EQ(table->Catalogues()[size_t(other)].size(), 0u) << "the other waits for the first deal";
+        EXPECT_FALSE(loader->CatalogueArriving(first));
+        EXPECT_EQ(shownBg, std::vector<int>{2});
+        EXPECT_EQ(shownCf, std::vector<int>{0});
+        EXPECT_EQ(faceCount, 52);
+
+        dealPlays = true;
+        Settle();
+        EXPECT_FALSE(loader->CatalogueArriving(other));
+        EXPECT_EQ(table->Catalogues()[size_t(other)].size(), sizes[other]);
+        EXPECT_EQ(loader->currentProcess, 3) << "a load after boot counts for nothing";
+        // An entry read from the bundle's file after the load has ended.
+        std::optional<GamePlayLvData> dealt = table->Catalogues()[0].Entry(2);
+        ASSERT_TRUE(dealt);
+        EXPECT_EQ(dealt->ID, "deal2");
+    }
+}
+
+TEST_F(LoadAssetBundlesTest, ADealAskingForTheOtherCatalogueStartsItBeforeTheFirstDealPlays) {
+    Catalogues(CompactCatalogueOf(3), SmallCatalogue(5));
+    bundles.WriteManifests();
+    Boot(0);
+    Settle();
+    EXPECT_TRUE(loader->CatalogueArriving(1));
+    Settle();
+    EXPECT_FALSE(loader->CatalogueArriving(1));
+    EXPECT_EQ(table->Catalogues()[1].size(), 5u);
+}
+
+TEST_F(LoadAssetBundlesTest, ACatalogueWaitsUntilItsBundleIsAtHand) {
+    Catalogues(CompactCatalogueOf(3), SmallCatalogue(5));
+    bundles.WriteManifests();
+    std::vector<std::string> asked;
+    bool arrived = false;
+    loader->bundleAtHand = [&](const std::string& name) {
+        asked.push_back(name);
+        return arrived;
+    };
+    Boot(1);
+    Frames(30);
     EXPECT_FALSE(loader->doneLoading);
-    EXPECT_EQ(loader->totalProcess, 4);
+    EXPECT_TRUE(loader->CatalogueArriving(1));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), "gamedata/draw3");
+    arrived = true;
     Settle();
     EXPECT_TRUE(loader->doneLoading);
-    EXPECT_EQ(loader->currentProcess, 4);
-    EXPECT_EQ(loader->failure, "");
-    ASSERT_EQ(table->Catalogues().size(), 2u);
-    EXPECT_EQ(table->Catalogues()[0].size(), 3u);
     EXPECT_EQ(table->Catalogues()[1].size(), 5u);
-    // An entry read from the bundle's file after the load has ended.
-    std::optional<GamePlayLvData> dealt = table->Catalogues()[0].Entry(2);
-    ASSERT_TRUE(dealt);
-    EXPECT_EQ(dealt->ID, "deal2");
-    EXPECT_EQ(shownBg, std::vector<int>{2});
-    EXPECT_EQ(shownCf, std::vector<int>{0});
-    EXPECT_EQ(faceCount, 52);
 }
 
 TEST_F(LoadAssetBundlesTest, DamagedOrMissingCatalogueIsReportedAndBootStillEnds) {
@@ -110,11 +164,13 @@ TEST_F(LoadAssetBundlesTest, DamagedOrMissingCatalogueIsReportedAndBootStillEnds
         const char* what;
         bool packageDraw3;
         std::string draw3;
+        int first;
         const char* reported;
     };
     const Case cases[] = {
-        {"not a catalogue", true, "garbage", "The draw three deals could not be loaded"},
-        {"missing bundle", false, "", "The draw three deals could not be loaded"},
+        {"not a catalogue, loaded first", true, "garbage", 1, "The draw three deals could not be loaded"},
+        {"not a catalogue, loaded after the deal", true, "garbage", 0, "The draw three deals could not be loaded"},
+        {"missing bundle", false, "", 0, "The draw three deals could not be loaded"},
     };
     for (const Case& c : cases) {
         ThemeBundles::ForgetLoadedBundles();
@@ -125,11 +181,14 @@ TEST_F(LoadAssetBundlesTest, DamagedOrMissingCatalogueIsReportedAndBootStillEnds
         bundles.Package("cf/cardface0", ThemeBundles::Faces(0));
         bundles.WriteManifests();
         loader = NewLoader();
+        dealPlays = true;
         LogCapture log;
-        Boot();
+        Boot(c.first);
+        Settle();
         Settle();
         EXPECT_TRUE(log.Contains("The deal catalogue gamedata/draw3 cannot be read: ")) << c.what;
         EXPECT_TRUE(loader->doneLoading) << c.what;
+        EXPECT_FALSE(loader->CatalogueArriving(1)) << c.what << ": a failed load has ended";
         EXPECT_NE(loader->failure.find(c.reported), std::string::npos) << c.what << ": " << loader->failure;
         EXPECT_EQ(table->Catalogues()[0].size(), 3u) << c.what << ": the other catalogue still serves";
     }
