@@ -99,7 +99,18 @@ void SdlRenderDevice::DrawTexture(const Texture& texture, int x, int y, int widt
     Copy(Upload(texture), &source, where, color);
 }
 
-void SdlRenderDevice::DrawSolid(const ScreenRect& where, Color color) { Copy(white_.get(), nullptr, where, color); }
+// An upright solid is a filled rectangle: the software renderer would stretch
+// the white texture through a surface of the rectangle's whole size, which
+// for a backdrop larger than the screen costs tens of milliseconds a frame.
+// A turned one is the white texture, turned.
+void SdlRenderDevice::DrawSolid(const ScreenRect& where, Color color) {
+    if (where.degrees != 0) return Copy(white_.get(), nullptr, where, color);
+    const SDL_FRect rect{where.center.x - where.width / 2, where.center.y - where.height / 2, where.width,
+                         where.height};
+    SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderFillRectF(renderer_, &rect);
+}
 
 // --- 3. Text ---------------------------------------------------------------------
 
