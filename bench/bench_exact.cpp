@@ -5,8 +5,10 @@
 //
 // OPTIONS: --jobs J (solves at once, default 1), --seconds S (time budget per
 // solve, default the game's 2), --nodes N (a node budget too: figures that do
-// not depend on the machine's load), --vegas (the Vegas stock rules), --each
-// (a line per deal: name, result, ms, nodes).
+// not depend on the machine's load), --mb M (memory budget per solve, default
+// the game's 64), --draw 1|3 (one draw mode only), --only S,S,... (just these
+// seeds), --vegas (the Vegas stock rules), --each (a line per deal: name,
+// result, ms, nodes).
 // Each solve runs on one thread with the game's memory budget; --jobs runs
 // that many solves at once (each still on one core). Prints, per draw mode,
 // the share answered won or lost, the median and 95th-percentile time, nodes
@@ -52,7 +54,21 @@ struct Options {
     SolveLimits limits;
     bool each = false;
     bool vegas = false;
+    int draw = 0;  // 1 or 3: that draw mode only; 0: both
 };
+
+// "5,17,230": those seeds.
+std::vector<int> SeedList(const char* text) {
+    std::vector<int> seeds;
+    for (const char* at = text; *at;) {
+        char* end = nullptr;
+        const long seed = std::strtol(at, &end, 10);
+        if (end == at) break;
+        if (seed > 0) seeds.push_back(static_cast<int>(seed));
+        at = *end == ',' ? end + 1 : end;
+    }
+    return seeds;
+}
 
 const char* ResultName(SolveResult result) {
     return result == SolveResult::Won ? "won" : result == SolveResult::Lost ? "lost" : "unknown";
@@ -136,6 +152,7 @@ int main(int argc, char** argv) {
     Options options;
     int count = 500;
     bool catalogue = false;
+    std::vector<int> seeds;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--catalogue")) catalogue = true;
         else if (!std::strcmp(argv[i], "--each")) options.each = true;
@@ -144,17 +161,23 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--deals") && i + 1 < argc) count = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) options.limits.maxSeconds = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--nodes") && i + 1 < argc) options.limits.maxNodes = std::strtoull(argv[++i], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--mb") && i + 1 < argc) options.limits.maxBytes = std::strtoull(argv[++i], nullptr, 10) << 20;
+        else if (!std::strcmp(argv[i], "--draw") && i + 1 < argc) options.draw = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) seeds = SeedList(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: bench_exact [--deals N] | --catalogue, then [--jobs J] [--seconds S] [--nodes N] [--vegas] [--each]\n");
+            std::fprintf(stderr, "usage: bench_exact [--deals N | --only S,S,...] | --catalogue, then [--jobs J] [--seconds S] [--nodes N] [--mb M] [--draw 1|3] [--vegas] [--each]\n");
             return 2;
         }
     }
     if (catalogue) return Catalogues(options);
+    if (seeds.empty())
+        for (int seed = 1; seed <= count; ++seed) seeds.push_back(seed);
     std::vector<Deal> deals;
-    for (int seed = 1; seed <= count; ++seed) deals.push_back({std::to_string(seed), SeededDeal(seed)});
-    std::printf("exact solver, %d seeded deals%s, %g s and 64 MB per solve, %d at once\n", count,
-                options.vegas ? " in Vegas" : "", options.limits.maxSeconds, options.jobs);
-    Report("draw one", SolveAll(deals, true, options));
-    Report("draw three", SolveAll(deals, false, options));
+    for (const int seed : seeds) deals.push_back({std::to_string(seed), SeededDeal(static_cast<std::uint64_t>(seed))});
+    std::printf("exact solver, %zu seeded deals%s, %g s and %zu MB per solve, %d at once\n", deals.size(),
+                options.vegas ? " in Vegas" : "", options.limits.maxSeconds, options.limits.maxBytes >> 20,
+                options.jobs);
+    if (options.draw != 3) Report("draw one", SolveAll(deals, true, options));
+    if (options.draw != 1) Report("draw three", SolveAll(deals, false, options));
     return 0;
 }
