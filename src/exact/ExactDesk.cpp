@@ -28,14 +28,19 @@ struct Hasher {
     void Add(std::uint64_t word) { value = Mix(value ^ (word + 0x9E3779B97F4A7C15ull)); }
 };
 
-// The cards of a list, eight to a word.
-void AddBytes(Hasher& hasher, const std::int8_t* cards, int count) {
-    for (int at = 0; at < count; at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, cards + at, static_cast<size_t>(count - at < 8 ? count - at : 8));
-        hasher.Add(word);
+// A random word for each card at each place of a pile, and for each card in the talon.
+struct Words {
+    std::uint64_t onPile[52][ExactDesk::PileCapacity];
+    std::uint64_t inTalon[52];
+
+    constexpr Words() : onPile{}, inTalon{} {
+        std::uint64_t seed = 0x6A09E667F3BCC908ull;
+        for (auto& card : onPile)
+            for (std::uint64_t& word : card) word = Mix(seed += 0x9E3779B97F4A7C15ull);
+        for (std::uint64_t& word : inTalon) word = Mix(seed += 0x9E3779B97F4A7C15ull);
     }
-}
+};
+constexpr Words Random;
 }  // namespace
 
 // --- 1. Conversion ---------------------------------------------------------------------
@@ -71,7 +76,17 @@ std::string ExactDesk::FromDesk(const DeskData& desk, int recyclesLeft, ExactDes
     out.waste_ = out.talonLen_;
     for (const CardRef& card : desk.Stock) out.talon_[out.talonLen_++] = static_cast<std::int8_t>(card->ID);
     out.recyclesLeft_ = static_cast<std::uint8_t>(recyclesLeft < 0 ? Unlimited : recyclesLeft);
+    out.SumCards();
     return "";
+}
+
+void ExactDesk::SumCards() {
+    for (int p = 0; p < 7; ++p) {
+        pileSum_[p] = 0;
+        for (int i = 0; i < pileLen_[p]; ++i) pileSum_[p] += Random.onPile[piles_[p][i]][i];
+    }
+    talonSum_ = 0;
+    for (int i = 0; i < talonLen_; ++i) talonSum_ += Random.inTalon[talon_[i]];
 }
 
 // --- 2. Changes ----------------------------------------------------------------------------
@@ -93,6 +108,7 @@ CompactMove ExactDesk::PlayWasteTop(int to) {
     const CompactMove step = Step(card, cardStatus::inWaste, Location::Waste, waste_ - 1,
                                   to == ToFoundation ? Location::FirstFoundation + SlotOf(card & 3) : to, toIndex);
     std::memmove(talon_ + waste_ - 1, talon_ + waste_, static_cast<size_t>(talonLen_ - waste_));
+    talonSum_ -= Random.inTalon[card];
     --talonLen_;
     --waste_;
     if (to == ToFoundation) PutOnFoundation(card);
@@ -113,6 +129,7 @@ CompactMove ExactDesk::PlayRun(int pile, int index, int to) {
                     pileLen_[to]);
         for (int k = index; k < pileLen_[pile]; ++k) PutOnPile(piles_[pile][k], to);
     }
+    for (int k = index; k < pileLen_[pile]; ++k) pileSum_[pile] -= Random.onPile[piles_[pile][k]][k];
     pileLen_[pile] = static_cast<std::uint8_t>(index);
     if (index > 0 && index == down_[pile]) {  // the card beneath turns face up
         --down_[pile];
@@ -142,7 +159,10 @@ int ExactDesk::SlotOf(int suit) const {
     return 0;
 }
 
-void ExactDesk::PutOnPile(int card, int pile) { piles_[pile][pileLen_[pile]++] = static_cast<std::int8_t>(card); }
+void ExactDesk::PutOnPile(int card, int pile) {
+    pileSum_[pile] += Random.onPile[card][pileLen_[pile]];
+    piles_[pile][pileLen_[pile]++] = static_cast<std::int8_t>(card);
+}
 
 void ExactDesk::PutOnFoundation(int card) {
     const int suit = card & 3;
@@ -152,25 +172,25 @@ void ExactDesk::PutOnFoundation(int card) {
 }
 
 // --- 3. Key -----------------------------------------------------------------------------------
-// Each pile hashes alone and the piles' hashes are summed, so the key does not
-// depend on the piles' order: positions that differ only in which pile holds
-// what are one position to the search.
+// Each pile hashes alone (its cards' sum mixed with its face-down count) and
+// the piles' hashes are summed, so the key does not depend on the piles'
+// order: positions that differ only in which pile holds what are one position
+// to the search. Within a solve the talon's cards keep the order they had at
+// the start, so their sum with the waste mark tells the talon.
 
 ExactDesk::Keys ExactDesk::KeysOf(const SearchFocus& focus, bool talonIsASet) const {
     std::uint64_t piles = 0, focusPile = 0;
     for (int p = 0; p < 7; ++p) {
-        Hasher pile{0x243F6A8885A308D3ull};
-        pile.Add(static_cast<std::uint64_t>(down_[p]) << 8 | pileLen_[p]);
-        AddBytes(pile, piles_[p], pileLen_[p]);
-        piles += pile.value;
-        if (p == focus.pile) focusPile = pile.value;
+        const std::uint64_t pile = Mix(pileSum_[p] + down_[p] * 0x243F6A8885A308D3ull);
+        piles += pile;
+        if (p == focus.pile) focusPile = pile;
     }
     Hasher rest{piles};
     std::uint64_t counts = 0;
     for (int s = 0; s < 4; ++s) counts = counts << 4 | foundation_[s];
     rest.Add(counts << 32 | static_cast<std::uint64_t>(talonLen_) << 16 |
              static_cast<std::uint64_t>(talonIsASet ? 0 : waste_) << 8 | recyclesLeft_);
-    AddBytes(rest, talon_, talonLen_);
+    rest.Add(talonSum_);
     const PositionKey plain{rest.value | 1};
     if (!focus.Active()) return {plain, plain};
     // The focus pile is named by its cards, as the piles' order is not part of the key.

@@ -71,6 +71,8 @@ private:
     int SlotOf(int suit) const;
     void PutOnPile(int card, int pile);
     void PutOnFoundation(int card);
+    void SumCards();
+
 
     std::int8_t piles_[7][PileCapacity];
     std::uint8_t pileLen_[7];
@@ -83,4 +85,10 @@ private:
     std::uint8_t recyclesLeft_;
     std::uint8_t hidden_;
     std::uint8_t foundationCards_;
+    // Kept up to date by every change, so that a key costs a few mixes: per
+    // pile the sum of a random word per card and place, and the sum of a
+    // random word per talon card (the talon keeps its order, so its cards
+    // alone tell it).
+    std::uint64_t pileSum_[7];
+    std::uint64_t talonSum_;
 };
