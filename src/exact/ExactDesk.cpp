@@ -178,7 +178,12 @@ void ExactDesk::PutOnFoundation(int card) {
 // to the search. Within a solve the talon's cards keep the order they had at
 // the start, so their sum with the waste mark tells the talon.
 
-ExactDesk::Keys ExactDesk::KeysOf(const SearchFocus& focus, bool talonIsASet) const {
+int ExactDesk::KeyMark(bool drawOne) const {
+    const bool onTheRound = drawOne || waste_ % 3 == 0 || waste_ == talonLen_;
+    return RecyclesUnlimited() && onTheRound ? 0 : waste_;
+}
+
+ExactDesk::Keys ExactDesk::KeysOf(const SearchFocus& focus, bool drawOne) const {
     std::uint64_t piles = 0, focusPile = 0;
     for (int p = 0; p < 7; ++p) {
         const std::uint64_t pile = Mix(pileSum_[p] + down_[p] * 0x243F6A8885A308D3ull);
@@ -189,7 +194,7 @@ ExactDesk::Keys ExactDesk::KeysOf(const SearchFocus& focus, bool talonIsASet) co
     std::uint64_t counts = 0;
     for (int s = 0; s < 4; ++s) counts = counts << 4 | foundation_[s];
     rest.Add(counts << 32 | static_cast<std::uint64_t>(talonLen_) << 16 |
-             static_cast<std::uint64_t>(talonIsASet ? 0 : waste_) << 8 | recyclesLeft_);
+             static_cast<std::uint64_t>(KeyMark(drawOne)) << 8 | recyclesLeft_);
     rest.Add(talonSum_);
     const PositionKey plain{rest.value | 1};
     if (!focus.Active()) return {plain, plain};

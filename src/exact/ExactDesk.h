@@ -56,22 +56,25 @@ public:
     CompactMove PlayFoundationTop(int suit, int pile);
 
     // --- Key ---
-    // The same for positions that differ only in the order of their piles or in
-    // which foundation slot holds which suit, and, when the talon is a mere set
-    // (turns reach every talon card whatever the waste mark), in the waste
-    // mark. A focus is part of a position: the search tries fewer moves under
-    // one.
+    // The same for positions that differ only in the order of their piles, in
+    // which foundation slot holds which suit, or, with unlimited recycles, in
+    // waste marks that turns lead round to each other: those turns go on to
+    // the stock's end, recycle and come back (in draw one every mark; in draw
+    // three the multiples of three and the end). A focus is part of a
+    // position: the search tries fewer moves under one.
     struct Keys {
         PositionKey plain;    // the position without its focus
         PositionKey focused;  // with it (the plain key when there is none)
     };
-    Keys KeysOf(const SearchFocus& focus, bool talonIsASet) const;
+    Keys KeysOf(const SearchFocus& focus, bool drawOne) const;
 
 private:
     int SlotOf(int suit) const;
     void PutOnPile(int card, int pile);
     void PutOnFoundation(int card);
     void SumCards();
+    // The waste mark, or 0 for any mark on the turns' round (see KeysOf).
+    int KeyMark(bool drawOne) const;
 
 
     std::int8_t piles_[7][PileCapacity];

@@ -58,6 +58,7 @@ public:
     // Draw one with unlimited recycles: turns bring any talon card to the waste
     // top, so what the talon offers does not depend on the waste mark.
     bool TalonIsASet(const ExactDesk& desk) const { return drawOne_ && desk.RecyclesUnlimited(); }
+    bool DrawOne() const { return drawOne_; }
 
     // With no card face down: plays every card home, turning the stock when
     // nothing else fits; false (and desk and steps as they were) when it stalls.

@@ -109,7 +109,7 @@ ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFo
     if (run.steps.size() != before) focus = {};
     if (desk.IsDone()) return Visit::Won;
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, run.steps)) return Visit::Won;
-    const ExactDesk::Keys keys = desk.KeysOf(focus, rules_.TalonIsASet(desk));
+    const ExactDesk::Keys keys = desk.KeysOf(focus, rules_.DrawOne());
     // A focus only narrows the moves that follow, so the position without one,
     // once met, covers it.
     if (focus.Active() && run.table.Contains(keys.plain)) return Visit::Seen;
