@@ -183,12 +183,17 @@ int ExactDesk::KeyMark(bool drawOne) const {
     return RecyclesUnlimited() && onTheRound ? 0 : waste_;
 }
 
-ExactDesk::Keys ExactDesk::KeysOf(const SearchFocus& focus, bool drawOne) const {
-    std::uint64_t piles = 0, focusPile = 0;
+ExactDesk::Key ExactDesk::KeyOf(bool drawOne) const {
+    Key key;
+    std::uint64_t pile[7], piles = 0;
     for (int p = 0; p < 7; ++p) {
-        const std::uint64_t pile = Mix(pileSum_[p] + down_[p] * 0x243F6A8885A308D3ull);
-        piles += pile;
-        if (p == focus.pile) focusPile = pile;
+        pile[p] = Mix(pileSum_[p] + down_[p] * 0x243F6A8885A308D3ull);
+        piles += pile[p];
+    }
+    for (int p = 0; p < 7; ++p) {
+        int lower = 0;
+        for (int q = 0; q < 7; ++q) lower += pile[q] < pile[p];
+        key.pileClass[p] = static_cast<std::uint8_t>(lower);
     }
     Hasher rest{piles};
     std::uint64_t counts = 0;
@@ -196,10 +201,6 @@ ExactDesk::Keys ExactDesk::KeysOf(const SearchFocus& focus, bool drawOne) const 
     rest.Add(counts << 32 | static_cast<std::uint64_t>(talonLen_) << 16 |
              static_cast<std::uint64_t>(KeyMark(drawOne)) << 8 | recyclesLeft_);
     rest.Add(talonSum_);
-    const PositionKey plain{rest.value | 1};
-    if (!focus.Active()) return {plain, plain};
-    // The focus pile is named by its cards, as the piles' order is not part of the key.
-    Hasher focused{rest.value};
-    focused.Add(focusPile ^ static_cast<std::uint64_t>(focus.suit + 2) << 56);
-    return {plain, {focused.value | 1}};
+    key.position = {rest.value | 1};
+    return key;
 }

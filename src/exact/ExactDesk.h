@@ -13,7 +13,6 @@
 #include <string>
 
 #include "exact/PositionKey.h"
-#include "exact/SearchFocus.h"
 #include "model/CompactMove.h"
 #include "model/DeskData.h"
 
@@ -60,13 +59,14 @@ public:
     // which foundation slot holds which suit, or, with unlimited recycles, in
     // waste marks that turns lead round to each other: those turns go on to
     // the stock's end, recycle and come back (in draw one every mark; in draw
-    // three the multiples of three and the end). A focus is part of a
-    // position: the search tries fewer moves under one.
-    struct Keys {
-        PositionKey plain;    // the position without its focus
-        PositionKey focused;  // with it (the plain key when there is none)
+    // three the multiples of three and the end). Each pile's class names it
+    // whatever the piles' order: piles of one class hold the same cards (that
+    // is, they are empty).
+    struct Key {
+        PositionKey position;
+        std::uint8_t pileClass[7];  // 0..6
     };
-    Keys KeysOf(const SearchFocus& focus, bool drawOne) const;
+    Key KeyOf(bool drawOne) const;
 
 private:
     int SlotOf(int suit) const;

@@ -60,6 +60,12 @@ int Noise(const SearchMove& move, std::uint64_t shake) {
     return static_cast<int>(x % ShakeRange);
 }
 
+bool Touches(const SearchMove& m, const MovesTried& tried) {
+    const auto has = [](unsigned bits, int at) { return (bits >> at & 1u) != 0; };
+    if (Location::IsFoundation(m.from)) return has(tried.suits, m.from - Location::FirstFoundation) || has(tried.piles, m.to);
+    return (Location::IsPile(m.from) && has(tried.piles, m.from)) || (Location::IsPile(m.to) && has(tried.piles, m.to));
+}
+
 SearchMove Make(int from, int index, int to, int turns, int order) {
     return {static_cast<std::int8_t>(from), static_cast<std::int8_t>(index), static_cast<std::int8_t>(to),
             static_cast<std::int8_t>(turns), static_cast<std::int16_t>(order)};
@@ -112,20 +118,21 @@ void ExactMoves::PlaySafeCards(ExactDesk& desk, std::vector<CompactMove>& steps)
 
 // --- 2. Listing --------------------------------------------------------------------------------
 
-void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, std::uint64_t shake,
-                      std::vector<SearchMove>& out) const {
+void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const MovesTried& tried,
+                      std::uint64_t shake, std::vector<SearchMove>& out) const {
     const auto first = static_cast<std::ptrdiff_t>(out.size());
     const int empty = focus.Active() && desk.PileLength(focus.pile) == 0 ? focus.pile : FirstEmptyPile(desk);
     const Holders holders(desk);
     ListPileMoves(desk, holders, empty, out);
     ListTalonMoves(desk, holders, empty, out);
     ListFoundationMoves(desk, holders, empty, out);
-    if (focus.Active()) {
-        auto outside = [&focus](const SearchMove& m) {
-            return m.from != focus.pile && m.to != focus.pile &&
-                   !(focus.suit >= 0 && m.from == Location::FirstFoundation + focus.suit);
+    if (focus.Active() || tried.Any()) {
+        auto leftOut = [&focus, &tried](const SearchMove& m) {
+            const bool outside = focus.Active() && m.from != focus.pile && m.to != focus.pile &&
+                                 !(focus.suit >= 0 && m.from == Location::FirstFoundation + focus.suit);
+            return outside || Touches(m, tried);
         };
-        out.erase(std::remove_if(out.begin() + first, out.end(), outside), out.end());
+        out.erase(std::remove_if(out.begin() + first, out.end(), leftOut), out.end());
     }
     if (shake)
         for (auto m = out.begin() + first; m != out.end(); ++m)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "exact/ExactDesk.h"
+#include "exact/MovesTried.h"
 #include "exact/SearchFocus.h"
 #include "exact/SearchMove.h"
 #include "model/CompactMove.h"
@@ -33,9 +34,9 @@ public:
     void PlaySafeCards(ExactDesk& desk, std::vector<CompactMove>& steps) const;
 
     // Appends the moves worth trying, best first; under a focus only those it
-    // allows. A shake other than 0 mixes the order widely, the same way for
-    // the same shake.
-    void List(const ExactDesk& desk, const SearchFocus& focus, std::uint64_t shake,
+    // allows, and none of those already tried. A shake other than 0 mixes the
+    // order widely, the same way for the same shake.
+    void List(const ExactDesk& desk, const SearchFocus& focus, const MovesTried& tried, std::uint64_t shake,
               std::vector<SearchMove>& out) const;
     // What the move after this one must involve, if anything. A run moved
     // from pile to pile that turns no card over (it uncovers a face-up card or

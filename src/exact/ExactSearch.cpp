@@ -55,14 +55,15 @@ ExactSearch::Outcome ExactSearch::Begin(const ExactDesk& start, std::uint64_t sh
     run.shake = shake;
     ExactDesk root = start;
     SearchFocus focus;
-    switch (Enter(run, root, focus, true)) {
+    MovesTried tried;
+    switch (Enter(run, root, focus, true, tried)) {
         case Visit::Won: return Outcome::Won;
         case Visit::Full: return Outcome::Full;
         case Visit::Seen: return Outcome::Lost;
         case Visit::Open: break;
     }
     run.frames.push_back({root, 0, 0, run.steps.size()});
-    rules_.List(root, focus, shake, run.moves);
+    rules_.List(root, focus, tried, shake, run.moves);
     run.frames.back().end = run.moves.size();
     return Outcome::Paused;
 }
@@ -84,41 +85,71 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
         SearchFocus childFocus = rules_.FocusAfter(frame.desk, move);
         const bool mayWallIn = ExactMoves::MayWallIn(frame.desk, move);
         rules_.Apply(child, move, run.steps);
-        const Visit visit = Enter(run, child, childFocus, mayWallIn);
+        MovesTried tried;
+        const Visit visit = Enter(run, child, childFocus, mayWallIn, tried);
         if (visit == Visit::Won) return Outcome::Won;
         if (visit == Visit::Full) return Outcome::Full;
         if (visit == Visit::Seen) continue;
         const std::size_t first = run.moves.size();
-        rules_.List(child, childFocus, run.shake, run.moves);
+        rules_.List(child, childFocus, tried, run.shake, run.moves);
         run.frames.push_back({child, first, run.moves.size(), run.steps.size()});
         if (OverStackBudget()) return Outcome::Unknown;
     }
     return Outcome::Lost;
 }
 
-// Plays the safe cards home, then tells whether the position wins, was met
-// before or cannot be won (both not worth searching), or is new (and now
-// kept). The walled-in check runs only where the move may have walled cards
-// in (ExactMoves::MayWallIn); every position searched descends from ones
-// that passed it. A safe card played may be the focus pile's, so then there
-// is no focus.
-ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn) {
+// A position's record in the table of the moves tried from it: bit c for
+// the moves from or onto the piles of class c, 7 + s for those taking suit
+// s's foundation top, and one bit for all of them.
+namespace {
+constexpr std::uint16_t AllTried = 1u << 11;
+
+std::uint16_t TriedUnder(const SearchFocus& focus, const ExactDesk::Key& key) {
+    if (!focus.Active()) return AllTried;
+    const unsigned pile = 1u << key.pileClass[focus.pile];
+    return static_cast<std::uint16_t>(focus.suit >= 0 ? pile | 1u << (7 + focus.suit) : pile);
+}
+
+MovesTried TriedOf(std::uint16_t record, const ExactDesk::Key& key) {
+    MovesTried tried;
+    for (int p = 0; p < 7; ++p)
+        if (record >> key.pileClass[p] & 1u) tried.piles = static_cast<std::uint8_t>(tried.piles | 1u << p);
+    tried.suits = static_cast<std::uint8_t>(record >> 7 & 0xF);
+    return tried;
+}
+}  // namespace
+
+// Plays the safe cards home, then tells whether the position wins, was
+// searched before or cannot be won (both not worth searching), or is to be
+// searched now. A position met again is searched once more for the moves its
+// new focus allows that no earlier visit tried (each move leads to the same
+// position whatever focus it was tried under), so a position is never
+// searched twice over the same move. The walled-in check runs on a new
+// position where the move may have walled cards in (ExactMoves::MayWallIn);
+// every position searched descends from ones that passed it. A safe card
+// played may be the focus pile's, so then there is no focus.
+ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn,
+                                      MovesTried& tried) {
     ++nodes_;
     const std::size_t before = run.steps.size();
     rules_.PlaySafeCards(desk, run.steps);
     if (run.steps.size() != before) focus = {};
     if (desk.IsDone()) return Visit::Won;
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, run.steps)) return Visit::Won;
-    const ExactDesk::Keys keys = desk.KeysOf(focus, rules_.DrawOne());
-    // A focus only narrows the moves that follow, so the position without one,
-    // once met, covers it.
-    if (focus.Active() && run.table.Contains(keys.plain)) return Visit::Seen;
-    switch (run.table.Add(keys.focused)) {
-        case PositionTable::Added::New: return mayWallIn && BlockCheck::Hopeless(desk) ? Visit::Seen : Visit::Open;
-        case PositionTable::Added::Known: return Visit::Seen;
+    const ExactDesk::Key key = desk.KeyOf(rules_.DrawOne());
+    const std::uint16_t now = TriedUnder(focus, key);
+    const PositionTable::Marked marked = run.table.Mark(key.position, now);
+    switch (marked.added) {
         case PositionTable::Added::Full: return Visit::Full;
+        case PositionTable::Added::New:
+            if (!mayWallIn || !BlockCheck::Hopeless(desk)) return Visit::Open;
+            run.table.Mark(key.position, AllTried);
+            return Visit::Seen;
+        case PositionTable::Added::Known: break;
     }
-    return Visit::Full;
+    if (marked.before & AllTried || (now & ~marked.before) == 0) return Visit::Seen;
+    tried = TriedOf(marked.before, key);
+    return Visit::Open;
 }
 
 bool ExactSearch::OverBudget() {

@@ -13,6 +13,7 @@
 #include "exact/ExactDesk.h"
 #include "exact/ExactMoves.h"
 #include "exact/ExactSolver.h"
+#include "exact/MovesTried.h"
 #include "exact/PositionTable.h"
 #include "exact/SearchMove.h"
 
@@ -54,8 +55,9 @@ private:
     // Searches on for at most allowance nodes; Lost once it has searched everything.
     Outcome Continue(DepthFirst& run, std::uint64_t allowance);
     // focus: what the next move must involve (see ExactMoves::FocusAfter);
-    // mayWallIn: the walled-in check is worth running.
-    Visit Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn);
+    // mayWallIn: the walled-in check is worth running; tried: what earlier
+    // visits of an Open position have tried.
+    Visit Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn, MovesTried& tried);
     bool OverBudget();
     bool OverStackBudget();
     SolveAnswer Answer(SolveResult result, const DepthFirst* won = nullptr);

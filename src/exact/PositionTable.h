@@ -1,8 +1,10 @@
 #pragma once
-// The set of positions already searched, within a memory budget: open
-// addressing with linear probing over 8-byte slots, each holding a key (never
-// 0) whose high bits choose its slot. It grows by doubling while the old and
-// the new slots fit the budget together, then once more to the most that fits.
+// The positions already searched, within a memory budget, each with a record
+// of the moves tried from it (16 bits the caller gives meaning): open
+// addressing with linear probing over 8-byte key slots (a key is never 0; its
+// high bits choose its slot) beside 2-byte records. It grows by doubling while
+// the old and the new slots fit the budget together, then once more to the
+// most that fits.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +15,14 @@
 class PositionTable {
 public:
     enum class Added { New, Known, Full };
+    struct Marked {
+        Added added;
+        std::uint16_t before;  // the record before this mark; 0 for a new position
+    };
 
     explicit PositionTable(std::size_t maxBytes);
-    Added Add(const PositionKey& key);
-    bool Contains(const PositionKey& key) const;
+    // Adds the key if it is new (Full when there is no room), and ORs tried into its record.
+    Marked Mark(const PositionKey& key, std::uint16_t tried);
     // Forgets every position, keeping the memory.
     void Clear();
     std::size_t PeakBytes() const { return peakBytes_; }
@@ -24,7 +30,7 @@ public:
 
 private:
     static constexpr std::size_t FirstSlots = 1u << 14;
-    static constexpr std::size_t SlotBytes = sizeof(std::uint64_t);
+    static constexpr std::size_t SlotBytes = sizeof(std::uint64_t) + sizeof(std::uint16_t);
     static constexpr double GrowLoad = 0.7;
     static constexpr double FullLoad = 0.9;
 
@@ -34,7 +40,8 @@ private:
         return static_cast<std::size_t>(((key >> 32) * capacity) >> 32);
     }
 
-    std::vector<std::uint64_t> slots_;
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint16_t> tried_;
     std::size_t count_ = 0;
     std::size_t maxBytes_;
     std::size_t peakBytes_ = 0;
