@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/CardId.h"
+
 // The least fixed point of "goes home" and "can leave" over the 52 cards,
 // with each fact a bit of a 52-bit set (bit ID): each round widens the sets
 // by the rules until nothing changes or every card goes home. The rules only
@@ -31,7 +33,7 @@ struct Layout {
     Cards alone = 0;    // cards that cannot take the ones on them along: face down, or in the waste
     Cards bottoms = 0;  // each pile's lowest card
     Cards onFoundation = 0;
-    bool emptyPile = false;
+    int emptyPiles = 0;
     std::int8_t above[52];  // the card lying on each covered card
 };
 
@@ -47,7 +49,7 @@ Layout Lay(const ExactDesk& desk) {
     Layout l;
     for (int p = 0; p < 7; ++p) {
         const int len = desk.PileLength(p);
-        if (len == 0) l.emptyPile = true;
+        if (len == 0) ++l.emptyPiles;
         for (int i = 0; i < len; ++i) {
             const int card = desk.PileCard(p, i);
             l.inPile |= Bit(card);
@@ -79,30 +81,71 @@ Cards Reachable(const Layout& l, Cards leaves) {
     }
     return reach;
 }
-}  // namespace
+
+// What the looser game reaches: the cards that go home and those that can
+// leave (for a card on its foundation now: come down).
+struct Loose {
+    Cards home;
+    Cards leaves;
+};
 
 // A card goes home once reachable with the one below it of its suit home. A
 // face-up pile card leaves with the run on it, any other card once
 // reachable, when it can go home (a card on its foundation now: come down),
 // when one of the two cards it may lie on can be a pile top (reachable in its
 // pile, or in no pile and able to leave, or gone home since), or, a king,
-// when some pile can be emptied.
+// when some pile can be emptied. Held cards leave only for home. The facts
+// only grow, so a game may go on from what a more held one reached.
+Loose Play(const Layout& l, Cards held, Loose g) {
+    for (Cards homeBefore = ~Cards{0}, leavesBefore = 0;
+         g.home != All && (g.home != homeBefore || g.leaves != leavesBefore);) {
+        homeBefore = g.home;
+        leavesBefore = g.leaves;
+        const Cards reach = Reachable(l, g.leaves);
+        for (Cards last = ~g.home; last != g.home;) {
+            last = g.home;
+            g.home |= reach & (g.home << 4 | Aces);
+        }
+        const Cards tops = (reach & l.inPile) | (~l.inPile & (g.leaves | (g.home & ~l.onFoundation)));
+        const bool pileCanEmpty = l.emptyPiles || (g.leaves & l.bottoms);
+        const Cards placed = (HeldBy(tops) | (pileCanEmpty ? Kings : 0)) & ~held;
+        g.leaves |= (~l.alone | reach) & ((g.home & ~l.onFoundation) | placed) & All;
+    }
+    return g;
+}
+
+// Kings lie only on empty piles, and leave one only for another or for home,
+// which needs the king's whole suit home. Until the first king goes home,
+// then, every king put on an empty pile stays at the bottom of one, and the
+// piles they take were emptied by their bottom card leaving (none comes back:
+// only a king may lie there). So with the kings put on piles so far the set
+// S, the next one needs more piles emptiable than S has kings, in the looser
+// game where every other king but those at a bottom now goes nowhere but
+// home; and some S reached that way must bring a king home in that game.
+int EmptiablePiles(const Layout& l, const Loose& g) {
+    return l.emptyPiles + __builtin_popcountll(g.leaves & l.bottoms & ~Kings);
+}
+
+// pinned: the looser game with no king put on a pile.
+bool KingsOutnumberPiles(const Layout& l, Cards movers, const Loose& pinned) {
+    if ((l.onFoundation & Kings) || EmptiablePiles(l, pinned) >= __builtin_popcountll(movers)) return false;
+    bool reached[16] = {true};  // by the kings' suits: the sets S the rule reaches
+    for (int set = 0; set < 16; ++set) {
+        if (!reached[set]) continue;
+        const Loose g = set ? Play(l, movers & ~(static_cast<Cards>(set) << 48), pinned) : pinned;
+        if (g.home & Kings) return false;
+        const int piles = EmptiablePiles(l, g);
+        for (int suit = 0; suit < 4; ++suit)
+            if ((movers >> (48 + suit) & 1) && !(set >> suit & 1) && piles > __builtin_popcount(set))
+                reached[set | 1 << suit] = true;
+    }
+    return true;
+}
+}  // namespace
+
 bool BlockCheck::Hopeless(const ExactDesk& desk) {
     const Layout l = Lay(desk);
-    Cards home = l.onFoundation;
-    Cards leaves = 0;  // for a card on its foundation now: it can come down
-    for (Cards homeBefore = ~Cards{0}, leavesBefore = 0; home != All && (home != homeBefore || leaves != leavesBefore);) {
-        homeBefore = home;
-        leavesBefore = leaves;
-        const Cards reach = Reachable(l, leaves);
-        for (Cards last = ~home; last != home;) {
-            last = home;
-            home |= reach & (home << 4 | Aces);
-        }
-        const Cards tops = (reach & l.inPile) | (~l.inPile & (leaves | (home & ~l.onFoundation)));
-        const bool pileCanEmpty = l.emptyPile || (leaves & l.bottoms);
-        const Cards can = (home & ~l.onFoundation) | HeldBy(tops) | (pileCanEmpty ? Kings : 0);
-        leaves |= (~l.alone | reach) & can & All;
-    }
-    return home != All;
+    const Cards movers = Kings & ~l.bottoms;
+    const Loose pinned = Play(l, movers, {l.onFoundation, 0});
+    return Play(l, 0, pinned).home != All || KingsOutnumberPiles(l, movers, pinned);
 }

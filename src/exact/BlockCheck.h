@@ -10,7 +10,9 @@
 // be a pile top (reachable in its pile, or put on a pile from the talon, or
 // home), or, a king, when some pile can be emptied. Anything the real game
 // does the looser game can do, so a card that never goes home there never
-// goes home here.
+// goes home here. A second proof counts the piles kings need: before any
+// king is home, each king put on a pile keeps one to itself, and those the
+// looser game can empty must suffice at every step for the kings it needs.
 
 #include "exact/ExactDesk.h"
 

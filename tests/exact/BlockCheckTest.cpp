@@ -45,10 +45,28 @@ TEST(BlockCheck, SeesTheWasteOrderOnlyOnceNoRecycleIsLeft) {
     EXPECT_FALSE(BlockCheck::Hopeless(Exact(BuriedInTheWasteDesk(), -1)));
 }
 
+// Two kings each lie on a 9 and a 10, and one pile is empty. The 10 under
+// the king of suit 0 needs the 9 of its suit under the other king; the jacks
+// walled in over the queens need those 10s home. The king moved first keeps
+// the empty pile, and its own pile cannot empty for the other, so the desk is
+// lost, though one empty pile lets every king leave in the looser game. With
+// each 10 over the 9 it needs, the first king frees its pile for the second.
+DeskData KingsShareOnePileDesk(bool crossed) {
+    return DeskFrom({crossed ? "#36 #33 48" : "#36 #32 48", crossed ? "#37 #32 49" : "#37 #33 49", "50", "51", "",
+                     "#46 #47 40", "#44 #45 41"},
+                    "", {SuitRun(0, 8), SuitRun(1, 8), SuitRun(2, 11), SuitRun(3, 11)});
+}
+
+TEST(BlockCheck, CountsThePilesKingsNeed) {
+    EXPECT_TRUE(BlockCheck::Hopeless(Exact(KingsShareOnePileDesk(true))));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(KingsShareOnePileDesk(false))));
+}
+
 TEST(BlockCheck, NeverCallsAWinnableDeskHopeless) {
     std::vector<DeskData> desks = {
         DeskFrom({"51"}, "", {SuitRun(0, 13), SuitRun(1, 13), SuitRun(2, 13), SuitRun(3, 12)}),
         WalledInDesk(false),
+        KingsShareOnePileDesk(false),
     };
     for (const DeskData& desk : desks) EXPECT_FALSE(BlockCheck::Hopeless(Exact(desk)));
 }
