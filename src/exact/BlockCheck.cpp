@@ -82,34 +82,40 @@ Cards Reachable(const Layout& l, Cards leaves) {
     return reach;
 }
 
-// What the looser game reaches: the cards that go home and those that can
-// leave (for a card on its foundation now: come down).
+// What the looser game reaches: the cards that go home, those that can leave
+// (for a card on its foundation now: come down), and, of those in no pile,
+// the ones that can be put on a pile.
 struct Loose {
     Cards home;
     Cards leaves;
+    Cards placed;
 };
 
 // A card goes home once reachable with the one below it of its suit home. A
 // face-up pile card leaves with the run on it, any other card once
-// reachable, when it can go home (a card on its foundation now: come down),
-// when one of the two cards it may lie on can be a pile top (reachable in its
-// pile, or in no pile and able to leave, or gone home since), or, a king,
-// when some pile can be emptied. Held cards leave only for home. The facts
-// only grow, so a game may go on from what a more held one reached.
+// reachable, when it can go home (a card on its foundation now: come down)
+// or be put on a pile: when one of the two cards it may lie on can be a pile
+// top (reachable in its pile, or in no pile and able to be put on one), or, a
+// king, when some pile can be emptied. A card that goes home from the talon
+// holds nothing there: it tops a pile only by coming back down onto one.
+// Held cards leave only for home. The facts only grow, so a game may go on
+// from what a more held one reached.
 Loose Play(const Layout& l, Cards held, Loose g) {
-    for (Cards homeBefore = ~Cards{0}, leavesBefore = 0;
-         g.home != All && (g.home != homeBefore || g.leaves != leavesBefore);) {
+    for (Cards homeBefore = ~Cards{0}, leavesBefore = 0, placedBefore = 0;
+         g.home != All && (g.home != homeBefore || g.leaves != leavesBefore || g.placed != placedBefore);) {
         homeBefore = g.home;
         leavesBefore = g.leaves;
+        placedBefore = g.placed;
         const Cards reach = Reachable(l, g.leaves);
         for (Cards last = ~g.home; last != g.home;) {
             last = g.home;
             g.home |= reach & (g.home << 4 | Aces);
         }
-        const Cards tops = (reach & l.inPile) | (~l.inPile & (g.leaves | (g.home & ~l.onFoundation)));
+        const Cards tops = (reach & l.inPile) | g.placed;
         const bool pileCanEmpty = l.emptyPiles || (g.leaves & l.bottoms);
-        const Cards placed = (HeldBy(tops) | (pileCanEmpty ? Kings : 0)) & ~held;
-        g.leaves |= (~l.alone | reach) & ((g.home & ~l.onFoundation) | placed) & All;
+        const Cards put = (~l.alone | reach) & (HeldBy(tops) | (pileCanEmpty ? Kings : 0)) & ~held & All;
+        g.placed |= put & ~l.inPile;
+        g.leaves |= put | ((~l.alone | reach) & g.home & ~l.onFoundation);
     }
     return g;
 }
@@ -146,6 +152,6 @@ bool KingsOutnumberPiles(const Layout& l, Cards movers, const Loose& pinned) {
 bool BlockCheck::Hopeless(const ExactDesk& desk) {
     const Layout l = Lay(desk);
     const Cards movers = Kings & ~l.bottoms;
-    const Loose pinned = Play(l, movers, {l.onFoundation, 0});
+    const Loose pinned = Play(l, movers, {l.onFoundation, 0, 0});
     return Play(l, 0, pinned).home != All || KingsOutnumberPiles(l, movers, pinned);
 }
