@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "exact/BlockCheck.h"
+#include "exact/ExactSolver.h"
 #include "model/CatalogueFile.h"
 #include "model/DeskFixture.h"
 #include "model/GamePlayTool.h"
@@ -45,6 +46,22 @@ TEST(BlockCheck, SeesTheWasteOrderOnlyOnceNoRecycleIsLeft) {
     EXPECT_FALSE(BlockCheck::Hopeless(Exact(BuriedInTheWasteDesk(), -1)));
 }
 
+// The red 5 of suit 3 lies over the 4 it needs and over one black 6; the
+// other black 6, in the stock, could go home but has no pile to lie on while
+// both red 7 lie under the 5 too, so it never holds the 5. With one red 7 in
+// the stock, a king on an empty pile carries a run down to it.
+DeskData HomeIsNoHolderDesk(bool bothSevensBelow) {
+    return DeskFrom({bothSevensBelow ? "#15 #27 #26 #21 19" : "#15 #27 #21 19"}, "",
+                    {SuitRun(0, 5), SuitRun(1, 5), SuitRun(2, 6), SuitRun(3, 3)},
+                    std::string("20 23 24 25 ") + (bothSevensBelow ? "" : "26 ") +
+                        "28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51");
+}
+
+TEST(BlockCheck, ACardGoneHomeHoldsNothingUntilItCanComeBackDown) {
+    EXPECT_TRUE(BlockCheck::Hopeless(Exact(HomeIsNoHolderDesk(true))));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(HomeIsNoHolderDesk(false))));
+}
+
 // Two kings each lie on a 9 and a 10, and one pile is empty. The 10 under
 // the king of suit 0 needs the 9 of its suit under the other king; the jacks
 // walled in over the queens need those 10s home. The king moved first keeps
@@ -67,8 +84,12 @@ TEST(BlockCheck, NeverCallsAWinnableDeskHopeless) {
         DeskFrom({"51"}, "", {SuitRun(0, 13), SuitRun(1, 13), SuitRun(2, 13), SuitRun(3, 12)}),
         WalledInDesk(false),
         KingsShareOnePileDesk(false),
+        HomeIsNoHolderDesk(false),
     };
-    for (const DeskData& desk : desks) EXPECT_FALSE(BlockCheck::Hopeless(Exact(desk)));
+    for (const DeskData& desk : desks) {
+        EXPECT_FALSE(BlockCheck::Hopeless(Exact(desk)));
+        EXPECT_EQ(SolveDesk(desk, {}).result, SolveResult::Won);  // the fixture is winnable indeed
+    }
 }
 
 TEST(BlockCheck, NeverCallsAPositionOnAWinningLineHopeless) {
