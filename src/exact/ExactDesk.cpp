@@ -185,15 +185,10 @@ int ExactDesk::KeyMark(bool drawOne) const {
 
 ExactDesk::Key ExactDesk::KeyOf(bool drawOne) const {
     Key key;
-    std::uint64_t pile[7], piles = 0;
+    std::uint64_t piles = 0;
     for (int p = 0; p < 7; ++p) {
-        pile[p] = Mix(pileSum_[p] + down_[p] * 0x243F6A8885A308D3ull);
-        piles += pile[p];
-    }
-    for (int p = 0; p < 7; ++p) {
-        int lower = 0;
-        for (int q = 0; q < 7; ++q) lower += pile[q] < pile[p];
-        key.pileClass[p] = static_cast<std::uint8_t>(lower);
+        key.pile[p] = Mix(pileSum_[p] + down_[p] * 0x243F6A8885A308D3ull);
+        piles += key.pile[p];
     }
     Hasher rest{piles};
     std::uint64_t counts = 0;

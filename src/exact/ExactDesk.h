@@ -64,7 +64,13 @@ public:
     // is, they are empty).
     struct Key {
         PositionKey position;
-        std::uint8_t pileClass[7];  // 0..6
+        std::uint64_t pile[7];  // each pile's own hash
+        // 0..6: how many piles hash lower.
+        int PileClass(int p) const {
+            int lower = 0;
+            for (const std::uint64_t other : pile) lower += other < pile[p];
+            return lower;
+        }
     };
     Key KeyOf(bool drawOne) const;
 

@@ -106,14 +106,14 @@ constexpr std::uint16_t AllTried = 1u << 11;
 
 std::uint16_t TriedUnder(const SearchFocus& focus, const ExactDesk::Key& key) {
     if (!focus.Active()) return AllTried;
-    const unsigned pile = 1u << key.pileClass[focus.pile];
+    const unsigned pile = 1u << key.PileClass(focus.pile);
     return static_cast<std::uint16_t>(focus.suit >= 0 ? pile | 1u << (7 + focus.suit) : pile);
 }
 
 MovesTried TriedOf(std::uint16_t record, const ExactDesk::Key& key) {
     MovesTried tried;
     for (int p = 0; p < 7; ++p)
-        if (record >> key.pileClass[p] & 1u) tried.piles = static_cast<std::uint8_t>(tried.piles | 1u << p);
+        if (record >> key.PileClass(p) & 1u) tried.piles = static_cast<std::uint8_t>(tried.piles | 1u << p);
     tried.suits = static_cast<std::uint8_t>(record >> 7 & 0xF);
     return tried;
 }

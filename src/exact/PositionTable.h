@@ -1,10 +1,10 @@
 #pragma once
 // The positions already searched, within a memory budget, each with a record
 // of the moves tried from it (16 bits the caller gives meaning): open
-// addressing with linear probing over 8-byte key slots (a key is never 0; its
-// high bits choose its slot) beside 2-byte records. It grows by doubling while
-// the old and the new slots fit the budget together, then once more to the
-// most that fits.
+// addressing with linear probing over 10-byte slots of a key (never 0; its
+// high bits choose its slot) and its record, packed so that a probe reads
+// one place. It grows by doubling while the old and the new slots fit the
+// budget together, then once more to the most that fits.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,8 +29,15 @@ public:
     std::size_t Size() const { return count_; }
 
 private:
+#pragma pack(push, 2)
+    struct Slot {
+        std::uint64_t key;
+        std::uint16_t tried;
+    };
+#pragma pack(pop)
+    static_assert(sizeof(Slot) == 10);
     static constexpr std::size_t FirstSlots = 1u << 14;
-    static constexpr std::size_t SlotBytes = sizeof(std::uint64_t) + sizeof(std::uint16_t);
+    static constexpr std::size_t SlotBytes = sizeof(Slot);
     static constexpr double GrowLoad = 0.7;
     static constexpr double FullLoad = 0.9;
 
@@ -40,8 +47,7 @@ private:
         return static_cast<std::size_t>(((key >> 32) * capacity) >> 32);
     }
 
-    std::vector<std::uint64_t> keys_;
-    std::vector<std::uint16_t> tried_;
+    std::vector<Slot> slots_;
     std::size_t count_ = 0;
     std::size_t maxBytes_;
     std::size_t peakBytes_ = 0;
