@@ -153,7 +153,7 @@ RatingManager* BuildRating(const GameScenes::Hooks& hooks, LinksHolder& holder, 
                            ThemesManager* themes, AdsManager* ads) {
     LoadServiceConfig();
     auto* review = SceneObject::Create("ReviewGame")->AddComponent<ReviewGame>();
-    review->reviewManager = std::make_shared<UrlStoreReview>(StorePage(), hooks.urlOpener);
+    review->reviewManager = std::make_shared<UrlStoreReview>(UrlStoreReview::StorePage(StorePage), hooks.urlOpener);
     auto* popUp = ui->Object().AddComponent<RateUsPopUp>();
     popUp->ui = ui;
     auto* rating = SceneObject::Create("RatingManager")->AddComponent<RatingManager>();

@@ -3,9 +3,15 @@
 #include "engine/core/UrlOpener.h"
 #include "services/Async.h"
 
+const std::string& UrlStoreReview::Page() {
+    if (!storePage_) storePage_ = storePageSource_ ? storePageSource_() : std::string();
+    return *storePage_;
+}
+
 void UrlStoreReview::RequestReviewFlow(std::function<void(ReviewError, ReviewInfo)> done) {
-    const ReviewError error = storePage_.empty() ? ReviewError::NoStorePage : ReviewError::None;
-    ReviewInfo info{storePage_};
+    const std::string& page = Page();
+    const ReviewError error = page.empty() ? ReviewError::NoStorePage : ReviewError::None;
+    ReviewInfo info{page};
     Async::Call([done, error, info] {
         if (done) done(error, info);
     });

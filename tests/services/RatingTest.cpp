@@ -236,6 +236,28 @@ TEST_F(ReviewFlowTest, AFlowTheGameStartedOnItsOwnRunsToItsEndWithoutLeavingTheG
     EXPECT_FALSE(review->isReview);
 }
 
+// The page comes from the enciphered service configuration, whose key
+// derivation boot need not wait for: it is read at the first request, once.
+TEST_F(ReviewFlowTest, TheStorePageIsReadWhenTheFirstFlowIsRequestedAndOnlyThen) {
+    int reads = 0;
+    review = SceneObject::Create("Review")->AddComponent<ReviewGame>();
+    review->reviewManager = std::make_shared<UrlStoreReview>(
+        UrlStoreReview::StorePage([&reads] {
+            ++reads;
+            return std::string("https://store.example/solitaire");
+        }),
+        &browser);
+    Wait(1);
+    EXPECT_EQ(reads, 0);
+    for (int flow = 0; flow < 2; ++flow) {
+        review->CallReviewGame(true);
+        Wait(ReviewGame::RequestDelay + ReviewGame::CoolDown + 0.1);
+    }
+    EXPECT_EQ(browser.opened, (std::vector<std::string>{"https://store.example/solitaire",
+                                                        "https://store.example/solitaire"}));
+    EXPECT_EQ(reads, 1);
+}
+
 TEST_F(ReviewFlowTest, AFlowThatFailsEndsSilentlyAndLaterCallsAreIgnored) {
     Make("");  // no store page: the request fails
     review->CallReviewGame(true);
