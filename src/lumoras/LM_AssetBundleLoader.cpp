@@ -61,6 +61,8 @@ void LM_AssetBundleLoader::Update() {
             return WaitBundle();
         case Step::Dependencies:
             return WaitDependencies();
+        case Step::Pictures:
+            return TakePictures();
     }
 }
 
@@ -133,6 +135,11 @@ void LM_AssetBundleLoader::WaitDependencies() {
     PickAsset();
 }
 
+void LM_AssetBundleLoader::Missing(const std::string& name) {
+    Fail(true, "Error loading asset <" + name + "> of type <" + asset->typeName() + ">\n(although AssetBundle <" +
+                   bundle_->bundleURL + "> loaded successfully)");
+}
+
 void LM_AssetBundleLoader::PickAsset() {
     const AssetBundlePtr bundle = bundle_->dataT;
     if (!bundle) {
@@ -140,31 +147,20 @@ void LM_AssetBundleLoader::PickAsset() {
         return Fail(false,
                     "Loaded AssetBundle is not of type T: " + asset->typeName() + " : assetId=" + asset->assetId);
     }
-    const auto missing = [&](const std::string& name) {
-        Fail(true, "Error loading asset <" + name + "> of type <" + asset->typeName() + ">\n(although AssetBundle <" +
-                       bundle_->bundleURL + "> loaded successfully)");
-    };
-    if (Wants<TexturePtr>()) {
-        TexturePtr picture = LM_PictureAssets::Picture(*bundle, assetName, asset->pictureSize);
-        return picture ? Complete(picture) : missing(assetName.empty() ? bundleName : assetName);
-    }
-    if (Wants<SpriteAtlasPtr>()) {
-        const auto atlas = LM_PictureAssets::Atlas(*bundle, LastSegment(bundleName), asset->pictureSize);
-        return atlas ? Complete(*atlas) : missing(bundleName);
-    }
+    if (StartPictures(bundle)) return;
     if (Wants<LM_AssetSourcePtr>()) {
         const auto index = SourceIndex(*bundle);
         return index ? Complete(LM_AssetSourcePtr(std::make_shared<LM_AssetSource>(bundle, *index)))
-                     : missing(assetName.empty() ? bundleName : assetName);
+                     : Missing(assetName.empty() ? bundleName : assetName);
     }
     if (!assetName.empty() && subAssetName.empty()) {
         LM_Object found = bundle->LoadAsset(assetName, asset->typeT);
-        return found.has_value() ? Complete(found) : missing(assetName);
+        return found.has_value() ? Complete(found) : Missing(assetName);
     }
     if (!subAssetName.empty()) {
         for (const auto& item : bundle->assets)
             if (item.name == subAssetName && item.Type() == asset->typeT) return Complete(bundle->Data(item));
-        return missing(subAssetName);
+        return Missing(subAssetName);
     }
     if (Wants<AssetBundlePtr>()) return Complete(bundle);
     const bool textArray = Wants<std::vector<std::string>>(), bytesArray = Wants<std::vector<Bytes>>();
@@ -182,4 +178,37 @@ void LM_AssetBundleLoader::PickAsset() {
     Fail(true, "Error loading assetBundle " + asset->assetId + " : .mainAsset is null and there are " +
                    std::to_string(all.size()) + " assets found with type " + asset->typeName() +
                    ", not sure which one is the correct one !");
+}
+
+bool LM_AssetBundleLoader::StartPictures(const AssetBundlePtr& bundle) {
+    const bool texture = Wants<TexturePtr>();
+    if (!texture && !Wants<SpriteAtlasPtr>()) return false;
+    picturesName_ = texture ? (assetName.empty() ? bundleName : assetName) : bundleName;
+    PictureDecoder* decoder = LM_PictureAssets::Decoder();
+    if (!decoder) {
+        Missing(picturesName_);
+        return true;
+    }
+    const PictureSize size = asset->pictureSize;
+    if (texture) {
+        pictures_.emplace([decoder, bundle, name = assetName, size] {
+            TexturePtr picture = LM_PictureAssets::Picture(*decoder, *bundle, name, size);
+            return picture ? LM_Object(picture) : LM_Object();
+        });
+    } else {
+        pictures_.emplace([decoder, bundle, name = LastSegment(bundleName), size] {
+            SpriteAtlasPtr atlas = LM_PictureAssets::Atlas(*decoder, *bundle, name, size);
+            return atlas ? LM_Object(atlas) : LM_Object();
+        });
+    }
+    step_ = Step::Pictures;
+    return true;
+}
+
+// Waits for the decode when it is not done yet: a request always takes one
+// step more than the frame its bundle came in, however fast the decode.
+void LM_AssetBundleLoader::TakePictures() {
+    const LM_Object pictures = pictures_->Take();
+    pictures_.reset();
+    pictures.has_value() ? Complete(pictures) : Missing(picturesName_);
 }

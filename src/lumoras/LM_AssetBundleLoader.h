@@ -11,11 +11,16 @@
 //                          of the element type for an array; else the only
 //                          asset of the type, or the one whose name ends the
 //                          bundle name.
+// A texture or an atlas decodes on a worker thread from the frame its bundle
+// is there, and the request completes at the loader's next step (a frame
+// later; at once where there are no threads), so the frame loop goes on
+// meanwhile and every request of a frame decodes side by side.
 // Progress: the bundle counts for half of an assumed 100 KiB, its
 // dependencies for the other half.
 
 #include <optional>
 
+#include "engine/core/WorkerJob.h"
 #include "lumoras/LM_AssetBundleManifest.h"
 #include "lumoras/LM_Loader.h"
 
@@ -35,12 +40,16 @@ protected:
     void Update() override;
 
 private:
-    enum class Step { Begin, Manifest, Bundle, Dependencies };
+    enum class Step { Begin, Manifest, Bundle, Dependencies, Pictures };
     void Begin();
     void WaitManifest();
     void WaitBundle();
     void WaitDependencies();
     void PickAsset();
+    void Missing(const std::string& name);
+    // A texture or atlas request: starts the decode; the next step takes it.
+    bool StartPictures(const AssetBundlePtr& bundle);
+    void TakePictures();
     std::optional<std::size_t> SourceIndex(const AssetBundle& bundle) const;
     std::string FailureText(const std::string& what, const std::string& error) const;
 
@@ -50,4 +59,7 @@ private:
     std::shared_ptr<LM_AssetBundle> bundle_;
     std::vector<std::shared_ptr<LM_AssetBundle>> dependencies_;
     std::size_t dependencyCount_ = 0;
+    // The decoded texture or atlas; empty when the asset is missing or does not decode.
+    std::optional<WorkerJob<LM_Object>> pictures_;
+    std::string picturesName_;
 };

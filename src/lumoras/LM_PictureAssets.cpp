@@ -7,15 +7,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerJob.h"
 #include "engine/render/PictureDecoder.h"
 
 namespace {
-PictureDecoder* Decoder() {
-    PictureDecoder* decoder = Engine::Current() ? Engine::Current()->Pictures() : nullptr;
-    if (!decoder) Log::Warning("No picture decoder installed: bundle pictures cannot be decoded");
-    return decoder;
-}
-
 TexturePtr Decode(PictureDecoder& decoder, const AssetBundle& bundle, const AssetBundle::Asset& asset,
                   PictureSize size) {
     LM_Object data = bundle.Data(asset);
@@ -25,39 +20,38 @@ TexturePtr Decode(PictureDecoder& decoder, const AssetBundle& bundle, const Asse
 }
 }  // namespace
 
-TexturePtr LM_PictureAssets::Picture(const AssetBundle& bundle, const std::string& name, PictureSize size) {
-    PictureDecoder* decoder = Decoder();
-    if (!decoder) return nullptr;
+PictureDecoder* LM_PictureAssets::Decoder() {
+    PictureDecoder* decoder = Engine::Current() ? Engine::Current()->Pictures() : nullptr;
+    if (!decoder) Log::Warning("No picture decoder installed: bundle pictures cannot be decoded");
+    return decoder;
+}
+
+TexturePtr LM_PictureAssets::Picture(PictureDecoder& decoder, const AssetBundle& bundle, const std::string& name,
+                                     PictureSize size) {
     const auto all = bundle.LoadAllAssets(typeid(Bytes));
     for (const auto* asset : all)
-        if (asset->name == name || (name.empty() && all.size() == 1)) return Decode(*decoder, bundle, *asset, size);
+        if (asset->name == name || (name.empty() && all.size() == 1)) return Decode(decoder, bundle, *asset, size);
     return nullptr;
 }
 
-std::optional<SpriteAtlasPtr> LM_PictureAssets::Atlas(const AssetBundle& bundle, const std::string& atlasName,
-                                                      PictureSize size) {
-    PictureDecoder* decoder = Decoder();
-    if (!decoder) return std::nullopt;
+SpriteAtlasPtr LM_PictureAssets::Atlas(PictureDecoder& decoder, const AssetBundle& bundle,
+                                       const std::string& atlasName, PictureSize size) {
     const auto all = bundle.LoadAllAssets(typeid(Bytes));
+    if (all.empty()) return nullptr;
     std::vector<TexturePtr> pictures(all.size());
-    auto decode = [&](std::size_t i) { pictures[i] = Decode(*decoder, bundle, *all[i], size); };
-    if (all.empty()) return std::nullopt;
-    decode(0);  // on this thread first, so the decoder's library starts up once
-    // The web build has no threads (a worker would never run): one core decodes here.
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-    if (workers == 1) {
-        for (std::size_t i = 1; i < all.size(); ++i) decode(i);
-    } else {
-        std::vector<std::future<void>> jobs;
-        for (std::size_t w = 0; w < workers; ++w)
-            jobs.push_back(std::async(std::launch::async, [&decode, &all, w, workers] {
-                for (std::size_t i = 1 + w; i < all.size(); i += workers) decode(i);
-            }));
-        for (auto& job : jobs) job.get();
-    }
+    auto decode = [&](std::size_t i) { pictures[i] = Decode(decoder, bundle, *all[i], size); };
+    const std::size_t workers =
+        WorkerJob<void>::ThreadsAvailable() ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4) : 1;
+    std::vector<std::future<void>> jobs;
+    for (std::size_t w = 1; w < workers; ++w)
+        jobs.push_back(std::async(std::launch::async, [&decode, &all, w, workers] {
+            for (std::size_t i = w; i < all.size(); i += workers) decode(i);
+        }));
+    for (std::size_t i = 0; i < all.size(); i += workers) decode(i);
+    for (auto& job : jobs) job.get();
     auto atlas = std::make_shared<SpriteAtlas>(atlasName);
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!pictures[i]) return std::nullopt;
+        if (!pictures[i]) return nullptr;
         atlas->Add(Sprite::Whole(pictures[i], all[i]->name));
     }
     return atlas;
