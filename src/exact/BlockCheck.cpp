@@ -1,6 +1,7 @@
 #include "exact/BlockCheck.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "model/CardId.h"
 
@@ -34,12 +35,12 @@ struct Layout {
     Cards bottoms = 0;  // each pile's lowest card
     Cards onFoundation = 0;
     int emptyPiles = 0;
-    std::int8_t above[52];  // the card lying on each covered card
+    std::int8_t below[52];  // the card each card lies on, -1 for none
 };
 
 void Stack(Layout& l, int card, int above) {
     l.covered |= Bit(card);
-    l.above[card] = static_cast<std::int8_t>(above);
+    l.below[above] = static_cast<std::int8_t>(card);
 }
 
 // A foundation is a stack: its card comes down only once the one on it has.
@@ -47,6 +48,7 @@ void Stack(Layout& l, int card, int above) {
 // once the one on it has left, and turns only cover it further.
 Layout Lay(const ExactDesk& desk) {
     Layout l;
+    std::memset(l.below, -1, sizeof l.below);
     for (int p = 0; p < 7; ++p) {
         const int len = desk.PileLength(p);
         if (len == 0) ++l.emptyPiles;
@@ -72,23 +74,23 @@ Layout Lay(const ExactDesk& desk) {
     return l;
 }
 
-// Cards that can come uncovered: the card on them can leave (with what lies on it), or none lies on them.
-Cards Reachable(const Layout& l, Cards leaves) {
-    Cards reach = ~l.covered & All;
-    for (Cards rest = l.covered; rest; rest &= rest - 1) {
-        const int card = __builtin_ctzll(rest);
-        if (leaves & Bit(l.above[card])) reach |= Bit(card);
-    }
-    return reach;
+// Cards a card leaving uncovers: the ones it lay on.
+Cards Uncovered(const Layout& l, Cards left) {
+    Cards out = 0;
+    for (; left; left &= left - 1)
+        if (const int card = l.below[__builtin_ctzll(left)]; card >= 0) out |= Bit(card);
+    return out;
 }
 
 // What the looser game reaches: the cards that go home, those that can leave
 // (for a card on its foundation now: come down), and, of those in no pile,
-// the ones that can be put on a pile.
+// the ones that can be put on a pile; and the cards that can come uncovered
+// (none lies on them, or the one on them can leave with what lies on it).
 struct Loose {
     Cards home;
     Cards leaves;
     Cards placed;
+    Cards reach;
 };
 
 // A card goes home once reachable with the one below it of its suit home. A
@@ -106,16 +108,17 @@ Loose Play(const Layout& l, Cards held, Loose g) {
         homeBefore = g.home;
         leavesBefore = g.leaves;
         placedBefore = g.placed;
-        const Cards reach = Reachable(l, g.leaves);
         for (Cards last = ~g.home; last != g.home;) {
             last = g.home;
-            g.home |= reach & (g.home << 4 | Aces);
+            g.home |= g.reach & (g.home << 4 | Aces);
         }
-        const Cards tops = (reach & l.inPile) | g.placed;
+        const Cards tops = (g.reach & l.inPile) | g.placed;
         const bool pileCanEmpty = l.emptyPiles || (g.leaves & l.bottoms);
-        const Cards put = (~l.alone | reach) & (HeldBy(tops) | (pileCanEmpty ? Kings : 0)) & ~held & All;
+        const Cards free = ~l.alone | g.reach;
+        const Cards put = free & (HeldBy(tops) | (pileCanEmpty ? Kings : 0)) & ~held & All;
         g.placed |= put & ~l.inPile;
-        g.leaves |= put | ((~l.alone | reach) & g.home & ~l.onFoundation);
+        g.leaves |= put | (free & g.home & ~l.onFoundation);
+        g.reach |= Uncovered(l, g.leaves & ~leavesBefore);
     }
     return g;
 }
@@ -152,6 +155,6 @@ bool KingsOutnumberPiles(const Layout& l, Cards movers, const Loose& pinned) {
 bool BlockCheck::Hopeless(const ExactDesk& desk) {
     const Layout l = Lay(desk);
     const Cards movers = Kings & ~l.bottoms;
-    const Loose pinned = Play(l, movers, {l.onFoundation, 0, 0});
+    const Loose pinned = Play(l, movers, {l.onFoundation, 0, 0, ~l.covered & All});
     return Play(l, 0, pinned).home != All || KingsOutnumberPiles(l, movers, pinned);
 }
