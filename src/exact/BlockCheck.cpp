@@ -36,6 +36,12 @@ struct Layout {
     Cards onFoundation = 0;
     int emptyPiles = 0;
     std::int8_t below[52];  // the card each card lies on, -1 for none
+    Cards talonCards = 0;
+    int talonLength = 0;
+    int wasteMark = 0;
+    int step = 1;  // cards a turn brings up
+    bool recycle = false;
+    std::int8_t talon[ExactDesk::TalonCapacity];
 };
 
 void Stack(Layout& l, int card, int above) {
@@ -44,9 +50,8 @@ void Stack(Layout& l, int card, int above) {
 }
 
 // A foundation is a stack: its card comes down only once the one on it has.
-// With no recycle left the waste is a stack too: a waste card comes up only
-// once the one on it has left, and turns only cover it further.
-Layout Lay(const ExactDesk& desk) {
+// The talon keeps its order (see TalonReach).
+Layout Lay(const ExactDesk& desk, bool drawOne) {
     Layout l;
     std::memset(l.below, -1, sizeof l.below);
     for (int p = 0; p < 7; ++p) {
@@ -65,12 +70,15 @@ Layout Lay(const ExactDesk& desk) {
             l.onFoundation |= Bit(rank * 4 + suit);
             if (rank + 1 < desk.OnFoundation(suit)) Stack(l, rank * 4 + suit, (rank + 1) * 4 + suit);
         }
-    l.alone |= l.onFoundation;
-    if (!desk.CanRecycle())
-        for (int i = 0; i + 1 < desk.WasteMark(); ++i) {
-            Stack(l, desk.TalonCard(i), desk.TalonCard(i + 1));
-            l.alone |= Bit(desk.TalonCard(i));
-        }
+    l.talonLength = desk.TalonLength();
+    l.wasteMark = desk.WasteMark();
+    l.step = drawOne ? 1 : 3;
+    l.recycle = desk.CanRecycle();
+    for (int i = 0; i < l.talonLength; ++i) {
+        l.talon[i] = static_cast<std::int8_t>(desk.TalonCard(i));
+        l.talonCards |= Bit(desk.TalonCard(i));
+    }
+    l.alone |= l.onFoundation | l.talonCards;
     return l;
 }
 
@@ -80,6 +88,27 @@ Cards Uncovered(const Layout& l, Cards left) {
     for (; left; left &= left - 1)
         if (const int card = l.below[__builtin_ctzll(left)]; card >= 0) out |= Bit(card);
     return out;
+}
+
+// The talon cards that can come to the waste top, given those that can
+// leave: the waste top; in this pass every step-th card from the waste mark
+// (taking waste cards leaves the stock's groups as they are) and the last;
+// the card under one that leaves; and, once recycled, every step-th card
+// from the start, counted after any cards before it that have gone.
+Cards TalonReach(const Layout& l, Cards leaves) {
+    const int n = l.talonLength, m = l.wasteMark;
+    Cards reach = 0;
+    if (m > 0) reach |= Bit(l.talon[m - 1]);
+    if (n > 0) reach |= Bit(l.talon[n - 1]);
+    for (int j = m + l.step - 1; j < n; j += l.step) reach |= Bit(l.talon[j]);
+    for (int j = 0; j + 1 < n; ++j)
+        if (leaves & Bit(l.talon[j + 1])) reach |= Bit(l.talon[j]);
+    if (l.recycle)
+        for (int j = 0, gone = 0; j < n; ++j) {
+            if (gone >= (j + 1) % l.step) reach |= Bit(l.talon[j]);
+            if (leaves & Bit(l.talon[j])) ++gone;
+        }
+    return reach;
 }
 
 // What the looser game reaches: the cards that go home, those that can leave
@@ -118,7 +147,7 @@ Loose Play(const Layout& l, Cards held, Loose g) {
         const Cards put = free & (HeldBy(tops) | (pileCanEmpty ? Kings : 0)) & ~held & All;
         g.placed |= put & ~l.inPile;
         g.leaves |= put | (free & g.home & ~l.onFoundation);
-        g.reach |= Uncovered(l, g.leaves & ~leavesBefore);
+        g.reach |= Uncovered(l, g.leaves & ~leavesBefore) | TalonReach(l, g.leaves);
     }
     return g;
 }
@@ -152,9 +181,9 @@ bool KingsOutnumberPiles(const Layout& l, Cards movers, const Loose& pinned) {
 }
 }  // namespace
 
-bool BlockCheck::Hopeless(const ExactDesk& desk) {
-    const Layout l = Lay(desk);
+bool BlockCheck::Hopeless(const ExactDesk& desk, bool drawOne) {
+    const Layout l = Lay(desk, drawOne);
     const Cards movers = Kings & ~l.bottoms;
-    const Loose pinned = Play(l, movers, {l.onFoundation, 0, 0, ~l.covered & All});
+    const Loose pinned = Play(l, movers, {l.onFoundation, 0, 0, (~l.covered & ~l.talonCards & All) | TalonReach(l, 0)});
     return Play(l, 0, pinned).home != All || KingsOutnumberPiles(l, movers, pinned);
 }

@@ -18,5 +18,5 @@
 
 class BlockCheck {
 public:
-    static bool Hopeless(const ExactDesk& desk);
+    static bool Hopeless(const ExactDesk& desk, bool drawOne);
 };

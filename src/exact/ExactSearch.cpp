@@ -142,7 +142,7 @@ ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFo
     switch (marked.added) {
         case PositionTable::Added::Full: return Visit::Full;
         case PositionTable::Added::New:
-            if (!mayWallIn || !BlockCheck::Hopeless(desk)) return Visit::Open;
+            if (!mayWallIn || !BlockCheck::Hopeless(desk, rules_.DrawOne())) return Visit::Open;
             run.table.Mark(key.position, AllTried);
             return Visit::Seen;
         case PositionTable::Added::Known: break;

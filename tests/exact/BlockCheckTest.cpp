@@ -28,9 +28,9 @@ DeskData WalledInDesk(bool bothSixesBelow) {
 }  // namespace
 
 TEST(BlockCheck, SeesACardWalledInByTheCardsItNeeds) {
-    EXPECT_TRUE(BlockCheck::Hopeless(Exact(WalledInDesk(true))));
+    EXPECT_TRUE(BlockCheck::Hopeless(Exact(WalledInDesk(true)), true));
     // With one black 6 in the stock the 5 can leave, and the desk is won.
-    EXPECT_FALSE(BlockCheck::Hopeless(Exact(WalledInDesk(false))));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(WalledInDesk(false)), true));
 }
 
 // The black 4 of suit 0 tops the waste over both red 5 it could go onto and
@@ -41,9 +41,9 @@ DeskData BuriedInTheWasteDesk() {
 }
 
 TEST(BlockCheck, SeesTheWasteOrderOnlyOnceNoRecycleIsLeft) {
-    EXPECT_TRUE(BlockCheck::Hopeless(Exact(BuriedInTheWasteDesk(), 0)));
-    EXPECT_FALSE(BlockCheck::Hopeless(Exact(BuriedInTheWasteDesk(), 1)));
-    EXPECT_FALSE(BlockCheck::Hopeless(Exact(BuriedInTheWasteDesk(), -1)));
+    EXPECT_TRUE(BlockCheck::Hopeless(Exact(BuriedInTheWasteDesk(), 0), true));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(BuriedInTheWasteDesk(), 1), true));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(BuriedInTheWasteDesk(), -1), true));
 }
 
 // The red 5 of suit 3 lies over the 4 it needs and over one black 6; the
@@ -58,8 +58,8 @@ DeskData HomeIsNoHolderDesk(bool bothSevensBelow) {
 }
 
 TEST(BlockCheck, ACardGoneHomeHoldsNothingUntilItCanComeBackDown) {
-    EXPECT_TRUE(BlockCheck::Hopeless(Exact(HomeIsNoHolderDesk(true))));
-    EXPECT_FALSE(BlockCheck::Hopeless(Exact(HomeIsNoHolderDesk(false))));
+    EXPECT_TRUE(BlockCheck::Hopeless(Exact(HomeIsNoHolderDesk(true)), true));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(HomeIsNoHolderDesk(false)), true));
 }
 
 // Two kings each lie on a 9 and a 10, and one pile is empty. The 10 under
@@ -75,8 +75,26 @@ DeskData KingsShareOnePileDesk(bool crossed) {
 }
 
 TEST(BlockCheck, CountsThePilesKingsNeed) {
-    EXPECT_TRUE(BlockCheck::Hopeless(Exact(KingsShareOnePileDesk(true))));
-    EXPECT_FALSE(BlockCheck::Hopeless(Exact(KingsShareOnePileDesk(false))));
+    EXPECT_TRUE(BlockCheck::Hopeless(Exact(KingsShareOnePileDesk(true)), true));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(KingsShareOnePileDesk(false)), true));
+}
+
+// Everything is home but the clubs from the 3 up: the 4 to the 10 each alone
+// on a pile, the rest in the stock. Drawing three, the stock's order decides:
+// with the queen third and the king after it, neither of which can go
+// anywhere, the 3 and the jack under the queen never come up; with the 3
+// third, it goes home and uncovers the rest.
+DeskData ClubsInTheStockDesk(bool threeFirst) {
+    return DeskFrom({"12", "16", "20", "24", "28", "32", "36"}, "",
+                    {SuitRun(0, 2), SuitRun(1, 13), SuitRun(2, 13), SuitRun(3, 13)},
+                    threeFirst ? "8 40 44 48" : "44 40 8 48");
+}
+
+TEST(BlockCheck, ReadsTheStockInGroupsOfThreeWhenDrawingThree) {
+    EXPECT_TRUE(BlockCheck::Hopeless(Exact(ClubsInTheStockDesk(true)), false));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(ClubsInTheStockDesk(true)), true));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(ClubsInTheStockDesk(false)), false));
+    EXPECT_EQ(SolveDesk(ClubsInTheStockDesk(false), {false}).result, SolveResult::Won);
 }
 
 TEST(BlockCheck, NeverCallsAWinnableDeskHopeless) {
@@ -85,9 +103,10 @@ TEST(BlockCheck, NeverCallsAWinnableDeskHopeless) {
         WalledInDesk(false),
         KingsShareOnePileDesk(false),
         HomeIsNoHolderDesk(false),
+        ClubsInTheStockDesk(true),
     };
     for (const DeskData& desk : desks) {
-        EXPECT_FALSE(BlockCheck::Hopeless(Exact(desk)));
+        EXPECT_FALSE(BlockCheck::Hopeless(Exact(desk), true));
         EXPECT_EQ(SolveDesk(desk, {}).result, SolveResult::Won);  // the fixture is winnable indeed
     }
 }
@@ -100,7 +119,7 @@ TEST(BlockCheck, NeverCallsAPositionOnAWinningLineHopeless) {
         for (size_t k = 0; k < 200 && k < catalogue.data.size(); ++k) {
             DeskData desk = GamePlayTool::MakeDeskData(catalogue.data[k].DeskCode);
             for (size_t step = 0; step <= catalogue.data[k].WinMove.size(); ++step) {
-                ASSERT_FALSE(BlockCheck::Hopeless(Exact(desk))) << catalogue.data[k].ID << " step " << step;
+                ASSERT_FALSE(BlockCheck::Hopeless(Exact(desk), drawOne)) << catalogue.data[k].ID << " step " << step;
                 if (step == catalogue.data[k].WinMove.size()) break;
                 const MoveData& move = catalogue.data[k].WinMove[step];
                 if (move.IsStockTurn()) GamePlayTool::RollStock(desk, drawOne);
