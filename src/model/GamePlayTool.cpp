@@ -212,6 +212,24 @@ void GamePlayTool::ApplyMove(DeskData& desk, const CardData& from, const CardDat
         (*source)[static_cast<size_t>(from.index - 1)]->status = cardStatus::topOfPile;
 }
 
+void GamePlayTool::ApplyDrop(DeskData& desk, const MoveData& move) {
+    const CardData& from = move.from;
+    const CardData& to = move.to;
+    if (!Location::IsFoundation(from.LocationCode) || !Location::IsFoundation(to.LocationCode)) {
+        ApplyMove(desk, from, to);
+        return;
+    }
+    auto* source = desk.ListAt(from.LocationCode);
+    auto* target = desk.ListAt(to.LocationCode);
+    if (!source || !target || source == target || from.index < 0 || static_cast<size_t>(from.index) + 1 != source->size())
+        return;
+    CardRef card = source->back();
+    source->pop_back();
+    card->LocationCode = to.LocationCode;
+    card->index = static_cast<int>(target->size());
+    target->push_back(card);
+}
+
 void GamePlayTool::RollStock(DeskData& desk, bool drawOne) {
     if (desk.Stock.empty()) {
         // Recycle: the waste goes back to the stock, oldest card first.

@@ -58,6 +58,9 @@ public:
     // Moves a pile card with the cards on it, the waste top, or a foundation's top
     // back onto a pile; a move it cannot apply leaves the desk alone.
     static void ApplyMove(DeskData& desk, const CardData& from, const CardData& to);
+    // Applies a move findMoveDrop gave: as ApplyMove, and a foundation's top
+    // may also go to another foundation (only a drag takes it there).
+    static void ApplyDrop(DeskData& desk, const MoveData& move);
     static void RollStock(DeskData& desk, bool drawOne);
 
 private:

@@ -34,7 +34,7 @@ Routine AnimationManager::HintRoutine(std::vector<MoveData> moves) {
     if (screens) screens->PlaySound("Hint");
     isHint = true;
     if (!moves.empty()) co_await HintMoves(moves);
-    else if (gameManager->Views().Stock.empty()) co_await HintRecycle();
+    else if (gameManager->CurrentDesk().Stock.empty()) co_await HintRecycle();
     else co_await HintStockDraw();
     if (GlowParent) GlowParent->SetActive(false);
     if (screens) screens->HideAnnouncement(0.15f);

@@ -155,7 +155,8 @@ void Card::Drop() {
 }
 
 // The rules decide whether the target takes the card (GamePlayTool::findMoveDrop);
-// the view then lands on a foundation or a pile.
+// the view then lands on a foundation or a pile, and the table's desk takes
+// the move (StoreMove).
 bool Card::TryDropOn(SceneObject& target) {
     GameManager& table = *gameManager;
     const std::optional<DropTarget> place = DropPlaceOf(table, target);
@@ -170,18 +171,14 @@ bool Card::TryDropOn(SceneObject& target) {
     if (Location::IsFoundation(move->to.LocationCode)) {
         AttachTo(below ? target.Parent() : &target);
         Object().GetTransform().SetLocalPosition({});
-        cardData.status = cardStatus::inFoundation;
         SetDropTarget(true);
-        table.StoreMove(this, move->to.LocationCode);
+        table.StoreMove(*move);
         FoundationLanding();
         return true;
     }
     AttachTo(&target);
-    if (below) {
-        below->cardData.status = cardStatus::showedInPlieButNotTop;
-        below->SetDropTarget(false);
-    }
-    table.StoreMove(this, move->to.LocationCode);
+    if (below) below->SetDropTarget(false);
+    table.StoreMove(*move);
     PlaySound("Success");
     return true;
 }
@@ -207,16 +204,15 @@ void Card::PlaySound(const char* name) const {
 }
 
 // --- What a drop leaves behind ----------------------------------------------------------------------------
-// A face-down card uncovered turns face up (+5 outside Vegas); a face-up one
-// becomes the pile's top. A card leaving the waste or a foundation becomes a
-// face-up pile top itself (the drop target may set it otherwise after).
+// The card it lay on becomes the pile's top (touchable, when it was face
+// down: the table turns it over once the desk has the move). A card leaving
+// the waste or a foundation takes a pile top's layout itself (the drop
+// target may set it otherwise after). The records follow the desk.
 
 void Card::SetOldParent() {
     SceneObject* home = Parent.Get();
     if (!home) return;
-    GameManager& table = *gameManager;
     auto becomePileTop = [](Card* card) {
-        card->cardData.status = cardStatus::topOfPile;
         card->SetDropTarget(true);
         card->ChangeCardLayout(2);
     };
@@ -225,34 +221,24 @@ void Card::SetOldParent() {
             case cardStatus::unshowedInPlie:
                 becomePileTop(below);
                 below->SetTouchable(true);
-                if (table.Parts().animationManagerScript) table.Parts().animationManagerScript->FlipCard(below);
-                if (table.Session() && !table.Session()->IsVegas())
-                    table.Score(below->cardData.LocationCode, below->cardData.LocationCode, true, below->cardData.ID);
                 break;
             case cardStatus::showedInPlieButNotTop: becomePileTop(below); break;
             case cardStatus::inWaste:
-                becomePileTop(this);
-                table.LeaveWaste(this);
-                break;
             case cardStatus::inFoundation: becomePileTop(this); break;
             default: break;
         }
         return;
     }
-    if (home->CompareTag(TableTags::Waste)) {
-        becomePileTop(this);
-        table.LeaveWaste(this);
-    } else if (home->CompareTag(TableTags::Foundation)) {
-        becomePileTop(this);
-    }
+    if (home->CompareTag(TableTags::Waste) || home->CompareTag(TableTags::Foundation)) becomePileTop(this);
 }
 
 // --- Tap and shake -----------------------------------------------------------------------------------------
 
 void Card::Tap() {
     GameManager& table = *gameManager;
-    const CardData from = cardData;
-    const std::vector<MoveData> moves = GamePlayTool::findMoveClick(from, table.CurrentDesk());
+    const CardData* from = table.CurrentDesk().Find(cardData.ID);
+    const std::vector<MoveData> moves =
+        from ? GamePlayTool::findMoveClick(*from, table.CurrentDesk()) : std::vector<MoveData>{};
     if (!moves.empty()) {
         StoreSnapshot();
         MoveThisCard(moves.front().from, moves.front().to);

@@ -10,9 +10,13 @@
 // snapshots live in that record too (deskDatahistory), at most
 // CurrentGameState::MaxHistory of them.
 
+#include <vector>
+
 #include "base/Vector3.h"
 #include "model/CurrentGameState.h"
 #include "model/DeskData.h"
+#include "model/MoveData.h"
+#include "model/StockRules.h"
 
 class DeskController {
 public:
@@ -20,6 +24,13 @@ public:
     struct Moved {
         bool applied = false;  // false: the rules could not apply it, nothing changed
         int turnedOver = -1;   // the face-down pile card it uncovered, now face up, else -1
+    };
+    // What a press on the stock did to the desk.
+    struct Pressed {
+        // A turn: the cards now face up on the waste, in turn order. A
+        // recycle: the whole stock, which is the old waste in its order.
+        std::vector<int> cards;
+        int points = 0;  // a recycle's cost, for the score
     };
 
     const DeskData& Desk() const { return *desk_; }
@@ -32,6 +43,17 @@ public:
     // The desk becomes a shallow copy of `desk`: from now on they share card records.
     void Deal(const DeskData& desk) { desk_->_copy(desk); }
     Moved Move(const CardData& from, const CardData& to);
+    // A dragged card let go where the drop rules take it (GamePlayTool::findMoveDrop).
+    Moved Drop(const MoveData& move);
+
+    // --- Stock
+    // What a press on the stock does now, after `recycles` recycles of this game.
+    StockPress NextPress(int recycles, bool drawOne, bool vegas) const;
+    // Turns one card (draw one) or up to three onto the waste.
+    Pressed Turn(bool drawOne);
+    // The waste goes back into the stock; the game's recycle count and the
+    // cost follow StockRules.
+    Pressed Recycle(CurrentGameState& game, bool drawOne, bool vegas);
 
     // --- Undo history
     // Stores the desk as it is now, with the game's score and recycle count and

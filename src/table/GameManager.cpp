@@ -150,7 +150,7 @@ Routine GameManager::StockImageRoutine() {
 // (empty) or nothing (block).
 void GameManager::ApplyStockImage() {
     if (!parts_.StockBtImage) return;
-    if (views_.Stock.empty()) {
+    if (desk_.Desk().Stock.empty()) {
         parts_.StockBtImage->SetSprite(NextStockPress() == StockPress::Blocked ? parts_.blockStockImage : parts_.emptyStockImage);
         return;
     }

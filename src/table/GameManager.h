@@ -2,9 +2,10 @@
 // The table controller: the facade of the table. The current desk and its
 // undo history are its DeskController's; the 52 card views and the slots of
 // the table are its own, and it keeps the two in step. The desk record is the
-// truth; the views are rebuilt from it after every logical change
-// (LoadLvFormDeskData), and after a drag the desk is rebuilt from the views
-// (UpdateCurrentDeskData). The desk is fresh after generateCardInstance;
+// truth: every move, drop, stock turn and recycle changes it through the
+// controller first; the views are then rebuilt from it (LoadLvFormDeskData)
+// or, where they already hang in their new places, take its lists and
+// records (FollowDesk). The desk is fresh after generateCardInstance;
 // ShareDeskWith(record) makes the session's game record and the table's desk
 // one object (DeskController::ShareWith).
 //
@@ -93,6 +94,8 @@ public:
     // --- Games and desks
     void LoadNewLV(const DeskData& deskData, bool isReplay);
     void LoadLvFormDeskData(const DeskData& deskData);
+    // Rebuilds the desk from the views as they lie (the table itself never
+    // needs it: the views follow the desk).
     void UpdateCurrentDeskData();
     void MoveDeskData(const CardData& from, const CardData& to);
     // Where a card moved to location `to` will lie (world position), known a frame later for a pile.
@@ -124,9 +127,9 @@ public:
     void StoreDeskHistory(int cardid, int parentID, cardStatus parentStatus, Vector3 lastPos);
     // Adds a player's move or stock turn to the game's line (not the demonstration's).
     void RecordMove(const MoveData& move);
-    // Bookkeeping after a drop (the view is already re-parented): view lists,
-    // desk, score, end checks. TolocationCode 11 renumbers stock and waste.
-    void StoreMove(Card* card, int TolocationCode);
+    // After a drop the drop rules accepted (the view is already re-parented):
+    // the desk takes the move, the views follow, then score and end checks.
+    void StoreMove(const MoveData& move);
     // Tap move: changes the desk, rebuilds the table and flies a copy over the jump.
     RoutineHandle MoveCard(const CardData& from, const CardData& to, float moveSpeed);
     // Flies the real view to its landing place and ends when it is there
@@ -142,8 +145,6 @@ public:
     StockPress NextStockPress() const;
     // Re-forms the fan after the waste top left: after a drop (false) or a tap (true).
     void RefillWaste(bool isautomove);
-    // A dropped waste top leaves the waste views; the next one becomes touchable.
-    void LeaveWaste(Card* card);
 
     // --- Auto-complete and demonstration (the routines live in autoPlayer)
     void AutoComplete();
@@ -167,13 +168,14 @@ private:
     Routine MoveCardRoutine(CardData from, CardData to, float moveSpeed);
     void onMoveCardComplete(Card* copy, Card* card, CardData from, CardData to);
     void CancelStaleCopies(Card* card);
-    void RenumberStockAndWaste();
+    void FollowDesk();
+    void TurnOverOnDrop(int cardID);
     Routine UndoRoutine();
     Routine UndoCardMove(const DeskDatahistory& H);
     Routine UndoRecycle(const DeskDatahistory& H);
     Routine UndoTurn(const DeskDatahistory& H);
-    void RollAnimation();
-    void Recycle();
+    void RollAnimation(const std::vector<int>& turned);
+    void Recycle(const std::vector<int>& stock);
     Routine OneCardRollAnimation(Card* card, Vector3 fromPos, bool removeChid, bool flip);
     Routine ThreeCardRollAnimation(std::vector<Vector3> oldWastePos, std::vector<Card*> oldWaste,
                                    std::vector<Card*> newWaste);

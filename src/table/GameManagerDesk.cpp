@@ -1,5 +1,6 @@
-// The table controller's desk work: showing a desk as card views, rebuilding
-// the desk from the views, and applying one move to the desk.
+// The table controller's desk work: showing a desk as card views, the views
+// following the desk, rebuilding the desk from the views, and applying one
+// move to the desk.
 
 #include "engine/core/SceneObject.h"
 #include "model/GamePlayTool.h"
@@ -102,6 +103,29 @@ void GameManager::LayOutFoundations() {
             views_.FoundationsList[f]._list.push_back(view);
         }
     }
+}
+
+// --- Following the desk ------------------------------------------------------------------------
+// After a drop, a turn or a recycle the views already hang in their new
+// places; the view lists and each view's own record take the desk's.
+
+void GameManager::FollowDesk() {
+    auto follow = [this](const std::vector<CardRef>& records, std::vector<Card*>& views) {
+        views.clear();
+        for (const CardRef& record : records) {
+            Card* view = View(record->ID);
+            if (!view) continue;
+            view->cardData = *record;
+            views.push_back(view);
+        }
+    };
+    const DeskData& desk = desk_.Desk();
+    for (size_t p = 0; p < views_.PileList.size() && p < desk.Piles.size(); ++p)
+        follow(desk.Piles[p]->_list, views_.PileList[p]._list);
+    for (size_t f = 0; f < views_.FoundationsList.size() && f < desk.Foundations.size(); ++f)
+        follow(desk.Foundations[f]->_list, views_.FoundationsList[f]._list);
+    follow(desk.Waste, views_.Waste);
+    follow(desk.Stock, views_.Stock);
 }
 
 // --- Rebuilding the desk from the views -----------------------------------------------------

@@ -49,58 +49,29 @@ void GameManager::RecordMove(const MoveData& move) {
 }
 
 // --- Drop bookkeeping -------------------------------------------------------------------------
-// The touch input has already hung the view where it landed (and taken a
-// waste card out of Waste); here the view lists follow, then the desk is
-// rebuilt from the views. A run leaving a pile takes every view above it.
+// The touch input has already hung the view where it landed and set what it
+// left behind; the desk takes the move, then the view lists and records
+// follow it. The card it uncovered turns face up (+5 outside Vegas).
 
-void GameManager::StoreMove(Card* card, int TolocationCode) {
-    const int to = TolocationCode;
-    if (!card || to == Location::Waste) {
-        if (card) Score(card->cardData.LocationCode, to, false, card->cardData.ID);
-        RenumberStockAndWaste();
-        return;
+void GameManager::StoreMove(const MoveData& move) {
+    const int from = move.from.LocationCode;
+    const int to = move.to.LocationCode;
+    const DeskController::Moved moved = desk_.Drop(move);
+    FollowDesk();
+    if (from == Location::Waste) {
+        RefillWaste(false);
+        if (!views_.Waste.empty()) views_.Waste.back()->SetTouchable(true);
     }
-    const int from = card->cardData.LocationCode;
-    if (from == Location::Waste) RefillWaste(false);
-    Score(from, to, false, card->cardData.ID);
-    std::vector<Card*>* target = nullptr;
-    if (Location::IsPile(to) && static_cast<size_t>(to) < views_.PileList.size()) target = &views_.PileList[static_cast<size_t>(to)]._list;
-    const size_t foundation = static_cast<size_t>(to - Location::FirstFoundation);
-    if (Location::IsFoundation(to) && foundation < views_.FoundationsList.size()) target = &views_.FoundationsList[foundation]._list;
-    if (!target || from == Location::Stock) {
-        UpdateCurrentDeskData();
-        WinCheck(from, to);
-        return;
-    }
-    if (Location::IsPile(from)) {
-        auto& source = views_.PileList[static_cast<size_t>(from)]._list;
-        const auto at = std::find(source.begin(), source.end(), card);
-        if (Location::IsPile(to)) {
-            target->insert(target->end(), at, source.end());
-            source.erase(at, source.end());
-            UpdateCurrentDeskData();
-            WinCheck(from, to);
-            return;
-        }
-        Remove(source, card);
-    } else if (Location::IsFoundation(from)) {
-        Remove(views_.FoundationsList[static_cast<size_t>(from - Location::FirstFoundation)]._list, card);
-    }
-    target->push_back(card);
-    card->cardData.LocationCode = to;
-    card->cardData.index = static_cast<int>(target->size()) - 1;
-    UpdateCurrentDeskData();
+    if (moved.turnedOver >= 0) TurnOverOnDrop(moved.turnedOver);
+    Score(from, to, false, move.from.ID);
     WinCheck(from, to);
 }
 
-// Every waste and stock view's record takes its list's location, position
-// and status; then the desk follows the views.
-void GameManager::RenumberStockAndWaste() {
-    for (size_t i = 0; i < views_.Waste.size(); ++i)
-        views_.Waste[i]->cardData = CardData(views_.Waste[i]->cardData.ID, cardStatus::inWaste, Location::Waste, static_cast<int>(i));
-    for (size_t i = 0; i < views_.Stock.size(); ++i)
-        views_.Stock[i]->cardData = CardData(views_.Stock[i]->cardData.ID, cardStatus::inStock, Location::Stock, static_cast<int>(i));
-    UpdateCurrentDeskData();
+void GameManager::TurnOverOnDrop(int cardID) {
+    Card* view = View(cardID);
+    if (!view) return;
+    if (parts_.animationManagerScript) parts_.animationManagerScript->FlipCard(view);
+    if (!IsVegas()) Score(view->cardData.LocationCode, view->cardData.LocationCode, true, cardID);
 }
 
 // --- Landing place -------------------------------------------------------------------------------

@@ -1,11 +1,12 @@
 // The table controller's stock and waste: a press on the stock turns one or
-// three cards or recycles the waste (as StockRules decide), the three-card fan re-forms when its top leaves, and pooled copies
-// animate every change over the views, which are already in their new place.
+// three cards or recycles the waste (the desk controller changes the desk as
+// StockRules decide and reports the cards), the three-card fan re-forms when
+// its top leaves, and pooled copies animate every change over the views,
+// which are already in their new place.
 //
 // Sections: stock press, recycle, turning cards, the fan, copies.
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tween.h"
@@ -43,12 +44,12 @@ void FlipCopy(Card* copy, bool toFront) {
 }  // namespace
 
 // --- Stock press ---------------------------------------------------------------------------------
-// A press the rules allow counts as a move and takes a snapshot; what it does
-// and what a recycle costs is StockRules'.
+// A press the rules allow counts as a move and takes a snapshot; the desk
+// changes first, then the views follow the cards it reports.
 
 StockPress GameManager::NextStockPress() const {
     const int recycles = gameStates ? gameStates->GameState().RerollCount : 0;
-    return StockRules::Press(views_.Stock.size(), views_.Waste.size(), IsDrawOne(), IsVegas(), recycles);
+    return desk_.NextPress(recycles, IsDrawOne(), IsVegas());
 }
 
 void GameManager::StockButtonClick() {
@@ -58,16 +59,13 @@ void GameManager::StockButtonClick() {
     StoreDeskHistory(-1, -1, cardStatus::inStock, {});
     RecordMove(MoveData::StockTurn());
     if (press == StockPress::Turn) {
-        RollAnimation();
-        UpdateStockImage();
-        return;
+        RollAnimation(desk_.Turn(IsDrawOne()).cards);
+    } else {
+        const DeskController::Pressed recycled = desk_.Recycle(gameStates->GameState(), IsDrawOne(), IsVegas());
+        Recycle(recycled.cards);
+        if (recycled.points != 0) gameStates->ChangeScore(recycled.points);
     }
-    CurrentGameState& game = gameStates->GameState();
-    Recycle();
-    const RecycleCost cost = StockRules::Recycle(IsDrawOne(), IsVegas(), game.RerollCount);
-    game.RerollCount = cost.recycles;
-    if (cost.points != 0) gameStates->ChangeScore(cost.points);
-    StoreMove(views_.Stock.empty() ? nullptr : views_.Stock.front(), Location::Waste);
+    FollowDesk();
     UpdateStockImage();
 }
 
@@ -75,15 +73,17 @@ void GameManager::StockButtonClick() {
 // The waste goes back into the stock in waste order, so the next pass turns
 // the same cards in the same order. A recycle is not counted as a move.
 
-void GameManager::Recycle() {
+void GameManager::Recycle(const std::vector<int>& stock) {
     CurrentGameState& game = gameStates->GameState();
     if (!game.isAutoPlay) {
         game.Step -= 1;
         if (UIManagerScript) UIManagerScript->UpdateStep();
     }
-    for (Card* view : views_.Waste) {
+    views_.Stock.clear();
+    for (int id : stock) {
+        Card* view = View(id);
+        if (!view) continue;
         view->AttachTo(parts_.StocksHolder);
-        view->cardData.status = cardStatus::inStock;
         view->SetDropTarget(false);
         view->SetTouchable(false);
         views_.Stock.push_back(view);
@@ -122,11 +122,13 @@ Routine GameManager::RefillStock() {
 }
 
 // --- Turning cards ----------------------------------------------------------------------------------
-// The views take their new places at once; the copies fly over them.
+// The views of the turned cards take their new places at once; the copies
+// fly over them. One card turns alone in draw one or from a last stock card.
 
-void GameManager::RollAnimation() {
+void GameManager::RollAnimation(const std::vector<int>& turned) {
+    if (turned.empty()) return;
     const Vector3 stock = parts_.StockBtImage->Object().GetTransform().Position();
-    if (IsDrawOne() || views_.Stock.size() == 1) {
+    if (turned.size() == 1) {
         if (UIManagerScript) UIManagerScript->PlaySound("Draw1");
         const size_t n = views_.Waste.size();
         if (n > 2) {
@@ -138,7 +140,8 @@ void GameManager::RollAnimation() {
             StartRoutine(OneCardRollAnimation(flat, flatFrom, true, false));
             StartRoutine(OneCardRollAnimation(fanRoot, rootFrom, false, false));
         }
-        Card* card = views_.Stock.front();
+        Card* card = View(turned.front());
+        if (!card) return;
         TurnUp(card);
         StartRoutine(OneCardRollAnimation(card, stock, true, true));
     } else {
@@ -146,24 +149,24 @@ void GameManager::RollAnimation() {
         const std::vector<Card*> oldWaste = views_.Waste;
         std::vector<Vector3> oldPositions;
         for (Card* view : oldWaste) oldPositions.push_back(PositionOf(view));
-        std::vector<Card*> turned;
-        for (int k = 0; k < 3 && !views_.Stock.empty(); ++k) {
-            Card* card = views_.Stock.front();
+        std::vector<Card*> newWaste;
+        for (int id : turned) {
+            Card* card = View(id);
+            if (!card) continue;
             TurnUp(card);
             card->SetImageShown(false);
-            turned.push_back(card);
+            newWaste.push_back(card);
             const size_t n = views_.Waste.size();
             if (n > 3) {
                 views_.Waste[n - 4]->AttachTo(parts_.WasteHolder);
                 views_.Waste[n - 3]->AttachTo(parts_.WasteLayout);
             }
         }
-        StartRoutine(ThreeCardRollAnimation(oldPositions, oldWaste, turned));
+        StartRoutine(ThreeCardRollAnimation(oldPositions, oldWaste, newWaste));
     }
-    StoreMove(views_.Waste.back(), Location::Waste);
 }
 
-// The next stock view goes face up on top of the waste.
+// A turned stock view goes face up on top of the waste.
 void GameManager::TurnUp(Card* card) {
     if (!views_.Waste.empty()) views_.Waste.back()->SetTouchable(false);
     card->ChangeCardLayout(0);
@@ -171,8 +174,7 @@ void GameManager::TurnUp(Card* card) {
     card->ShowFront();
     card->SetTouchable(true);
     card->SetDropTarget(false);
-    card->cardData.status = cardStatus::inWaste;
-    views_.Stock.erase(views_.Stock.begin());
+    views_.Stock.erase(std::remove(views_.Stock.begin(), views_.Stock.end(), card), views_.Stock.end());
     views_.Waste.push_back(card);
 }
 
@@ -265,12 +267,6 @@ void GameManager::RefillWaste(bool isautomove) {
     StartRoutine(RefillAnimation(fan, copies));
 }
 
-void GameManager::LeaveWaste(Card* card) {
-    auto& waste = views_.Waste;
-    waste.erase(std::remove(waste.begin(), waste.end(), card), waste.end());
-    if (!waste.empty()) waste.back()->SetTouchable(true);
-}
-
 void GameManager::HangFan(size_t begin, size_t end) {
     SceneObject* under = parts_.WasteLayout;
     for (size_t i = begin; i < end && i < views_.Waste.size(); ++i) {
@@ -284,16 +280,13 @@ void GameManager::HangFan(size_t begin, size_t end) {
 // when the last one is there.
 Routine GameManager::RefillAnimation(std::vector<Card*> fan, std::vector<Card*> copies) {
     co_await LaterFrame();
-    auto left = std::make_shared<int>(static_cast<int>(copies.size()));
+    std::vector<TweenHandle> slides;
     for (size_t i = 0; i < copies.size() && i < fan.size(); ++i) {
         Card* copy = copies[i];
-        Tween::Move(&copy->Object(), PositionOf(fan[i]), FanSlide).OnComplete([this, copy, left] {
-            ReleaseTemp(copy);
-            --*left;
-        });
+        slides.push_back(
+            Tween::Move(&copy->Object(), PositionOf(fan[i]), FanSlide).OnComplete([this, copy] { ReleaseTemp(copy); }));
     }
-    auto arrived = [left] { return *left <= 0; };
-    co_await Until(arrived);
+    for (const TweenHandle& slide : slides) co_await ForTween(slide);
     ShowImages(fan, true);
 }
 

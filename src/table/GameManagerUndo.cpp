@@ -36,10 +36,6 @@ void TurnOver(Card* card, float half, bool toFront) {
         Tween::ScaleX(&card->Object(), 1, half);
     });
 }
-
-std::function<void()> CountDown(const std::shared_ptr<int>& left) {
-    return [left] { --*left; };
-}
 }  // namespace
 
 // --- Undo ------------------------------------------------------------------------------------------
@@ -72,7 +68,7 @@ Routine GameManager::UndoRoutine() {
     }
     const DeskDatahistory H = game.deskDatahistory.back();
     if (H.CardID >= 0) co_await UndoCardMove(H);
-    else if (views_.Waste.empty() && !views_.Stock.empty()) co_await UndoRecycle(H);
+    else if (desk_.Desk().Waste.empty() && !desk_.Desk().Stock.empty()) co_await UndoRecycle(H);
     else co_await UndoTurn(H);
 
     LoadLvFormDeskData(H.deskData);
@@ -156,17 +152,16 @@ Routine GameManager::UndoRecycle(const DeskDatahistory& H) {
         view->ShowBack();
     }
     const Vector3 stock = parts_.StockBtImage ? parts_.StockBtImage->Object().GetTransform().Position() : Vector3{};
-    auto left = std::make_shared<int>(static_cast<int>(fan.size()));
+    std::vector<TweenHandle> flights;
     for (size_t k = 0; k < fan.size(); ++k) {
         Card* view = fan[k];
         view->SetImageShown(true);
         view->Object().GetTransform().SetPosition(stock);
-        Tween::Move(&view->Object(), places[k], StockFlight).OnComplete(CountDown(left));
+        flights.push_back(Tween::Move(&view->Object(), places[k], StockFlight));
         TurnOver(view, HalfStockTurn, true);
         if (k + 1 < fan.size()) co_await Seconds(RecycleGap);
     }
-    auto arrived = [left] { return *left <= 0; };
-    co_await Until(arrived);
+    for (const TweenHandle& flight : flights) co_await ForTween(flight);
 }
 
 // --- A turn of the stock ------------------------------------------------------------------------------
@@ -188,7 +183,7 @@ Routine GameManager::UndoTurn(const DeskDatahistory& H) {
     const bool single = w > 2 && n == 1;
     const bool spread = !single && w + n >= 4;
     const size_t fanStart = w > 3 ? w - 3 : 0;
-    auto left = std::make_shared<int>(0);
+    std::vector<TweenHandle> flights;
     if (single) {
         Card* second = remaining[w - 2];
         const Vector3 place = PositionOf(remaining[w - 1]);
@@ -196,8 +191,7 @@ Routine GameManager::UndoTurn(const DeskDatahistory& H) {
         second->Object().SetSiblingIndex(0);
         remaining[w - 3]->Object().SetParent(parts_.WasteLayout);
         co_await LaterFrame();
-        ++*left;
-        Tween::Move(&second->Object(), place, StockFlight).OnComplete(CountDown(left));
+        flights.push_back(Tween::Move(&second->Object(), place, StockFlight));
     } else if (spread && views_.wastePos.size() >= 3) {
         for (size_t i = fanStart, k = 0; i < w; ++i, ++k) {
             remaining[i]->Object().SetParent(parts_.DragHolder);
@@ -208,20 +202,16 @@ Routine GameManager::UndoTurn(const DeskDatahistory& H) {
     const Vector3 stock = parts_.StockBtImage ? parts_.StockBtImage->Object().GetTransform().Position() : Vector3{};
     for (size_t j = n; j-- > 0;) {
         Card* view = returning[j];
-        ++*left;
-        Tween::Move(&view->Object(), stock, StockFlight).OnComplete([this, left] {
+        flights.push_back(Tween::Move(&view->Object(), stock, StockFlight).OnComplete([this] {
             if (parts_.StockBtImage) parts_.StockBtImage->SetSprite(CurrentCardBack);
-            --*left;
-        });
+        }));
         TurnOver(view, HalfStockTurn, false);
         if (j > 0) co_await Seconds(ReturnGap);
     }
-    auto arrived = [left] { return *left <= 0; };
-    co_await Until(arrived);
+    for (const TweenHandle& flight : flights) co_await ForTween(flight);
     if (!spread || views_.wastePos.size() < 3) co_return;
-    for (size_t i = fanStart, k = 0; i < w; ++i, ++k) {
-        ++*left;
-        Tween::Move(&remaining[i]->Object(), Flat(views_.wastePos[k]), StockFlight).OnComplete(CountDown(left));
-    }
-    co_await Until(arrived);
+    flights.clear();
+    for (size_t i = fanStart, k = 0; i < w; ++i, ++k)
+        flights.push_back(Tween::Move(&remaining[i]->Object(), Flat(views_.wastePos[k]), StockFlight));
+    for (const TweenHandle& flight : flights) co_await ForTween(flight);
 }

@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"WasteTopOnAPile", [] { return DeskFrom({"21"}, "30 31 32 18"); }, 18,
                  [](GameManager& t) { return CardView(t, 21); }, true, "Sound Success"},
         DropCase{"FoundationCardOnAPile", [] { return DeskFrom({"21"}, "", {"2 6 10 14 18"}); }, 18,
-                 [](GameManager& t) { return CardView(t, 21); }, true, "Sound Success"}),
+                 [](GameManager& t) { return CardView(t, 21); }, true, "Sound Success"},
+        DropCase{"FoundationAceOnAnotherEmptyFoundation", [] { return DeskFrom({"21"}, "", {"0"}); }, 0,
+                 [](GameManager& t) { return t.Parts().FoundationsLayout[2]; }, true, "Sound Foundation"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableTest, KingDroppedOnAnEmptyPileTurnsTheCardItLeftAndScores) {
