@@ -34,7 +34,7 @@ public:
     };
 
     const DeskData& Desk() const { return *desk_; }
-    // The desk to rebuild in place from the views after a drop.
+    // The desk to write in place (GameManager::UpdateCurrentDeskData).
     DeskData& Desk() { return *desk_; }
 
     // A fresh, empty desk of the controller's own.

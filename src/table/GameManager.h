@@ -11,7 +11,8 @@
 //
 // Sections (GameManager.cpp): lifecycle and wiring, card views and sprites,
 // new deal, stock image, demonstration. (GameManagerDesk.cpp): showing a desk,
-// rebuilding the desk from the views, applying a move. (GameManagerPlay.cpp):
+// the views following the desk, rebuilding the desk from the views, applying
+// a move. (GameManagerPlay.cpp):
 // scoring, end checks, hints, temporary copies, waste fan measurement.
 // (GameManagerMoves.cpp): undo snapshots, drop bookkeeping, flown moves.
 // (GameManagerUndo.cpp): undo and its animations. (GameManagerStock.cpp):
