@@ -34,8 +34,6 @@ public:
     };
 
     const DeskData& Desk() const { return *desk_; }
-    // The desk to write in place (GameManager::UpdateCurrentDeskData).
-    DeskData& Desk() { return *desk_; }
 
     // A fresh, empty desk of the controller's own.
     void Restart();

@@ -11,8 +11,7 @@
 //
 // Sections (GameManager.cpp): lifecycle and wiring, card views and sprites,
 // new deal, stock image, demonstration. (GameManagerDesk.cpp): showing a desk,
-// the views following the desk, rebuilding the desk from the views, applying
-// a move. (GameManagerPlay.cpp):
+// the views following the desk, the desk the views show, applying a move. (GameManagerPlay.cpp):
 // scoring, end checks, hints, temporary copies, waste fan measurement.
 // (GameManagerMoves.cpp): undo snapshots, drop bookkeeping, flown moves.
 // (GameManagerUndo.cpp): undo and its animations. (GameManagerStock.cpp):
@@ -95,9 +94,9 @@ public:
     // --- Games and desks
     void LoadNewLV(const DeskData& deskData, bool isReplay);
     void LoadLvFormDeskData(const DeskData& deskData);
-    // Rebuilds the desk from the views as they lie (the table itself never
-    // needs it: the views follow the desk).
-    void UpdateCurrentDeskData();
+    // The desk as the view lists and the views' own records show it: the
+    // current desk whenever the views follow it.
+    DeskData ViewsDesk() const;
     void MoveDeskData(const CardData& from, const CardData& to);
     // Where a card moved to location `to` will lie (world position), known a frame later for a pile.
     Routine LandingPosition(int to, Vector3* position);

@@ -1,6 +1,6 @@
 // The table controller's desk work: showing a desk as card views, the views
-// following the desk, rebuilding the desk from the views, and applying one
-// move to the desk.
+// following the desk, the desk the views show, and applying one move to the
+// desk.
 
 #include "engine/core/SceneObject.h"
 #include "model/GamePlayTool.h"
@@ -128,34 +128,23 @@ void GameManager::FollowDesk() {
     follow(desk.Stock, views_.Stock);
 }
 
-// --- Rebuilding the desk from the views -----------------------------------------------------
-// Statuses are taken from the views as they stand.
+// --- The desk the views show -------------------------------------------------------------------
+// The view lists with each view's own record; whenever the views follow the
+// desk, this is the desk.
 
-void GameManager::UpdateCurrentDeskData() {
-    DeskData& desk = desk_.Desk();
+DeskData GameManager::ViewsDesk() const {
+    DeskData desk;
     desk.Makenew();
-    for (size_t p = 0; p < views_.PileList.size() && p < desk.Piles.size(); ++p) {
-        auto& views = views_.PileList[p]._list;
-        for (size_t i = 0; i < views.size(); ++i) {
-            CardData& own = views[i]->cardData;
-            own.LocationCode = static_cast<int>(p);
-            own.index = static_cast<int>(i);
-            desk.Piles[p]->_list.push_back(std::make_shared<CardData>(own.ID, own.status, own.LocationCode, own.index));
-        }
-    }
-    for (size_t f = 0; f < views_.FoundationsList.size() && f < desk.Foundations.size(); ++f) {
-        auto& views = views_.FoundationsList[f]._list;
-        for (size_t i = 0; i < views.size(); ++i)
-            desk.Foundations[f]->_list.push_back(std::make_shared<CardData>(
-                views[i]->cardData.ID, views[i]->cardData.status, Location::FirstFoundation + static_cast<int>(f),
-                static_cast<int>(i)));
-    }
-    for (size_t i = 0; i < views_.Waste.size(); ++i)
-        desk.Waste.push_back(std::make_shared<CardData>(views_.Waste[i]->cardData.ID, views_.Waste[i]->cardData.status,
-                                                        Location::Waste, static_cast<int>(i)));
-    for (size_t i = 0; i < views_.Stock.size(); ++i)
-        desk.Stock.push_back(std::make_shared<CardData>(views_.Stock[i]->cardData.ID, views_.Stock[i]->cardData.status,
-                                                        Location::Stock, static_cast<int>(i)));
+    auto read = [](const std::vector<Card*>& views, std::vector<CardRef>& records) {
+        for (const Card* view : views) records.push_back(std::make_shared<CardData>(view->cardData));
+    };
+    for (size_t p = 0; p < views_.PileList.size() && p < desk.Piles.size(); ++p)
+        read(views_.PileList[p]._list, desk.Piles[p]->_list);
+    for (size_t f = 0; f < views_.FoundationsList.size() && f < desk.Foundations.size(); ++f)
+        read(views_.FoundationsList[f]._list, desk.Foundations[f]->_list);
+    read(views_.Waste, desk.Waste);
+    read(views_.Stock, desk.Stock);
+    return desk;
 }
 
 // --- Applying a move -----------------------------------------------------------------------------

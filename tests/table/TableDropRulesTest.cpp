@@ -172,9 +172,7 @@ TEST_F(DropRulesTest, RandomDropsDoWhatTheDropRulesSay) {
             EXPECT_EQ(landed->LocationCode, verdict->to.LocationCode);
             EXPECT_EQ(landed->index, verdict->to.index);
         }
-        const std::string desk = Desk();
-        table->UpdateCurrentDeskData();
-        EXPECT_EQ(Desk(), desk) << "the desk and the views agree";
+        EXPECT_EQ(ToJsonLine(table->ViewsDesk()), Desk()) << "the desk and the views agree";
         (verdict ? taken : refused) += 1;
     }
     // Both outcomes come up often enough for the comparison to mean something.

@@ -78,11 +78,10 @@ TEST_F(TableTest, FoundationCardsStackExactlyOnTheirSlotAndAreTargets) {
     }
 }
 
-TEST_F(TableTest, RebuildingTheDeskFromTheViewsGivesTheShownDesk) {
+TEST_F(TableTest, TheViewsShowTheShownDesk) {
     const DeskData desk = DeskFrom({"#8 #12 21", "", "48 43"}, "1 2 3 5 6", {"0 4"}, "30 31 32");
     Show(desk);
-    table->UpdateCurrentDeskData();
-    EXPECT_EQ(ToJsonLine(table->CurrentDesk()), ToJsonLine(desk));
+    EXPECT_EQ(ToJsonLine(table->ViewsDesk()), ToJsonLine(desk));
 }
 
 TEST_F(TableTest, ShownDeskSharesItsCardRecords) {

@@ -166,11 +166,6 @@ INSTANTIATE_TEST_SUITE_P(Draws, RecycleTest,
 TEST_F(TableTest, StockPressesKeepTheViewsOnTheDesk) {
     session.drawOne = false;
     Show(DeskFrom({"21"}, "40", {}, "30 31 32 33"));
-    auto ids = [](const std::vector<Card*>& views) {
-        std::vector<int> out;
-        for (const Card* view : views) out.push_back(view->cardData.ID);
-        return out;
-    };
     auto recordIds = [](const std::vector<CardRef>& records) {
         std::vector<int> out;
         for (const CardRef& record : records) out.push_back(record->ID);
@@ -179,12 +174,7 @@ TEST_F(TableTest, StockPressesKeepTheViewsOnTheDesk) {
     for (int press = 0; press < 4; ++press) {
         InFrame([this] { table->StockButtonClick(); });
         Frames(40);
-        SCOPED_TRACE("press " + std::to_string(press));
-        EXPECT_EQ(ids(table->Views().Waste), recordIds(table->CurrentDesk().Waste));
-        EXPECT_EQ(ids(table->Views().Stock), recordIds(table->CurrentDesk().Stock));
-        const std::string desk = Desk();
-        table->UpdateCurrentDeskData();
-        EXPECT_EQ(Desk(), desk) << "the desk and the views agree";
+        EXPECT_EQ(ToJsonLine(table->ViewsDesk()), Desk()) << "press " << press << ": the desk and the views agree";
     }
     // Three, the last one, a recycle in waste order, three again.
     EXPECT_EQ(recordIds(table->CurrentDesk().Waste), (std::vector<int>{40, 30, 31}));

@@ -35,9 +35,7 @@ TEST_P(DropTest, DropIsTakenOnlyByATargetThatAccepts) {
     EXPECT_EQ(session.game.deskDatahistory.size(), GetParam().accepted ? 1u : 0u);
     EXPECT_EQ(screens.Calls(GetParam().sound).size(), 1u);
     // The desk and the views agree after the drop.
-    const std::string desk = Desk();
-    table->UpdateCurrentDeskData();
-    EXPECT_EQ(Desk(), desk);
+    EXPECT_EQ(ToJsonLine(table->ViewsDesk()), Desk());
 }
 
 
