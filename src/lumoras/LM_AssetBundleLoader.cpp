@@ -192,12 +192,12 @@ bool LM_AssetBundleLoader::StartPictures(const AssetBundlePtr& bundle) {
     const PictureSize size = asset->pictureSize;
     if (texture) {
         pictures_.emplace([decoder, bundle, name = assetName, size] {
-            TexturePtr picture = LM_PictureAssets::Picture(*decoder, *bundle, name, size);
+            TexturePtr picture = LM_PictureAssets::Picture(*decoder, bundle, name, size);
             return picture ? LM_Object(picture) : LM_Object();
         });
     } else {
         pictures_.emplace([decoder, bundle, name = LastSegment(bundleName), size] {
-            SpriteAtlasPtr atlas = LM_PictureAssets::Atlas(*decoder, *bundle, name, size);
+            SpriteAtlasPtr atlas = LM_PictureAssets::Atlas(*decoder, bundle, name, size);
             return atlas ? LM_Object(atlas) : LM_Object();
         });
     }

@@ -11,12 +11,17 @@
 #include "engine/render/PictureDecoder.h"
 
 namespace {
-TexturePtr Decode(PictureDecoder& decoder, const AssetBundle& bundle, const AssetBundle::Asset& asset,
+// The texture reads the asset from the bundle (its file) whenever it decodes,
+// so no copy of the encoded bytes stays in memory.
+TexturePtr Decode(PictureDecoder& decoder, const AssetBundlePtr& bundle, const AssetBundle::Asset& asset,
                   PictureSize size) {
-    LM_Object data = bundle.Data(asset);
-    auto* bytes = std::any_cast<Bytes>(&data);
-    if (!bytes) return nullptr;
-    return decoder.FromBytes(std::make_shared<const Bytes>(std::move(*bytes)), bundle.name + "|" + asset.name, size);
+    const std::size_t index = static_cast<std::size_t>(&asset - bundle->assets.data());
+    auto read = [bundle, index] {
+        LM_Object data = bundle->Data(bundle->assets[index]);
+        auto* bytes = std::any_cast<Bytes>(&data);
+        return bytes ? std::move(*bytes) : Bytes();
+    };
+    return decoder.FromSource(read, bundle->name + "|" + asset.name, size);
 }
 }  // namespace
 
@@ -26,17 +31,17 @@ PictureDecoder* LM_PictureAssets::Decoder() {
     return decoder;
 }
 
-TexturePtr LM_PictureAssets::Picture(PictureDecoder& decoder, const AssetBundle& bundle, const std::string& name,
+TexturePtr LM_PictureAssets::Picture(PictureDecoder& decoder, const AssetBundlePtr& bundle, const std::string& name,
                                      PictureSize size) {
-    const auto all = bundle.LoadAllAssets(typeid(Bytes));
+    const auto all = bundle->LoadAllAssets(typeid(Bytes));
     for (const auto* asset : all)
         if (asset->name == name || (name.empty() && all.size() == 1)) return Decode(decoder, bundle, *asset, size);
     return nullptr;
 }
 
-SpriteAtlasPtr LM_PictureAssets::Atlas(PictureDecoder& decoder, const AssetBundle& bundle,
+SpriteAtlasPtr LM_PictureAssets::Atlas(PictureDecoder& decoder, const AssetBundlePtr& bundle,
                                        const std::string& atlasName, PictureSize size) {
-    const auto all = bundle.LoadAllAssets(typeid(Bytes));
+    const auto all = bundle->LoadAllAssets(typeid(Bytes));
     if (all.empty()) return nullptr;
     std::vector<TexturePtr> pictures(all.size());
     auto decode = [&](std::size_t i) { pictures[i] = Decode(decoder, bundle, *all[i], size); };

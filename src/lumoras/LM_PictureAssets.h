@@ -6,7 +6,9 @@
 // asks for (LM_AssetT::Set_PictureSize). Both run on any thread (the bundle
 // loader runs them on a worker, so frames go on and a background and a
 // card-face set decode side by side); an atlas spreads its pictures over up
-// to four more workers where the platform has threads.
+// to four more workers where the platform has threads. A texture keeps its
+// bundle, not its bytes: when its pixels must be made again (after they were
+// released to the renderer), it reads them from the bundle's file.
 
 #include <memory>
 #include <string>
@@ -26,9 +28,9 @@ public:
     static PictureDecoder* Decoder();
     // The picture asset named name (any one when name is empty and the bundle
     // holds one); null when there is none or it does not decode.
-    static TexturePtr Picture(PictureDecoder& decoder, const AssetBundle& bundle, const std::string& name,
+    static TexturePtr Picture(PictureDecoder& decoder, const AssetBundlePtr& bundle, const std::string& name,
                               PictureSize size);
     // Every picture asset as a sprite; null when there is none or one does not decode.
-    static SpriteAtlasPtr Atlas(PictureDecoder& decoder, const AssetBundle& bundle, const std::string& atlasName,
+    static SpriteAtlasPtr Atlas(PictureDecoder& decoder, const AssetBundlePtr& bundle, const std::string& atlasName,
                                 PictureSize size);
 };

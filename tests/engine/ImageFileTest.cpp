@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "TempFolder.h"
 #include "engine/render/Texture.h"
 
@@ -46,4 +49,26 @@ TEST_F(ImageFileTest, AShrunkPictureIsSmoothAndDecodesAgainAtItsSize) {
     EXPECT_FALSE(texture->HoldsPixels());
     EXPECT_EQ(texture->Pixels(), first);
     EXPECT_FALSE(LoadScaledTexture(temp.Path() + "/none.png", {16, 16}));
+}
+
+TEST_F(ImageFileTest, APictureFromASourceKeepsNoBytesAndReadsThemAgainToDecodeAgain) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    int reads = 0;
+    bool readable = true;
+    auto source = [&] {
+        ++reads;
+        return readable ? png : std::vector<std::uint8_t>();
+    };
+    auto texture = LoadScaledTexture(source, "stripes", {16, 16});
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 16);
+    const std::vector<std::uint8_t> first = texture->Pixels();
+    EXPECT_EQ(reads, 1);
+    texture->ReleasePixels();
+    EXPECT_EQ(texture->Pixels(), first);
+    EXPECT_EQ(reads, 2) << "decoded again from a fresh read";
+    readable = false;
+    texture->ReleasePixels();
+    EXPECT_TRUE(texture->Pixels().empty()) << "no copy of the bytes was kept";
 }

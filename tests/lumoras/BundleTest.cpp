@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include "engine/TempFolder.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Paths.h"
+#include "engine/render/PictureDecoder.h"
+#include "engine/render/Texture.h"
 #include "lumoras/LM_AssetBundleLoader.h"
 #include "lumoras/LM_AssetSource.h"
 #include "lumoras/LM_AssetT.h"
@@ -386,4 +389,45 @@ TEST_F(Bundles, ASourceReadsItsAssetFromThePackagedFile) {
     std::string part;
     ASSERT_TRUE(request->dataT->Read(4, 3, part));
     EXPECT_EQ(part, "456");
+}
+
+namespace {
+// Decodes four encoded bytes into one RGBA pixel; its textures make their
+// pixels again by reading their source afresh.
+class PixelPictures : public PictureDecoder {
+public:
+    std::shared_ptr<Texture> FromFile(const std::string&, PictureSize) override { return nullptr; }
+    std::shared_ptr<Texture> FromSource(ByteSource source, const std::string& name, PictureSize) override {
+        Bytes bytes = source();
+        return Texture::FromPixels(1, 1, std::move(bytes), name, [source] { return source(); });
+    }
+};
+}  // namespace
+
+TEST_F(Bundles, APicturesTextureKeepsNoBytesAndReadsThemFromThePackagedFileToDecodeAgain) {
+    PixelPictures pictures;
+    engine.SetPictures(&pictures);
+    // Text ahead of the picture puts its bytes past the file's scrambled head.
+    AssetBundle bundle;
+    bundle.AddText("filler", std::string(2 * AssetBundle::ScrambledHead, '.'));
+    bundle.AddBytes("bg", {11, 22, 33, 44});
+    const LM_Hash128 hash = Package("bg/bg1", bundle);
+    auto request = Load<TexturePtr>("bg/bg1", "");
+    ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
+    ASSERT_FALSE(request->isError()) << request->error;
+    const TexturePtr texture = request->dataT;
+    ASSERT_TRUE(texture);
+    texture->ReleasePixels();
+    EXPECT_EQ(texture->Pixels(), (Bytes{11, 22, 33, 44}));
+
+    // The file now holds other bytes there: what decodes is what the file holds.
+    const std::string path = resources.Path() + "/ab/" + hash.ToString();
+    Bytes file = ReadFile(path);
+    const Bytes old{11, 22, 33, 44};
+    auto at = std::search(file.begin(), file.end(), old.begin(), old.end());
+    ASSERT_NE(at, file.end());
+    std::copy_n(Bytes{55, 66, 77, 88}.begin(), 4, at);
+    WriteFile(path, file);
+    texture->ReleasePixels();
+    EXPECT_EQ(texture->Pixels(), (Bytes{55, 66, 77, 88}));
 }

@@ -22,10 +22,9 @@ namespace {
 class MeetingPictures : public PictureDecoder {
 public:
     std::shared_ptr<Texture> FromFile(const std::string& path, PictureSize size) override {
-        return FromBytes(nullptr, path, size);
+        return FromSource(nullptr, path, size);
     }
-    std::shared_ptr<Texture> FromBytes(std::shared_ptr<const Bytes>, const std::string& name,
-                                       PictureSize) override {
+    std::shared_ptr<Texture> FromSource(ByteSource, const std::string& name, PictureSize) override {
         const bool background = name.starts_with("bg/");
         std::unique_lock lock(mutex_);
         threads.insert(std::this_thread::get_id());

@@ -30,8 +30,7 @@ public:
         PictureSize size;
     };
     std::shared_ptr<Texture> FromFile(const std::string& path, PictureSize size) override { return Record(path, size); }
-    std::shared_ptr<Texture> FromBytes(std::shared_ptr<const Bytes>, const std::string& name,
-                                       PictureSize size) override {
+    std::shared_ptr<Texture> FromSource(ByteSource, const std::string& name, PictureSize size) override {
         return Record(name, size);
     }
     std::vector<Call> Calls() {

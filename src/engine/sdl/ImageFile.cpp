@@ -80,12 +80,12 @@ std::shared_ptr<Texture> LoadScaledTexture(const std::string& path, PictureSize 
     return Texture::FromPixels(picture.width, picture.height, std::move(picture.rgba), path, again);
 }
 
-std::shared_ptr<Texture> LoadScaledTexture(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+std::shared_ptr<Texture> LoadScaledTexture(std::function<std::vector<std::uint8_t>()> source,
                                            const std::string& name, PictureSize size) {
-    if (!bytes) return nullptr;
-    Decoded picture = Decode(*bytes, name, size);
+    if (!source) return nullptr;
+    Decoded picture = Decode(source(), name, size);
     if (picture.rgba.empty()) return nullptr;
-    auto again = [bytes, name, size] { return Decode(*bytes, name, size).rgba; };
+    auto again = [source = std::move(source), name, size] { return Decode(source(), name, size).rgba; };
     return Texture::FromPixels(picture.width, picture.height, std::move(picture.rgba), name, again);
 }
 

@@ -10,7 +10,7 @@ std::shared_ptr<Texture> SdlPictureDecoder::FromFile(const std::string& path, Pi
     return LoadScaledTexture(path, size);
 }
 
-std::shared_ptr<Texture> SdlPictureDecoder::FromBytes(std::shared_ptr<const Bytes> bytes, const std::string& name,
-                                                      PictureSize size) {
-    return LoadScaledTexture(std::move(bytes), name, size);
+std::shared_ptr<Texture> SdlPictureDecoder::FromSource(ByteSource source, const std::string& name,
+                                                       PictureSize size) {
+    return LoadScaledTexture(std::move(source), name, size);
 }

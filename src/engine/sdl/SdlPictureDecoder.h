@@ -10,6 +10,5 @@ public:
     SdlPictureDecoder();
 
     std::shared_ptr<Texture> FromFile(const std::string& path, PictureSize size) override;
-    std::shared_ptr<Texture> FromBytes(std::shared_ptr<const Bytes> bytes, const std::string& name,
-                                       PictureSize size) override;
+    std::shared_ptr<Texture> FromSource(ByteSource source, const std::string& name, PictureSize size) override;
 };
