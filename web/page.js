@@ -1,8 +1,8 @@
 // The page around the game (see web/README.md for the hooks it offers tests).
 //
 // It hands the canvas to the game's module and fetches the data packages
-// (boot: what the first deal needs; more: other themes and the sounds) once
-// the game's own files are in. Once main() has started it unpacks them,
+// (boot, the two catalogues, more: see below) once the game's own files are
+// in. Once main() has started it unpacks them,
 // turns the tab's lifecycle into the game's pause and resume, the browser's
 // back button or gesture into the back key, and registers the service worker
 // that keeps the game for offline visits.
@@ -88,53 +88,105 @@ function fetchPackage(name) {
   ]);
 }
 
-// The packages download one after the other, starting as soon as the game's
-// own files have arrived, so they never slow the first frame and are under
-// way while the game compiles and starts.
-var packages = {};
-function prefetchPackages() {
-  packages.boot = fetchPackage('boot');
-  packages.more = packages.boot.then(function () { return fetchPackage('more'); });
+// The data packages download one after the other, each at the full speed of
+// the line, in the order they are needed: boot (the table and interface
+// pictures, the first themes), the first deal's catalogue (draw1 or draw3),
+// then, once the first deal is on the table, the other catalogue and more
+// (the other themes, the sounds). The game asks for a catalogue's package
+// when it needs one (Module.solitaireNeed); the page guesses the first (the
+// one asked first last time, else draw one) and fetches it behind boot.
+var Catalogues = ['draw1', 'draw3'];
+var FirstCatalogueKey = 'solitaire-first-catalogue';
+var downloads = {};  // name: [table, bytes] on its way
+var arrivals = {};   // name: written into /resources once the game runs
+var unpacked = {};   // name: true once written
+var queue = Promise.resolve();
+var gameStarted = new Promise(function (started) { Module.solitaireRun = started; });
+
+function download(name) {
+  if (!downloads[name]) {
+    downloads[name] = queue.then(function () { return fetchPackage(name); });
+    queue = downloads[name].catch(function () {});
+  }
+  return downloads[name];
+}
+
+function guessedFirstCatalogue() {
+  try {
+    var kept = localStorage.getItem(FirstCatalogueKey);
+    if (Catalogues.indexOf(kept) >= 0) return kept;
+  } catch (failure) { /* no storage: the default */ }
+  return Catalogues[0];
+}
+
+// Resolves with the game once the package is written into /resources.
+function arrive(name) {
+  if (!arrivals[name]) {
+    arrivals[name] = Promise.all([download(name), gameStarted]).then(function (results) {
+      Module.solitaireUnpack(results[0][0], results[0][1]);
+      unpacked[name] = true;
+      Module._solitaire_wake(results[1]);
+      return results[1];
+    });
+    arrivals[name].catch(cannotDownload);
+  }
+  return arrivals[name];
+}
+
+function cannotDownload(error) {
+  console.error('solitaire:', error);
+  var note = document.getElementById('note');
+  note.textContent = 'The game could not be downloaded. Check the connection and reload the page.';
+  note.hidden = false;
+}
+
+var firstAsked = null;
+// The game's question: whether a package is written in; asking starts its download.
+Module.solitaireNeed = function (name) {
+  if (!firstAsked && Catalogues.indexOf(name) >= 0) {
+    firstAsked = name;
+    try { localStorage.setItem(FirstCatalogueKey, name); } catch (failure) { /* kept for this visit only */ }
+  }
+  arrive(name);
+  return !!unpacked[name];
+};
+
+// The first deal is on the table: what it did not need comes now.
+Module.solitaireFirstDeal = function () {
+  Catalogues.forEach(arrive);
+  Promise.all(Catalogues.concat(['more']).map(arrive)).then(function () {
+    performance.mark('solitaire-all-data');
+    keepOffline();
+  }, function () {});
+  loadMore();
+};
+
+// The sounds (and the other themes) are in more.
+var more = null;
+function loadMore() {
+  if (!more) more = arrive('more').then(function (game) { Module._solitaire_sounds_ready(game); });
+  return more;
 }
 
 (function startAfterGameFiles() {
   var waiting = { 'solitaire.wasm': true, 'solitaire.data': true };
   function arrived(entries) {
     entries.forEach(function (entry) { delete waiting[entry.name.split('/').pop()]; });
-    if (Object.keys(waiting).length || packages.boot) return;
+    if (Object.keys(waiting).length) return;
     observer.disconnect();
-    prefetchPackages();
+    download('boot');
+    download(guessedFirstCatalogue());
   }
   var observer = new PerformanceObserver(function (list) { arrived(list.getEntries()); });
   observer.observe({ type: 'resource', buffered: true });
 })();
 
-function unpack(parts) { Module.solitaireUnpack(parts[0], parts[1]); }
-
-// A returning player may have chosen any theme: boot waits for both packages then.
+// A returning player may have chosen any theme: boot waits for more then.
 function loadPackages(game) {
-  var returning = Module.solitaireReturning;
-  if (!packages.boot) prefetchPackages();
-  packages.boot
-    .then(function (parts) {
-      unpack(parts);
-      performance.mark('solitaire-boot-data');
-      if (!returning) Module._solitaire_resources_ready(game);
-      return packages.more;
-    })
-    .then(function (parts) {
-      unpack(parts);
-      performance.mark('solitaire-all-data');
-      if (returning) Module._solitaire_resources_ready(game);
-      Module._solitaire_sounds_ready(game);
-      keepOffline();
-    })
-    .catch(function (error) {
-      console.error('solitaire:', error);
-      var note = document.getElementById('note');
-      note.textContent = 'The game could not be downloaded. Check the connection and reload the page.';
-      note.hidden = false;
-    });
+  Module.solitaireRun(game);
+  var boot = arrive('boot').then(function () { performance.mark('solitaire-boot-data'); });
+  var needed = Module.solitaireReturning ? [boot, loadMore()] : [boot];
+  Promise.all(needed).then(function () { Module._solitaire_resources_ready(game); }, function () {});
 }
 
 // Registered once everything has arrived, so its copy of the site does not

@@ -14,6 +14,9 @@
 //   solitaire_resources_ready(game)  what the first deal needs is unpacked into /resources
 //   solitaire_sounds_ready(game)     the sounds are unpacked too
 //   solitaire_dump(game, ratio)      the game's JSON line (GameDump), rectangles in CSS pixels
+// and the game asks the page (Module.solitaireNeed) for a deal catalogue's
+// data package when it loads that catalogue, and tells it when the first deal
+// is on the table (Module.solitaireFirstDeal): the rest then downloads.
 // Files the game replaces reach the browser's IndexedDB at once (web/pre.js).
 // A browser may kill a hidden or crashed tab without a word, so the page saves
 // the game whenever it changed (SaveOnChange), not only on pause.
@@ -75,9 +78,22 @@ EM_JS(void, MarkTime, (const char* name), { performance.mark(UTF8ToString(name))
 
 EM_JS(void, HandOverToPage, (WebGame* game), { Module.solitaireStarted(game); });
 
+// Whether the data package is written into /resources; asking starts its download.
+EM_JS(int, NeedPackage, (const char* name), { return Module.solitaireNeed(UTF8ToString(name)) ? 1 : 0; });
+
+EM_JS(void, FirstDealShown, (), { Module.solitaireFirstDeal(); });
+
 // A tab cannot be closed by its page: the exit dialog's "Yes" (after the game
 // saved) goes back to the page before the game, when there is one.
 EM_JS(void, LeavePage, (), { Module.solitaireLeave(); });
+
+// Each deal catalogue's bundle travels in a package of its own, named after
+// it ("gamedata/draw3": draw3.data); the other bundles come with boot.data.
+bool BundleAtHand(const std::string& bundle) {
+    const std::string catalogues = "gamedata/";
+    if (bundle.rfind(catalogues, 0) != 0) return true;
+    return NeedPackage(bundle.substr(catalogues.size()).c_str()) != 0;
+}
 
 void FileWritten(const std::string& path) {
     if (path.rfind(Paths::DataFolder(), 0) == 0) FlushPlayerFile(path.c_str());
@@ -94,6 +110,7 @@ void MarkProgress(WebGame& game) {
     if (states && states->DoneInit) {
         game.firstDealMarked = true;
         MarkTime("solitaire-first-deal");
+        FirstDealShown();
     }
 }
 
@@ -189,6 +206,7 @@ int main() {
     game->platform.SetWakeHook([game] { Wake(*game); });
     GameScenes::Hooks hooks;
     hooks.resourcesReady = [game] { return game->resourcesReady; };
+    hooks.bundleAtHand = BundleAtHand;
     hooks.quitApp = LeavePage;
     hooks.urlOpener = &game->browser;
     // A page cannot show a reminder once it is closed.
