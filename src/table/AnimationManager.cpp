@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -47,8 +49,8 @@ void AnimationManager::NewDeal(const DeskData& deskData) {
 }
 
 // The desk is laid out at once with the tableau images hidden; then the
-// tableau cards fly from the stock row by row, a card per 0.015 s, each top
-// card turning face up as it lands.
+// tableau cards fly from the stock row by row, a card per 0.015 s (and at
+// least one a frame), each top card turning face up as it lands.
 Routine AnimationManager::NewDealRoutine(std::shared_ptr<DeskData> desk) {
     if (screens) screens->SetInputBlocked(true);
     if (hooks.cinematicEnd) hooks.cinematicEnd();
@@ -78,12 +80,17 @@ Routine AnimationManager::NewDealRoutine(std::shared_ptr<DeskData> desk) {
     co_await LaterFrame();
 
     // Rows run to the longest pile: for a dealt desk that is the seventh pile.
-    for (size_t r = 0; r < rows; ++r) {
-        for (auto& pile : piles) {
-            if (r >= pile.size()) continue;
-            DealOne(pile[r]);
-            co_await Seconds(DealGap);
-        }
+    std::vector<Card*> order;
+    for (size_t r = 0; r < rows; ++r)
+        for (auto& pile : piles)
+            if (r < pile.size()) order.push_back(pile[r]);
+    // A card a frame at most every DealGap; a frame longer than that (a slow
+    // device) deals the cards it stood for, so the deal lasts as long at any
+    // frame rate.
+    for (size_t next = 0; next < order.size();) {
+        const size_t due = std::max<size_t>(1, static_cast<size_t>(Time::DeltaTime() / DealGap));
+        for (size_t n = 0; n < due && next < order.size(); ++n) DealOne(order[next++]);
+        co_await Seconds(DealGap);
     }
     co_await Seconds(DealSettle);
     Tween::CompleteAll();

@@ -34,6 +34,26 @@ TEST_F(TableTest, NewDealTakesTheDrawPickResetsTheGameAndBlocksInputMeanwhile) {
     EXPECT_FALSE(session.drawOne);
 }
 
+// A slow device (15 frames a second) deals the cards each long frame stood
+// for: the deal takes about as long as at 60, not a frame per card.
+class SlowFramesTable : public TableTest {
+protected:
+    SlowFramesTable() : TableTest({1080, 1920}, 1.0f / 15.0f) {}
+};
+
+TEST_F(SlowFramesTable, ADealLastsAboutAsLongAsAtSixtyFramesASecond) {
+    const DeskData deal = StandardDeal();
+    table->LoadNewLV(deal, false);
+    int frames = 0;
+    while (screens.blocked && frames < 100) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_LT(frames / 15.0, 1.2) << frames << " frames";
+    for (const PileRef& pile : deal.Piles)
+        for (const CardRef& record : pile->_list) EXPECT_TRUE(View(record->ID)->ImageShown()) << record->ID;
+}
+
 // Seven rows for a seventh pile of seven: the last card to leave the stock is
 // the top of pile 6, and only the top card of each pile lands face up.
 TEST_F(TableTest, DealFliesSevenRowsAndTurnsOnlyEachPilesTopCard) {

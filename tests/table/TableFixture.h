@@ -91,7 +91,8 @@ public:
 
 class TableTest : public ::testing::Test {
 protected:
-    explicit TableTest(Vector2 screen = {1080, 1920}) : platform(screen), engine(platform) {
+    explicit TableTest(Vector2 screen = {1080, 1920}, float frameStep = 1.0f / 60.0f)
+        : platform(screen, frameStep), engine(platform) {
         table = BuildTable(nullptr, session);
         table->BindScreens(screens);
         animations = table->Parts().animationManagerScript;
