@@ -91,8 +91,9 @@ function fetchPackage(name) {
 // The data packages download one after the other, each at the full speed of
 // the line, in the order they are needed: boot (the table and interface
 // pictures, the first themes), the first deal's catalogue (draw1 or draw3),
-// then, once the first deal is on the table, the other catalogue and more
-// (the other themes, the sounds). The game asks for a catalogue's package
+// more (the other themes, the sounds: unpacked while the first deal is
+// dealt, not while the player starts to play), then, once the first deal is
+// on the table, the other catalogue. The game asks for a catalogue's package
 // when it needs one (Module.solitaireNeed); the page guesses the first (the
 // one asked first last time, else draw one) and fetches it behind boot.
 var Catalogues = ['draw1', 'draw3'];
@@ -143,22 +144,21 @@ function cannotDownload(error) {
 var firstAsked = null;
 // The game's question: whether a package is written in; asking starts its download.
 Module.solitaireNeed = function (name) {
+  arrive(name);
   if (!firstAsked && Catalogues.indexOf(name) >= 0) {
     firstAsked = name;
     try { localStorage.setItem(FirstCatalogueKey, name); } catch (failure) { /* kept for this visit only */ }
+    loadMore();
   }
-  arrive(name);
   return !!unpacked[name];
 };
 
-// The first deal is on the table: what it did not need comes now.
+// The first deal is on the table: the other catalogue comes now.
 Module.solitaireFirstDeal = function () {
-  Catalogues.forEach(arrive);
   Promise.all(Catalogues.concat(['more']).map(arrive)).then(function () {
     performance.mark('solitaire-all-data');
     keepOffline();
   }, function () {});
-  loadMore();
 };
 
 // The sounds (and the other themes) are in more.

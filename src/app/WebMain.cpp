@@ -16,7 +16,7 @@
 //   solitaire_dump(game, ratio)      the game's JSON line (GameDump), rectangles in CSS pixels
 // and the game asks the page (Module.solitaireNeed) for a deal catalogue's
 // data package when it loads that catalogue, and tells it when the first deal
-// is on the table (Module.solitaireFirstDeal): the rest then downloads.
+// is on the table (Module.solitaireFirstDeal): the other catalogue then downloads.
 // Files the game replaces reach the browser's IndexedDB at once (web/pre.js).
 // A browser may kill a hidden or crashed tab without a word, so the page saves
 // the game whenever it changed (SaveOnChange), not only on pause.
