@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include <optional>
+
 #include "app/AdsLink.h"
 #include "app/BackgroundCover.h"
 #include "app/GameServices.h"
@@ -33,6 +35,7 @@
 #include "session/ExactAdvisor.h"
 #include "session/GameModes.h"
 #include "engine/core/TextFile.h"
+#include "engine/core/WorkerJob.h"
 #include "services/AdsManager.h"
 #include "services/ConfigManager.h"
 #include "services/NoAds.h"
@@ -46,6 +49,7 @@
 #include "table/AnimationManager.h"
 #include "table/GameManager.h"
 #include "table/HandMode.h"
+#include "table/TableArt.h"
 #include "table/TableBuilder.h"
 #include "lumoras/Lumoras.h"
 #include "themes/LoadAssetBundles.h"
@@ -56,6 +60,34 @@
 
 namespace {
 constexpr Color TableFelt{0.05f, 0.33f, 0.2f, 1};
+
+// The table's own pictures: card back, slots, stock marks, glow and effects.
+// The card faces arrive through the theme loader (its boot load), so the
+// table's art skips them rather than decoding all 52 twice.
+TableArt LoadTableArt(const std::string& resources) {
+    auto pictures = [](const std::string& path) -> std::shared_ptr<Texture> {
+        return path.find("/cf/") == std::string::npos ? LoadTexture(path) : nullptr;
+    };
+    return TableArt::Load(resources, pictures);
+}
+
+// The table's pictures decode on a worker from the boot scene on, while the
+// logo shows, and the main scene takes them when it is built (waiting for
+// what is not there yet). Where there are no threads, the main scene decodes
+// them itself.
+using TableArtJob = std::shared_ptr<std::optional<WorkerJob<TableArt>>>;
+
+void StartTableArt(const TableArtJob& job) {
+    if (!WorkerJob<TableArt>::ThreadsAvailable()) return;
+    job->emplace([resources = Paths::ResourcesFolder()] { return LoadTableArt(resources); });
+}
+
+TableArt TakeTableArt(const TableArtJob& job) {
+    if (!job->has_value()) return LoadTableArt(Paths::ResourcesFolder());
+    TableArt art = (*job)->Take();
+    job->reset();
+    return art;
+}
 
 SceneObject* FullScreenCanvas(const std::string& name, int sortingOrder) {
     SceneObject* root = SceneObject::Create(name);
@@ -163,7 +195,7 @@ RatingManager* BuildRating(const GameScenes::Hooks& hooks, LinksHolder& holder, 
     return rating;
 }
 
-void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hooks) {
+void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hooks, const TableArtJob& tableArt) {
     SceneObject* backgroundCanvas = FullScreenCanvas("BackgroundCanvas", -10);
     SceneObject* background = SceneObject::Create("Background", backgroundCanvas);
     auto* backgroundImage = background->AddComponent<Image>();
@@ -184,13 +216,8 @@ void BuildMain(Scene&, const GameOptions& options, const GameScenes::Hooks& hook
     auto* holder = session->AddComponent<LinksHolder>();
     holder->session = std::make_unique<SessionLink>(*states, *modes);
     // The table first: the screens are built on its operations, and it
-    // reports to them once they are. The card faces arrive through the theme
-    // loader (its boot load), so the table's own art skips them rather than
-    // decoding all 52 twice.
-    auto tablePictures = [](const std::string& path) -> std::shared_ptr<Texture> {
-        return path.find("/cf/") == std::string::npos ? LoadTexture(path) : nullptr;
-    };
-    GameManager* table = BuildTable(nullptr, *states, TableArt::Load(Paths::ResourcesFolder(), tablePictures));
+    // reports to them once they are.
+    GameManager* table = BuildTable(nullptr, *states, TakeTableArt(tableArt));
     holder->table = std::make_unique<TableLink>(*table, *advisor);
     UIManager* ui = BuildScreens({*holder->session, *holder->table});
     ui->SetQuitApp(hooks.quitApp);
@@ -253,10 +280,13 @@ void GameScenes::Register(const GameOptions& options, const Hooks& hooks) {
     // The decoder keeps no state: one serves every engine of the process.
     static SdlPictureDecoder pictures;
     Engine::Current()->SetPictures(&pictures);
-    SceneManager::Register(Boot, [options, hooks](Scene& scene) {
+    auto tableArt = std::make_shared<std::optional<WorkerJob<TableArt>>>();
+    SceneManager::Register(Boot, [options, hooks, tableArt](Scene& scene) {
+        StartTableArt(tableArt);
         GameServices::Build(options, hooks.notifications);
         UseBundleServer(options.BundlesUrl(SettingsStore::Shared().GetString("ServerUrl", "")));
         BuildBoot(scene, hooks.resourcesReady);
     });
-    SceneManager::Register(BootGame::MainScene, [options, hooks](Scene& scene) { BuildMain(scene, options, hooks); });
+    SceneManager::Register(BootGame::MainScene,
+                           [options, hooks, tableArt](Scene& scene) { BuildMain(scene, options, hooks, tableArt); });
 }
