@@ -41,6 +41,7 @@ struct Layout {
     int wasteMark = 0;
     int step = 1;  // cards a turn brings up
     bool recycle = false;
+    bool talonOpen = false;  // draw one with a recycle left: every talon card comes up from the start
     std::int8_t talon[ExactDesk::TalonCapacity];
 };
 
@@ -74,6 +75,7 @@ Layout Lay(const ExactDesk& desk, bool drawOne) {
     l.wasteMark = desk.WasteMark();
     l.step = drawOne ? 1 : 3;
     l.recycle = desk.CanRecycle();
+    l.talonOpen = drawOne && l.recycle;
     for (int i = 0; i < l.talonLength; ++i) {
         l.talon[i] = static_cast<std::int8_t>(desk.TalonCard(i));
         l.talonCards |= Bit(desk.TalonCard(i));
@@ -147,7 +149,8 @@ Loose Play(const Layout& l, Cards held, Loose g) {
         const Cards put = free & (HeldBy(tops) | (pileCanEmpty ? Kings : 0)) & ~held & All;
         g.placed |= put & ~l.inPile;
         g.leaves |= put | (free & g.home & ~l.onFoundation);
-        g.reach |= Uncovered(l, g.leaves & ~leavesBefore) | TalonReach(l, g.leaves);
+        g.reach |= Uncovered(l, g.leaves & ~leavesBefore);
+        if (!l.talonOpen) g.reach |= TalonReach(l, g.leaves);
     }
     return g;
 }
