@@ -31,7 +31,7 @@ Cards HeldBy(Cards tops) {
 struct Layout {
     Cards inPile = 0;
     Cards covered = 0;  // cards with another lying on them
-    Cards alone = 0;    // cards that cannot take the ones on them along: face down, or in the waste
+    Cards alone = 0;    // cards that leave only once reachable: face down, on a foundation, in the talon
     Cards bottoms = 0;  // each pile's lowest card
     Cards onFoundation = 0;
     int emptyPiles = 0;
@@ -155,6 +155,11 @@ Loose Play(const Layout& l, Cards held, Loose g) {
     return g;
 }
 
+// The looser game before its first round: nothing has left yet.
+Loose Start(const Layout& l) {
+    return {l.onFoundation, 0, 0, (~l.covered & ~l.talonCards & All) | TalonReach(l, 0)};
+}
+
 // Kings lie only on empty piles, and leave one only for another or for home,
 // which needs the king's whole suit home. Until the first king goes home,
 // then, every king put on an empty pile stays at the bottom of one, and the
@@ -187,6 +192,6 @@ bool KingsOutnumberPiles(const Layout& l, Cards movers, const Loose& pinned) {
 bool BlockCheck::Hopeless(const ExactDesk& desk, bool drawOne) {
     const Layout l = Lay(desk, drawOne);
     const Cards movers = Kings & ~l.bottoms;
-    const Loose pinned = Play(l, movers, {l.onFoundation, 0, 0, (~l.covered & ~l.talonCards & All) | TalonReach(l, 0)});
+    const Loose pinned = Play(l, movers, Start(l));
     return Play(l, 0, pinned).home != All || KingsOutnumberPiles(l, movers, pinned);
 }
