@@ -18,7 +18,7 @@ AdsLink::AdsLink(GameStates& states, UIManager& ui, const AdsScreen& screen)
       cover_(screen.loadingCover),
       dpi_(ScreenDpi(Screen())) {}
 
-bool AdsLink::DoneBooting() const { return states_.DoneBooting; }
+bool AdsLink::DoneBooting() const { return states_.DoneBooting.IsSet(); }
 
 void AdsLink::LiftControls(float units) { ui_.SetFooterRaise(units); }
 

@@ -178,7 +178,7 @@ std::string GameDump(Engine& /*engine*/, float pixelScale) {
         dump["isPlaying"] = game.isPlaying;
         dump["isWin"] = game.isWin;
         dump["isDone"] = game.isDone;
-        dump["doneInit"] = states->DoneInit;
+        dump["doneInit"] = states->DoneInit.IsSet();
         dump["difficulty"] = states->CurrentDifficulty();
         // Set when the theme loader hands a loaded set over: what the table shows.
         const Setting& setting = states->playerStat.setting;

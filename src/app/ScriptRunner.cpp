@@ -338,9 +338,11 @@ bool ScriptRunner::Idle() {
 ScriptScene ScriptRunner::GameScene() {
     ScriptScene scene;
     // Looked up without the singleton, which complains while the main scene is not loaded yet.
+    // Ready once the first deal is on the table and the loading view has gone,
+    // so that what comes next (a screenshot) shows the table.
     scene.ready = [] {
         GameStates* states = FindObjectOfType<GameStates>();
-        return states && states->DoneInit;
+        return states && states->DoneInit && !LoadingBar();
     };
     scene.dump = [] { return GameDump(*Engine::Current()); };
     scene.find = [](const std::string& name) -> SceneObject* {

@@ -4,7 +4,8 @@
 //
 //   frames N           run N frames (1/60 s each)
 //   wait SECONDS       run frames for that much game time
-//   ready              run frames until the first deal is on the table (at most 20 s)
+//   ready              run frames until the first deal is on the table and the
+//                      loading view has gone (at most 20 s)
 //   loading F          run frames while the loading view shows until its bar
 //                      reaches F (0..1); fails once the view has gone (at most 20 s)
 //   dump               print one JSON line of what the player sees and what is saved

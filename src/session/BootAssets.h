@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/core/Latch.h"
+
 class BootAssets {
 public:
     virtual ~BootAssets() = default;
@@ -16,8 +18,8 @@ public:
     // Loads a background or a card-face set by index.
     virtual void LoadBgAsset(int index) = 0;
     virtual void LoadCFAsset(int index) = 0;
-    // Every boot load has finished (a failed one counts).
-    virtual bool DoneLoading() const = 0;
+    // Set once every boot load has finished (a failed one counts).
+    virtual const Latch& DoneLoading() const = 0;
     // Why a boot load failed for good, or empty.
     virtual const std::string& Failure() const = 0;
     // Whether catalogue `index` is still on its way (not yet loaded, not failed);

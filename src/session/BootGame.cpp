@@ -38,10 +38,13 @@ Routine BootGame::Boot() {
     if (firstBoot) tracking.SendEvent("loading_milestone", {"milestone", "1"});
 
     // The main scene's session holds the asset loader the app wired.
-    GameStates* session = GameStates::Instance();
-    if (BootAssets* assets = session ? session->bootAssets : nullptr) {
-        auto assetsReady = [assets] { return assets->DoneLoading(); };
-        co_await Until(assetsReady);
+    GameStates* states = GameStates::Instance();
+    if (!states) {
+        Log::Error("Boot: the main scene has no game session; the game cannot start");
+        co_return;
+    }
+    if (BootAssets* assets = states->bootAssets) {
+        co_await assets->DoneLoading().Wait();
         if (!assets->Failure().empty() && showFailure) {
             showFailure(assets->Failure());
             co_await RealSeconds(FailureSeconds);
@@ -51,12 +54,11 @@ Routine BootGame::Boot() {
     }
     co_await NextFrame();
 
-    auto created = [] { return GameStates::Instance() && GameStates::Instance()->DoneCreated; };
-    co_await Until(created);
-    GameStates* states = GameStates::Instance();
-    states->DoneBooting = true;
-    auto dealt = [states] { return states->DoneInit; };
-    co_await Until(dealt);
+    // Whichever of the session and the asset loader is ready first, the
+    // session's start-up is released only now, and the deal follows.
+    co_await states->DoneCreated.Wait();
+    states->DoneBooting.Set();
+    co_await states->DoneInit.Wait();
 
     tracking.SendScreenFlow("scr_loading_close");
     tracking.OnChangeGameScreen(GameScreen::GamePlay);
@@ -73,5 +75,5 @@ Routine BootGame::Boot() {
         tracking.SendEvent("loading_milestone", {"time_spent", std::to_string(spent)});
     }
     settings.SetInt(MilestoneKey, 1);
-    DoneInit = true;
+    DoneInit.Set();
 }

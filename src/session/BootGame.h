@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Latch.h"
 
 class GameStates;
 class SceneObject;
@@ -26,7 +27,8 @@ public:
     // FailureSeconds, so the player reads it and the game keeps running.
     std::function<void(const std::string&)> showFailure;
     static constexpr double FailureSeconds = 3.0;
-    bool DoneInit = false;
+    // Set at the very end: the game is fully up.
+    Latch DoneInit;
 
     void Start() override;
 

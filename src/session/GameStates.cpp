@@ -51,7 +51,7 @@ void GameStates::Start() {
         return;
     }
     StartRoutine(StartUp());
-    DoneCreated = true;
+    DoneCreated.Set();
 }
 
 // Two small files, read at once: a frame spent waiting here would only put
@@ -76,8 +76,7 @@ Routine GameStates::StartUp() {
     hooks_->LoadThemes();  // loads the saved background and card face, the two other boot loads
     hooks_->ApplyHandMode(playerStat.setting.LeftHand);
     hooks_->PreCheckRewardRating();
-    auto booted = [this] { return DoneBooting; };
-    co_await Until(booted);
+    co_await DoneBooting.Wait();
     co_await NextFrame();
 
     CalendarDay today = Today();
@@ -130,7 +129,7 @@ void GameStates::dealFirstDeal() {
     }
     gameManagerScript->ShareDeskWith(currentGameState.deskData);
     isLoadGameState = true;
-    DoneInit = true;
+    DoneInit.Set();
     Pause = true;
 }
 

@@ -5,7 +5,8 @@
 // trophies and the adaptive win-rate targets, and saves at pause and quit.
 //
 // Start-up waits on the boot controller (DoneBooting) and reports DoneInit
-// when the first deal is on the table.
+// when the first deal is on the table: latches that the boot controller and
+// the session await, and that everyone else reads as flags.
 //
 // Sections of the source: 1. start-up  2. every frame  3. game steps
 // 4. ending a game  5. saving  6. analytics values
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Latch.h"
 #include "model/CurrentGameState.h"
 #include "runtime/SingleMonoSingleton.h"
 #include "session/CalendarDay.h"
@@ -33,9 +35,9 @@ public:
     static constexpr float IdlePenaltySeconds = 15;
     static constexpr float GameplayEventSeconds = 5;
 
-    bool DoneCreated = false;
-    bool DoneBooting = false;
-    bool DoneInit = false;
+    Latch DoneCreated;  // the session has started
+    Latch DoneBooting;  // set by the boot controller once the boot loads are in
+    Latch DoneInit;     // the first deal (or the restored game) is on the table
     bool Pause = true;
     CurrentGameState currentGameState;
     float idleTime = 0;

@@ -123,7 +123,7 @@ void LoadAssetBundles::CatalogueFailed(const std::string& path, int index, const
 void LoadAssetBundles::updateCurrentProcess() {
     if (currentProcess >= totalProcess) return;
     currentProcess += 1;
-    doneLoading = currentProcess == totalProcess;
+    if (currentProcess == totalProcess) doneLoading.Set();
     if (updateSlider) updateSlider(float(currentProcess) / float(totalProcess));
 }
 

@@ -35,7 +35,7 @@ class LoadAssetBundles : public MonoSingleton<LoadAssetBundles>, public BootAsse
 public:
     // The loading view's bar (the app links it): the boot's progress, 0 to 1.
     std::function<void(float)> updateSlider;
-    bool doneLoading = false;
+    Latch doneLoading;
     int lastIndexBg = 0;
     int lastIndexCf = 0;
     int totalProcess = 0;
@@ -59,7 +59,7 @@ public:
     void GetAsset(int firstCatalogue) override;
     void LoadBgAsset(int index) override;
     void LoadCFAsset(int index) override;
-    bool DoneLoading() const override { return doneLoading; }
+    const Latch& DoneLoading() const override { return doneLoading; }
     const std::string& Failure() const override { return failure; }
     bool CatalogueArriving(int index) override;
     void updateCurrentProcess();

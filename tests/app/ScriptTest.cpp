@@ -1,5 +1,6 @@
 #include "ScriptFixture.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -81,12 +82,15 @@ TEST_F(ScriptTest, ABadCommandStopsTheRunWithItsLine) {
 // `loading` waits on the bar while the view shows.
 TEST_F(ScriptTest, TheLoadingViewIsTheFirstFrameAndScriptsWaitOnItsBar) {
     const std::string shot = data.Path() + "/first.png";
-    Run run = Play("screenshot " + shot + "\ndump\nloading 0.5\ndump\nready\nframes 1\nloading 0.5\n");
+    // The bar creeps from the first frame; boot is over in a few dozen frames.
+    Run run = Play("screenshot " + shot + "\ndump\nloading 0.02\ndump\nready\ndump\nframes 1\nloading 0.5\n");
     EXPECT_FALSE(run.ok);
-    EXPECT_NE(run.errors.find("script line 7: the loading view has gone"), std::string::npos) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_NE(run.errors.find("script line 8: the loading view has gone"), std::string::npos) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 3u);
     EXPECT_EQ(run.dumps[0], Json::parse(R"({"loading":0.0})")) << "only the bar before the table's scene";
-    EXPECT_GE(run.dumps[1]["loading"].get<double>(), 0.5);
+    EXPECT_GE(run.dumps[1]["loading"].get<double>(), 0.0199) << "the dump rounds the float bar";
+    EXPECT_TRUE(run.dumps[2]["loading"].is_null()) << "ready waits until the loading view has gone";
+    EXPECT_TRUE(run.dumps[2]["doneInit"].get<bool>());
 
     const auto picture = LoadTexture(shot);
     ASSERT_TRUE(picture);
@@ -95,6 +99,20 @@ TEST_F(ScriptTest, TheLoadingViewIsTheFirstFrameAndScriptsWaitOnItsBar) {
     for (size_t i = 0; i + 3 < rgba.size(); i += 4)
         colours.insert(rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]);
     EXPECT_GT(colours.size(), 20u) << "the title, suits and caption are drawn, not one flat colour";
+}
+
+// The boot controller and the session hand over without frames in between:
+// the frame the first deal is on the table in already shows it.
+TEST_F(ScriptTest, TheFirstDealAndTheLoadingViewsEndComeInOneFrame) {
+    std::string script;
+    for (int frame = 0; frame < 60; ++frame) script += "frames 1\ndump\n";
+    Run run = Play(script);
+    ASSERT_TRUE(run.ok) << run.errors;
+    auto dealt = std::find_if(run.dumps.begin(), run.dumps.end(),
+                              [](const Json& dump) { return dump.value("doneInit", false); });
+    ASSERT_NE(dealt, run.dumps.end()) << "dealt within a second";
+    EXPECT_TRUE((*dealt)["loading"].is_null()) << "frame " << dealt - run.dumps.begin() + 1;
+    EXPECT_FALSE((*(dealt - 1))["loading"].is_null()) << "the loading view showed until then";
 }
 
 TEST_F(ScriptTest, LoadingMilestonesAreReportedOnTheFirstBootOnly) {

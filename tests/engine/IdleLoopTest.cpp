@@ -9,6 +9,7 @@
 #include "FakeClockPlatform.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Latch.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -173,3 +174,19 @@ TEST_F(IdleLoopTest, AFrameRequestKeepsFramesComing) {
     EXPECT_TRUE(platform.stuck);
 }
 }  // namespace
+
+TEST_F(IdleLoopTest, ARoutineAwaitingALatchLetsTheLoopSleepUntilItIsSet) {
+    Latch latch;
+    bool done = false;
+    auto wait = [](Latch* l, bool* d) -> Routine {
+        co_await l->Wait();
+        *d = true;
+    };
+    host->StartRoutine(wait(&latch, &done));
+    EXPECT_LE(platform.StepUntil(engine, 10), 3);
+    EXPECT_TRUE(platform.stuck) << "nothing polls an unset latch";
+    latch.Set();
+    EXPECT_LE(engine.NextFrameDue(), platform.RealSeconds()) << "a set latch asks for the frame that resumes its waiters";
+    platform.StepUntil(engine, 20);
+    EXPECT_TRUE(done);
+}

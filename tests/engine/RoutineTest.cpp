@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/core/Latch.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
@@ -205,4 +206,72 @@ TEST_F(RoutineTest, NextFrameAwaitedDuringAnUpdateResumesInTheFollowingFrame) {
     engine.RunFrames(3);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[1], frames[0] + 1);
+}
+
+namespace {
+// Two routines handing over to each other through latches, as the boot
+// controller and the game session do; each notes the frame it got to.
+Routine Leader(Latch* ready, Latch* go, std::vector<std::string>* log) {
+    co_await ready->Wait();
+    log->push_back("leader " + std::to_string(Time::FrameCount()));
+    go->Set();
+}
+
+Routine Follower(Latch* ready, Latch* go, std::vector<std::string>* log) {
+    co_await NextFrame();
+    ready->Set();
+    co_await go->Wait();
+    log->push_back("follower " + std::to_string(Time::FrameCount()));
+}
+}  // namespace
+
+TEST_F(RoutineTest, ALatchReleasesItsWaitersInThePassItIsSetInWhoeverWaitsFirst) {
+    engine.RunFrame();
+    for (bool leaderFirst : {true, false}) {
+        Latch ready, go;
+        std::vector<std::string> log;
+        if (leaderFirst) host->StartRoutine(Leader(&ready, &go, &log));
+        host->StartRoutine(Follower(&ready, &go, &log));
+        if (!leaderFirst) host->StartRoutine(Leader(&ready, &go, &log));
+        EXPECT_TRUE(log.empty());
+        engine.RunFrame();
+        EXPECT_EQ(log, (std::vector<std::string>{"leader " + std::to_string(Time::FrameCount()),
+                                                 "follower " + std::to_string(Time::FrameCount())}))
+            << (leaderFirst ? "the waiter parked first" : "the waiter parked after the one that sets");
+    }
+}
+
+TEST_F(RoutineTest, ALatchSetBeforeTheWaitOrOutsideARoutineEndsItWithoutAFrameMore) {
+    Latch latch;
+    bool done = false;
+    auto waiter = [](Latch* l, bool* d) -> Routine {
+        co_await l->Wait();
+        *d = true;
+    };
+    host->StartRoutine(waiter(&latch, &done));
+    engine.RunFrames(3);
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(latch);
+    latch.Set();  // between frames, as an update or an input handler would
+    EXPECT_FALSE(done) << "waiters resume in the frame loop's routine pass";
+    engine.RunFrame();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(latch.IsSet());
+
+    done = false;
+    host->StartRoutine(waiter(&latch, &done));
+    EXPECT_TRUE(done) << "an already set latch does not wait";
+}
+
+TEST_F(RoutineTest, AWaiterOutlivesItsLatch) {
+    auto latch = std::make_unique<Latch>();
+    bool done = false;
+    auto waiter = [](Latch* l, bool* d) -> Routine {
+        co_await l->Wait();
+        *d = true;
+    };
+    host->StartRoutine(waiter(latch.get(), &done));
+    latch.reset();
+    engine.RunFrames(2);
+    EXPECT_FALSE(done);
 }

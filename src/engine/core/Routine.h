@@ -98,6 +98,9 @@ public:
     virtual ~RoutineWait() = default;
     virtual bool Ready() const = 0;
     virtual bool AtEndOfFrame() const { return false; }
+    // Whether it may resume in the frame it began waiting in: a signal set
+    // later in that frame (Latch). Other waits end in a later frame at the earliest.
+    virtual bool SameFrame() const { return false; }
     // Checked every frame unless a wait knows better.
     virtual WaitWake Wake() const { return WaitWake::NextFrame(); }
     bool await_ready() const { return false; }

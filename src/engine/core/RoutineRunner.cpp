@@ -108,14 +108,27 @@ void RoutineRunner::Compact(std::vector<Parked>& list) {
 
 void RoutineRunner::ResumeFrame(std::uint64_t frame) {
     frame_ = frame;
+    signalled_ = false;
+    ResumeReady(frame, false);
+    // A signal set during the walk releases its waiters in this pass, also
+    // those parked after the walk passed them (each latch sets once, so this ends).
+    while (signalled_) {
+        signalled_ = false;
+        ResumeReady(frame, true);
+    }
+    Compact(parked_);
+}
+
+void RoutineRunner::ResumeReady(std::uint64_t frame, bool sameFrameOnly) {
     const size_t count = parked_.size();
     for (size_t i = 0; i < count; ++i) {
         Parked entry = parked_[i];
-        if (!entry.routine || entry.frame >= frame || !entry.wait->Ready()) continue;
+        if (!entry.routine) continue;
+        const bool mayEndNow = entry.wait->SameFrame() || (!sameFrameOnly && entry.frame < frame);
+        if (!mayEndNow || !entry.wait->Ready()) continue;
         parked_[i].routine = {};
         Resume(entry.routine);
     }
-    Compact(parked_);
 }
 
 void RoutineRunner::ResumeEndOfFrame() {

@@ -44,7 +44,8 @@ public:
     // Frame loop: note the frame that begins, so that a wait parked during its
     // input, starts or updates resumes in a later frame, never in this one.
     void BeginFrame(std::uint64_t frame) { frame_ = frame; }
-    // Resume the routines whose waits are over.
+    // Resume the routines whose waits are over; while a routine sets a signal
+    // (Signalled), the waits that may end in the same frame are checked again.
     void ResumeFrame(std::uint64_t frame);
     void ResumeEndOfFrame();
     // The earliest wake of the parked routines (Never when none waits).
@@ -53,6 +54,8 @@ public:
     // Awaiters and routine frames.
     void Park(Routine::Handle routine, const RoutineWait* wait);
     void Unpark(Routine::Handle routine);
+    // A signal was set: its waiters resume in this frame's routine pass.
+    void Signalled() { signalled_ = true; }
 
 private:
     struct Parked {
@@ -62,6 +65,9 @@ private:
     };
 
     void Resume(Routine::Handle routine);
+    // One walk over the parked waits; sameFrameOnly checks only those that may
+    // end in the frame they were parked in.
+    void ResumeReady(std::uint64_t frame, bool sameFrameOnly);
     void Finish(RoutineTask* task);
     void Destroy(RoutineTask* task);
     RoutineTask* Find(std::uint64_t id) const;
@@ -72,4 +78,5 @@ private:
     std::vector<Parked> parkedAtEnd_;
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
+    bool signalled_ = false;
 };
