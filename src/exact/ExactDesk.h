@@ -79,9 +79,8 @@ private:
     void PutOnPile(int card, int pile);
     void PutOnFoundation(int card);
     void SumCards();
-    // The waste mark, or 0 for any mark on the turns' round (see KeysOf).
+    // The waste mark, or 0 for any mark on the turns' round (see KeyOf).
     int KeyMark(bool drawOne) const;
-
 
     std::int8_t piles_[7][PileCapacity];
     std::uint8_t pileLen_[7];
