@@ -7,15 +7,22 @@
 //   bench_server [--seconds N] [--clients N] [--runs N] [--backend sqlite|postgres|both]
 //
 // Each run measures submissions, then reads; the median of the runs is
-// printed last (other work on the machine moves single runs a lot).
+// printed last (other work on the machine moves single runs a lot). Beside
+// each rate, the server's processor time per request: the rate a whole free
+// core would give is a million over it.
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <random>
 #include <thread>
+
+#include <unistd.h>
 
 #include <httplib.h>
 
@@ -41,7 +48,21 @@ struct Figures {
     double perSecond = 0;
     double p99Ms = 0;
     long failures = 0;
+    // The server's processor time per request: what it costs whatever share of
+    // its core the rest of the machine leaves it.
+    double cpuUs = 0;
 };
+
+// The processor time a process has used so far (all its threads, user and system).
+double CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which is in parentheses: state is the 3rd, utime the 14th, stime the 15th.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> values((std::istream_iterator<std::string>(fields)), std::istream_iterator<std::string>());
+    if (values.size() < 13) return 0;
+    return (std::stod(values[11]) + std::stod(values[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 // The first Deals lines of the shipped draw-one catalogue that a player can play as they stand.
 std::vector<std::pair<int, std::string>> PlayableWins(const GamePlayLvDatas& catalogue) {
@@ -83,7 +104,8 @@ void Seed(ConnectionPool::Opener open, const GamePlayLvDatas& catalogue) {
     storage.Import(wins);
 }
 
-template <class Request> Figures Load(int port, int clients, double seconds, Request request) {
+template <class Request> Figures Load(pid_t server, int port, int clients, double seconds, Request request) {
+    const double cpuBefore = CpuSeconds(server);
     std::atomic<bool> stop{false};
     std::vector<std::vector<double>> latencies(static_cast<size_t>(clients));
     std::atomic<long> failures{0};
@@ -112,6 +134,7 @@ template <class Request> Figures Load(int port, int clients, double seconds, Req
     figures.perSecond = static_cast<double>(all.size()) / seconds;
     figures.p99Ms = all.empty() ? 0 : all[all.size() * 99 / 100];
     figures.failures = failures.load();
+    figures.cpuUs = all.empty() ? 0 : (CpuSeconds(server) - cpuBefore) * 1e6 / static_cast<double>(all.size());
     return figures;
 }
 
@@ -125,13 +148,16 @@ Figures Median(std::vector<Figures> runs) {
     Figures median;
     median.perSecond = middle(&Figures::perSecond);
     median.p99Ms = middle(&Figures::p99Ms);
+    median.cpuUs = middle(&Figures::cpuUs);
     for (const Figures& run : runs) median.failures += run.failures;
     return median;
 }
 
 void Print(const char* label, const Figures& submit, const Figures& read) {
-    std::printf("%-18s submissions %8.0f/s  p99 %6.2f ms  (%ld failed)   reads %8.0f/s  p99 %6.2f ms  (%ld failed)\n",
-                label, submit.perSecond, submit.p99Ms, submit.failures, read.perSecond, read.p99Ms, read.failures);
+    std::printf("%-18s submissions %6.0f/s p99 %5.2f ms %4.0f us cpu (%ld failed)   reads %6.0f/s p99 %5.2f ms %3.0f us cpu"
+                " (%ld failed)\n",
+                label, submit.perSecond, submit.p99Ms, submit.cpuUs, submit.failures, read.perSecond, read.p99Ms,
+                read.cpuUs, read.failures);
 }
 
 // Each run submits for `seconds`, then reads for as long; the server keeps running between runs.
@@ -151,14 +177,14 @@ void Measure(const char* backend, std::vector<std::string> storageArgs, const st
     std::atomic<long> serial{0};
     std::vector<Figures> submits, reads;
     for (int run = 0; run < runs; ++run) {
-        submits.push_back(Load(port, clients, seconds, [&](httplib::Client& client, std::mt19937& random) {
+        submits.push_back(Load(server.Pid(), port, clients, seconds, [&](httplib::Client& client, std::mt19937& random) {
             const auto& [deal, body] = wins[random() % wins.size()];
             std::string named = body;
             named.replace(named.find("\"bench\""), 7, "\"n" + std::to_string(serial++) + "\"");
             auto answer = client.Post("/leaderboard/1/" + std::to_string(deal), named, "application/json");
             return answer && answer->status == 200;
         }));
-        reads.push_back(Load(port, clients, seconds, [&](httplib::Client& client, std::mt19937& random) {
+        reads.push_back(Load(server.Pid(), port, clients, seconds, [&](httplib::Client& client, std::mt19937& random) {
             const std::string path = "/leaderboard/1/" + std::to_string(random() % Deals) +
                                      "?board=score&limit=20&player=p" + std::to_string(random() % Players);
             auto answer = client.Get(path);

@@ -1,7 +1,12 @@
 #pragma once
 // Connections shared by the request threads: a thread leases one for the
-// length of its request and gives it back; new ones are opened as needed.
+// length of one storage operation and gives it back. Connections are opened
+// as needed up to a maximum; a thread finding them all leased waits for one,
+// and gives up with SqlError when none comes back in time (a database that
+// hangs answers 503, not a pile of waiting threads).
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -28,7 +33,12 @@ public:
         std::unique_ptr<SqlConnection> connection_;
     };
 
-    explicit ConnectionPool(Opener open) : open_(std::move(open)) {}
+    static constexpr int DefaultMaximum = 10;
+    static constexpr std::chrono::seconds DefaultWait{10};
+
+    explicit ConnectionPool(Opener open, int maximum = DefaultMaximum,
+                            std::chrono::milliseconds wait = DefaultWait)
+        : open_(std::move(open)), maximum_(maximum), wait_(wait) {}
 
     Lease Take();
 
@@ -36,6 +46,10 @@ private:
     void GiveBack(std::unique_ptr<SqlConnection> connection);
 
     Opener open_;
+    const int maximum_;
+    const std::chrono::milliseconds wait_;
     std::mutex mutex_;
+    std::condition_variable returned_;
+    int opened_ = 0;  // leased and idle ones
     std::vector<std::unique_ptr<SqlConnection>> idle_;
 };

@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include <httplib.h>
-
 #include "server/JsonReply.h"
+#include "server/KeepAliveServer.h"
 #include "server/SqlConnection.h"
 
 namespace {
@@ -30,7 +29,7 @@ void LogLine(const std::string& line) {
 GameServer::GameServer(const ServerSettings& settings, Storage& storage, const WinVerifier& verifier,
                        std::string configJson)
     : settings_(settings),
-      http_(std::make_unique<httplib::Server>()),
+      http_(std::make_unique<KeepAliveServer>()),
       limiter_(settings.ratePerSecond, settings.rateBurst),
       leaderboard_(storage, verifier),
       events_(storage),

@@ -12,9 +12,7 @@
 #include "server/RateLimiter.h"
 #include "server/ServerSettings.h"
 
-namespace httplib {
-class Server;
-}
+class KeepAliveServer;
 
 class GameServer {
 public:
@@ -32,7 +30,7 @@ private:
     void InstallLog();
 
     ServerSettings settings_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<KeepAliveServer> http_;
     RateLimiter limiter_;
     LeaderboardRoutes leaderboard_;
     EventRoutes events_;

@@ -49,7 +49,7 @@ int Run(const ServerSettings& settings) {
     sigaddset(&signals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     try {
-        Storage storage(OpenerFor(settings));
+        Storage storage(OpenerFor(settings), settings.connections);
         GameServer server(settings, storage, verifier, config);
         const int port = server.Bind();
         if (port < 0) {

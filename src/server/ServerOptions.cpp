@@ -27,6 +27,10 @@ const char* ServerOptions::Usage() {
            "  --burst N           requests a client may send at once before the rate applies (default 40)\n"
            "  --threads N         request threads; each open keep-alive connection holds one,\n"
            "                      later ones wait for a free thread (default 32)\n"
+           "  --connections N     database connections this process opens at most; a request\n"
+           "                      holds one only while it reads or writes, the others wait\n"
+           "                      (default 10: ten processes stay within PostgreSQL's\n"
+           "                      default max_connections of 100, which counts them all)\n"
            "  --help              this text\n"
            "\n"
            "One line per request goes to standard error. SIGTERM or SIGINT stops the\n"
@@ -37,7 +41,8 @@ bool ServerOptions::Parse(const std::vector<std::string>& args, ServerSettings& 
                           std::string* error) {
     CommandLine line;
     const std::set<std::string> values = {"--data",  "--postgres", "--config", "--bundles", "--catalogues",
-                                          "--host",  "--port",     "--rate",   "--burst",   "--threads"};
+                                          "--host",  "--port",     "--rate",   "--burst",   "--threads",
+                                          "--connections"};
     if (!line.Parse(args, values, {"--help"}, error)) return false;
     *help = line.Has("--help");
     if (*help) return true;
@@ -45,16 +50,18 @@ bool ServerOptions::Parse(const std::vector<std::string>& args, ServerSettings& 
         *error = "unexpected argument " + line.Arguments().front();
         return false;
     }
-    std::int64_t port = 0, rate = 0, burst = 0, threads = 0;
+    std::int64_t port = 0, rate = 0, burst = 0, threads = 0, connections = 0;
     if (!line.Integer("--port", 0, 65535, settings.port, port, error) ||
         !line.Integer("--rate", 0, 1000000, static_cast<std::int64_t>(settings.ratePerSecond), rate, error) ||
         !line.Integer("--burst", 1, 1000000, static_cast<std::int64_t>(settings.rateBurst), burst, error) ||
-        !line.Integer("--threads", 1, 256, settings.threads, threads, error))
+        !line.Integer("--threads", 1, 256, settings.threads, threads, error) ||
+        !line.Integer("--connections", 1, 1000, settings.connections, connections, error))
         return false;
     settings.port = static_cast<int>(port);
     settings.ratePerSecond = static_cast<double>(rate);
     settings.rateBurst = static_cast<double>(burst);
     settings.threads = static_cast<int>(threads);
+    settings.connections = static_cast<int>(connections);
     settings.dataDir = line.Value("--data");
     settings.postgres = line.Value("--postgres");
     settings.configFile = line.Value("--config");

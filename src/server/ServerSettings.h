@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "server/ConnectionPool.h"
+
 struct ServerSettings {
     std::string host = "127.0.0.1";
     int port = 8080;
@@ -19,4 +21,9 @@ struct ServerSettings {
     // A keep-alive connection holds its thread until it closes (or idles 5 s),
     // so this many clients are served at once; idle threads cost nothing.
     int threads = 32;
+    // Database connections of this process. A request holds one only while
+    // it reads or writes, so fewer than the threads serve them all; several
+    // processes on one PostgreSQL together stay under its max_connections
+    // (100 by default).
+    int connections = ConnectionPool::DefaultMaximum;
 };

@@ -19,6 +19,14 @@ int CountLog(void* connection, sqlite3*, const char*, int pages) {
     *static_cast<int*>(connection) = pages;
     return SQLITE_OK;
 }
+
+// SQLite's memory statistics take a lock shared by every connection on each
+// allocation; the server reads none of them. Only possible before SQLite
+// starts, so a process that started it already keeps them.
+void LeaveOutMemoryStatistics() {
+    static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)once;
+}
 }  // namespace
 
 void SqliteConnection::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -26,6 +34,7 @@ void SqliteConnection::FinalizeStatement::operator()(sqlite3_stmt* statement) co
 
 SqliteConnection::SqliteConnection(const std::string& path, std::shared_ptr<std::mutex> writers)
     : writers_(std::move(writers)) {
+    LeaveOutMemoryStatistics();
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);

@@ -107,7 +107,7 @@ BoardRow RowOf(const SqlRow& row, std::int64_t rank) {
 
 // --- 1. Schema ------------------------------------------------------------------
 
-Storage::Storage(ConnectionPool::Opener open) : pool_(std::move(open)) {
+Storage::Storage(ConnectionPool::Opener open, int connections) : pool_(std::move(open), connections) {
     Migrate();
     auto db = pool_.Take();
     keepBest_ = ForBackend(KeepBest, *db);

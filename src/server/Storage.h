@@ -17,7 +17,8 @@ class Storage {
 public:
     static constexpr int SchemaVersion = 2;
 
-    explicit Storage(ConnectionPool::Opener open);
+    // At most `connections` open at once (requests beyond wait for one).
+    explicit Storage(ConnectionPool::Opener open, int connections = ConnectionPool::DefaultMaximum);
 
     // Stores the win and returns the player's rank on the deal's score board.
     std::int64_t AddWin(const VerifiedWin& win);

@@ -20,6 +20,7 @@ public:
     // The next line of standard output, or nothing when none came in time.
     std::optional<std::string> ReadLine(std::chrono::milliseconds timeout);
     void Signal(int signal) const;
+    pid_t Pid() const { return pid_; }
     // The exit status, or nothing while it still runs after timeout (-signal when killed by one).
     std::optional<int> Wait(std::chrono::milliseconds timeout);
 

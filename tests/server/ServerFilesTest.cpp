@@ -99,6 +99,7 @@ TEST_F(ServerFilesTest, CommandLineExplainsItself) {
         {{"--help"}, 0, "usage: solitaire-server"},
         {{"--port", "http"}, 2, ""},
         {{"--data", (folder_ / "db").string(), "--postgres", "dbname=x"}, 2, ""},
+        {{"--data", (folder_ / "db").string(), "--connections", "0"}, 2, ""},
         {{"--data", (folder_ / "db").string(), "--catalogues", (folder_ / "none").string()}, 1, ""},
         {{"--data", (folder_ / "db").string(), "--config", (folder_ / "secret.txt").string()}, 1, ""},
     };
@@ -114,7 +115,7 @@ TEST_F(ServerFilesTest, CommandLineExplainsItself) {
     }
     std::ifstream errors(folder_ / "stderr.txt");
     const std::string text((std::istreambuf_iterator<char>(errors)), {});
-    for (const char* message : {"--port", "exactly one of --data", "none/draw1.catalogue", "not a JSON object"})
+    for (const char* message : {"--port", "--connections", "exactly one of --data", "none/draw1.catalogue", "not a JSON object"})
         EXPECT_NE(text.find(message), std::string::npos) << message << " in " << text;
 }
 }  // namespace
