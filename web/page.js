@@ -15,6 +15,7 @@ var Module = {
     exposeHooks(game);
     followLifecycle(game);
     catchBackButton(game);
+    followTyping(game);
     loadPackages(game);
   },
   // The exit dialog's "Yes": back to the page before the game, when there is one
@@ -55,6 +56,58 @@ function followLifecycle(game) {
   window.addEventListener('pageshow', function (event) {
     if (event.persisted) Module._solitaire_pause(game, 0);
   });
+}
+
+// A phone's keyboard comes up only for a focused text element, never for a
+// canvas: while a game field takes the typing, an invisible input lies over
+// it (letting touches through to the canvas), and what is typed there reaches the game (the field's own text changes
+// as a keyboard composes words, so its changes are sent as Backspaces and
+// new text; Backspace in the empty field and Enter are sent as keys). Its
+// key events stop there, so the game's keyboard handling does not see them twice.
+function followTyping(game) {
+  var field = document.createElement('input');
+  field.type = 'text';
+  field.autocomplete = 'off';
+  field.spellcheck = false;
+  field.setAttribute('autocapitalize', 'off');
+  field.setAttribute('aria-label', 'text');
+  // 16px: smaller text makes iOS zoom the page into the field.
+  field.style.cssText = 'position:fixed;opacity:0;border:0;padding:0;margin:0;font-size:16px;pointer-events:none;display:none';
+  document.body.appendChild(field);
+  var sent = '';
+  field.addEventListener('input', function () {
+    var now = field.value, same = 0;
+    while (same < sent.length && same < now.length && sent[same] === now[same]) same++;
+    for (var k = same; k < sent.length; k++) Module._solitaire_key(game, 0);
+    if (now.length > same) Module.ccall('solitaire_type', null, ['number', 'string'], [game, now.slice(same)]);
+    sent = now;
+  });
+  field.addEventListener('keydown', function (event) {
+    event.stopPropagation();
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      Module._solitaire_key(game, 1);
+    } else if (event.key === 'Backspace' && field.value === '') {
+      Module._solitaire_key(game, 0);
+    }
+  });
+  ['keyup', 'keypress'].forEach(function (name) {
+    field.addEventListener(name, function (event) { event.stopPropagation(); });
+  });
+  Module.solitaireTextInput = function (x, y, width, height) {
+    var canvas = Module.canvas.getBoundingClientRect();
+    field.value = sent = '';
+    field.style.left = (canvas.left + x) + 'px';
+    field.style.top = (canvas.top + y) + 'px';
+    field.style.width = width + 'px';
+    field.style.height = height + 'px';
+    field.style.display = 'block';
+    field.focus({ preventScroll: true });
+  };
+  Module.solitaireTextInputEnd = function () {
+    field.blur();
+    field.style.display = 'none';
+  };
 }
 
 // An extra history entry catches the back button: going back to it is the back

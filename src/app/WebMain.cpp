@@ -38,6 +38,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TextFile.h"
 #include "engine/sdl/BackKeyEvent.h"
+#include "engine/sdl/PageKeyboard.h"
 #include "engine/sdl/SdlMixerAudio.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlUrlOpener.h"
@@ -175,6 +176,18 @@ EMSCRIPTEN_KEEPALIVE void solitaire_pause(WebGame* game, int hidden) {
 
 EMSCRIPTEN_KEEPALIVE void solitaire_back(WebGame* game) {
     PushBackKeyPress();
+    Wake(*game);
+}
+
+// What the phone's keyboard typed into the page's field over a game field.
+EMSCRIPTEN_KEEPALIVE void solitaire_type(WebGame* game, const char* text) {
+    PushTypedText(text);
+    Wake(*game);
+}
+
+// 0: Backspace, 1: Return (PageKey).
+EMSCRIPTEN_KEEPALIVE void solitaire_key(WebGame* game, int key) {
+    PushKeyPress(key == 0 ? PageKey::Backspace : PageKey::Return);
     Wake(*game);
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
@@ -118,6 +120,43 @@ TEST_F(UiTest, TextInputTakesTypedTextUntilReturn) {
     engine.RunFrame();
     EXPECT_EQ(ended, "123");
     EXPECT_FALSE(input->Focused());
+}
+
+// A phone shows its keyboard while the platform takes typing for a field.
+TEST_F(UiTest, FocusedTextInputHoldsThePlatformsTypingUntilItLetsGo) {
+    Image* field = AddImage("name", {100, 200}, {400, 80});
+    auto* input = field->Object().AddComponent<TextInput>();
+    AddImage("elsewhere", {0, -400}, {200, 200});
+    EXPECT_FALSE(platform.TextInputArea());
+    const struct {
+        const char* ending;
+        std::function<void()> end;
+    } endings[] = {
+        {"Return", [&] {
+             platform.InjectKeyDown(KeyCode::Return);
+             platform.InjectKeyUp(KeyCode::Return);
+             engine.RunFrames(2);
+         }},
+        {"a press elsewhere", [&] { Tap({0, -400}); }},
+        {"the field going away", [&] {
+             field->Object().SetActive(false);
+             engine.RunFrame();
+         }},
+    };
+    for (const auto& ending : endings) {
+        field->Object().SetActive(true);
+        Tap({100, 200});
+        ASSERT_TRUE(input->Focused()) << ending.ending;
+        const auto& area = platform.TextInputArea();
+        ASSERT_TRUE(area) << ending.ending;
+        EXPECT_FLOAT_EQ(area->topLeft.x, 440);  // screen (640, 760) less half the field
+        EXPECT_FLOAT_EQ(area->topLeft.y, 720);
+        EXPECT_FLOAT_EQ(area->size.x, 400);
+        EXPECT_FLOAT_EQ(area->size.y, 80);
+        ending.end();
+        EXPECT_FALSE(input->Focused()) << ending.ending;
+        EXPECT_FALSE(platform.TextInputArea()) << ending.ending;
+    }
 }
 
 TEST_F(UiTest, BackKeyIsSeenAsEscapeDownThenUp) {

@@ -35,4 +35,11 @@ public:
     // is ready). A wake that comes while no sleep runs is kept, so the next
     // sleep ends at once: an answer stored before the wake is never missed.
     virtual void WakeFromAnyThread() {}
+
+    // A text field takes the typing: typed text is delivered from now on, and
+    // a platform with an on-screen keyboard shows it, keeping the field (its
+    // box on the screen in pixels, from the top-left corner) in view.
+    virtual void StartTextInput(Vector2 /*topLeft*/, Vector2 /*size*/) {}
+    // The field let go: typed text stops and the keyboard goes away.
+    virtual void StopTextInput() {}
 };

@@ -35,6 +35,8 @@ public:
     Vector2 ScreenSize() const override { return screenSize_; }
     bool Present(Engine& engine) override;
     bool HasPendingEvents() override { return !pending_.empty(); }
+    void StartTextInput(Vector2 topLeft, Vector2 size) override { textInput_ = TextArea{topLeft, size}; }
+    void StopTextInput() override { textInput_.reset(); }
 
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
     void InjectPointerDown(Vector2 position);
@@ -47,6 +49,14 @@ public:
     void InjectText(const std::string& text);
     void InjectPause(bool paused);
     void InjectQuit();
+
+    // Where a field takes the typing, while one does (injected text is
+    // delivered either way).
+    struct TextArea {
+        Vector2 topLeft;
+        Vector2 size;
+    };
+    const std::optional<TextArea>& TextInputArea() const { return textInput_; }
 
     // Called at each frame's drawing step; empty means nothing is drawn.
     void SetRenderer(std::function<void(Engine&)> renderer) { renderer_ = std::move(renderer); }
@@ -69,4 +79,5 @@ private:
     double realSeconds_ = 0;
     std::deque<Event> pending_;
     std::function<void(Engine&)> renderer_;
+    std::optional<TextArea> textInput_;
 };

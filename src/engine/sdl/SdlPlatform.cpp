@@ -95,7 +95,8 @@ SdlPlatform::SdlPlatform(const Options& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     device_ = std::make_unique<SdlRenderDevice>(renderer_);
     layers_ = std::make_unique<SdlLayerCache>(renderer_);
-    SDL_StartTextInput();
+    // Typing starts when a field takes focus (a phone would show its keyboard now).
+    SDL_StopTextInput();
     const Uint32 registered = SDL_RegisterEvents(1);
     wakeEvent_ = registered == static_cast<Uint32>(-1) ? 0 : registered;
     start_ = SDL_GetPerformanceCounter();
@@ -153,12 +154,36 @@ bool SdlPlatform::HasPendingEvents() {
     return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
-Vector2 SdlPlatform::ToPixels(int x, int y) const {
+Vector2 SdlPlatform::PixelsPerPoint() const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     const Vector2 pixels = ScreenSize();
-    if (width <= 0 || height <= 0) return {static_cast<float>(x), static_cast<float>(y)};
-    return {x * pixels.x / width, y * pixels.y / height};
+    if (width <= 0 || height <= 0 || pixels.x <= 0 || pixels.y <= 0) return {1, 1};
+    return {pixels.x / static_cast<float>(width), pixels.y / static_cast<float>(height)};
+}
+
+Vector2 SdlPlatform::ToPixels(int x, int y) const {
+    const Vector2 scale = PixelsPerPoint();
+    return {static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
+}
+
+void SdlPlatform::StartTextInput(Vector2 topLeft, Vector2 size) {
+    const Vector2 scale = PixelsPerPoint();
+    SDL_Rect area{static_cast<int>(std::lround(topLeft.x / scale.x)), static_cast<int>(std::lround(topLeft.y / scale.y)),
+                  static_cast<int>(std::lround(size.x / scale.x)), static_cast<int>(std::lround(size.y / scale.y))};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+#if defined(__EMSCRIPTEN__)
+    EM_ASM({ if (Module.solitaireTextInput) Module.solitaireTextInput($0, $1, $2, $3); }, area.x, area.y, area.w,
+           area.h);
+#endif
+}
+
+void SdlPlatform::StopTextInput() {
+    SDL_StopTextInput();
+#if defined(__EMSCRIPTEN__)
+    EM_ASM({ if (Module.solitaireTextInputEnd) Module.solitaireTextInputEnd(); });
+#endif
 }
 
 void SdlPlatform::HandleWindowEvent(Engine& engine, int event) {

@@ -66,6 +66,13 @@ public:
     // between animation frames rather than in SDL, the wake is also posted to
     // the main thread, which calls the hook.
     void WakeFromAnyThread() override;
+    // SDL's text input over the field's box (on a phone, its on-screen
+    // keyboard). In the browser, whose keyboard comes up only for a focused
+    // text element, the page's Module.solitaireTextInput(x, y, width, height)
+    // lays one over the field (CSS pixels) and Module.solitaireTextInputEnd()
+    // takes it away.
+    void StartTextInput(Vector2 topLeft, Vector2 size) override;
+    void StopTextInput() override;
     void SetWakeHook(std::function<void()> hook) { wakeHook_ = std::move(hook); }
 
     // The next presented frame is also written to path as a PNG.
@@ -76,6 +83,8 @@ public:
 private:
     void SaveFrame();
     Vector2 ToPixels(int x, int y) const;
+    // Screen pixels to window points, the unit of SDL's window and the page's CSS.
+    Vector2 PixelsPerPoint() const;
     void HandleWindowEvent(Engine& engine, int event);
 
     SDL_Window* window_ = nullptr;

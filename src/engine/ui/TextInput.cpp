@@ -1,8 +1,13 @@
 #include "engine/ui/TextInput.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Platform.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -12,6 +17,19 @@ size_t CountCharacters(const std::string& text) {
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++count;
     return count;
+}
+
+// Starts the platform's typing for the box around the object's rectangle on the screen.
+void StartTyping(const SceneObject& object) {
+    const Transform& t = object.GetTransform();
+    const Vector2 half = t.Size() * 0.5f;
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (Vector2 corner : {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, half, Vector2{-half.x, half.y}}) {
+        const Vector2 p = Camera::WorldToScreenPoint(t.TransformPoint({corner.x, corner.y, 0}));
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    Engine::Current()->GetPlatform().StartTextInput(low, {high.x - low.x, high.y - low.y});
 }
 
 void PopCharacter(std::string& text) {
@@ -43,11 +61,22 @@ void TextInput::OnPointerClick(const PointerEventData&) {
     if (!IsInteractable() || focused_) return;
     focused_ = true;
     focusedThisFrame_ = true;
+    StartTyping(Object());
+}
+
+void TextInput::StopTyping() {
+    focused_ = false;
+    Engine::Current()->GetPlatform().StopTextInput();
 }
 
 void TextInput::EndEdit() {
-    focused_ = false;
+    StopTyping();
     onEndEdit.Invoke(text_);
+}
+
+// A field that goes away while focused (its screen closed) takes the keyboard with it.
+void TextInput::OnDisable() {
+    if (focused_) StopTyping();
 }
 
 void TextInput::Update() {

@@ -3,7 +3,9 @@
 // appended (up to characterLimit characters when set), Backspace removes the
 // last character, and Return or a press elsewhere ends editing, which sends
 // onEndEdit. onValueChanged gets every change. The shown text is written to
-// the text graphic given by SetTextComponent.
+// the text graphic given by SetTextComponent. While focused, the platform
+// takes typing for the field's box (a phone shows its on-screen keyboard),
+// until editing ends or the field is disabled.
 
 #include <string>
 
@@ -25,9 +27,11 @@ public:
 
     void OnPointerClick(const PointerEventData& event) override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     void EndEdit();
+    void StopTyping();
     void Show();
     std::string text_;
     size_t limit_ = 0;
