@@ -55,6 +55,7 @@ public:
     BoxCollider2D* boxCollider2D = nullptr;
     float clickdetect = 0;         // seconds the finger has been down
     float ClickThreshold = 0.25f;  // longest press that can still be a tap
+    static constexpr float HoldStepLimit = 0.1f;  // most holding time one frame counts
     Vector3 originpos;             // world position right after lifting
     bool DoneShake = false;
     GameManager* gameManager = nullptr;

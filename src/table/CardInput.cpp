@@ -95,8 +95,11 @@ void Card::LateUpdate() {
     if (Object().Parent() != table.Parts().DragHolder) Object().SetParent(table.Parts().DragHolder);
     const float dt = Time::DeltaTime();
     // The frame of the press began before it: after the loop slept, its
-    // delta is the still time before the finger came, not holding time.
-    if (Time::FrameCount() != pressFrame_) clickdetect += dt;
+    // delta is the still time before the finger came, not holding time. A
+    // long frame (a stall while data unpacks) counts as one step of holding
+    // at most: the finger may have lifted at any point of it, and a quick tap
+    // must not turn into a drag because the device was busy.
+    if (Time::FrameCount() != pressFrame_) clickdetect += std::min(dt, HoldStepLimit);
     Transform& transform = Object().GetTransform();
     const Vector3 p = transform.Position();
     Vector3 q = Camera::ScreenToWorldPoint(Input::MousePosition()) + offset;

@@ -127,6 +127,27 @@ TEST_F(TableTest, TapSendsAnAceToTheFirstEmptyFoundation) {
     EXPECT_EQ(screens.Calls("Sound Foundation").size(), 1u);
 }
 
+// A busy device (frames of 0.3 s, longer than a tap may last): a quick tap
+// across one such frame still moves the card, and a finger held still over
+// several of them is still a hold, which moves nothing.
+class StallingTable : public TableTest {
+protected:
+    StallingTable() : TableTest({1080, 1920}, 0.3f) {}
+};
+
+TEST_F(StallingTable, ATapAcrossALongFrameIsATapAndAHoldStaysAHold) {
+    Show(DeskFrom({"21 2", "9"}, "", {"", "1"}));
+    const Vector2 ace = ScreenOf(&View(2)->Object());
+    platform.InjectPointerDown(ace);
+    Frames(5);
+    platform.InjectPointerUp(ace);
+    Frames(2);
+    EXPECT_TRUE(table->CurrentDesk().Foundations[0]->_list.empty()) << "a hold of 1.2 s is no tap";
+    Tap(ace);
+    ASSERT_EQ(table->CurrentDesk().Foundations[0]->_list.size(), 1u);
+    EXPECT_EQ(table->CurrentDesk().Foundations[0]->_list[0]->ID, 2);
+}
+
 TEST_F(TableTest, TapOnACardWithoutAMoveShakesItAndTakesNoSnapshot) {
     Show(DeskFrom({"21", "16"}));
     const Vector3 home = View(16)->Object().GetTransform().Position();
