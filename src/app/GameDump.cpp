@@ -39,18 +39,9 @@ std::string TextOf(const Text* text) { return text ? text->GetText() : ""; }
 // [x, y, w, h] of the box around an object's rectangle on the screen (origin
 // top-left), divided by pixelScale and rounded to hundredths.
 Json ScreenRect(const SceneObject& object, float pixelScale) {
-    const Transform& t = object.GetTransform();
-    const Vector2 half = t.Size() * 0.5f;
-    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (Vector2 corner : {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, half, Vector2{-half.x, half.y}}) {
-        const Vector2 p = Camera::WorldToScreenPoint(t.TransformPoint({corner.x, corner.y, 0}));
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    const Camera::ScreenBox box = Camera::ScreenBoxOf(object.GetTransform());
     auto round = [pixelScale](float v) { return std::round(v / pixelScale * 100) / 100; };
-    return Json::array({round(left), round(top), round(right - left), round(bottom - top)});
+    return Json::array({round(box.topLeft.x), round(box.topLeft.y), round(box.size.x), round(box.size.y)});
 }
 
 // Every card view's rectangle by card ID, and the stock button's as "stock".

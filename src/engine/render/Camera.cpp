@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Platform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -41,4 +44,15 @@ CameraView Camera::Main() {
 Camera* Camera::MainCamera() {
     Engine* engine = Engine::Current();
     return engine ? engine->FindFirstActive<Camera>() : nullptr;
+}
+
+Camera::ScreenBox Camera::ScreenBoxOf(const Transform& transform) {
+    const Vector2 half = transform.Size() * 0.5f;
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (Vector2 corner : {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, half, Vector2{-half.x, half.y}}) {
+        const Vector2 p = WorldToScreenPoint(transform.TransformPoint({corner.x, corner.y, 0}));
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
 }

@@ -13,6 +13,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
+class Transform;
+
 struct CameraView {
     Vector2 center{};
     float orthographicSize = 9.6f;
@@ -42,6 +44,12 @@ public:
     static Camera* MainCamera();
     static Vector3 ScreenToWorldPoint(Vector2 screen) { return Main().ScreenToWorldPoint(screen); }
     static Vector2 WorldToScreenPoint(Vector3 world) { return Main().WorldToScreenPoint(world); }
+    // The upright box around a transform's rectangle as the main camera shows
+    // it: top-left corner and size in screen pixels.
+    struct ScreenBox {
+        Vector2 topLeft, size;
+    };
+    static ScreenBox ScreenBoxOf(const Transform& transform);
 
 private:
     float orthographicSize_ = 9.6f;

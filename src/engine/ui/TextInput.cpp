@@ -1,8 +1,5 @@
 #include "engine/ui/TextInput.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Platform.h"
 #include "engine/input/EventSystem.h"
@@ -21,15 +18,8 @@ size_t CountCharacters(const std::string& text) {
 
 // Starts the platform's typing for the box around the object's rectangle on the screen.
 void StartTyping(const SceneObject& object) {
-    const Transform& t = object.GetTransform();
-    const Vector2 half = t.Size() * 0.5f;
-    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-    for (Vector2 corner : {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, half, Vector2{-half.x, half.y}}) {
-        const Vector2 p = Camera::WorldToScreenPoint(t.TransformPoint({corner.x, corner.y, 0}));
-        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    }
-    Engine::Current()->GetPlatform().StartTextInput(low, {high.x - low.x, high.y - low.y});
+    const Camera::ScreenBox box = Camera::ScreenBoxOf(object.GetTransform());
+    Engine::Current()->GetPlatform().StartTextInput(box.topLeft, box.size);
 }
 
 void PopCharacter(std::string& text) {
