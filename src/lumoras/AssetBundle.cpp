@@ -142,7 +142,8 @@ LM_Object AssetBundle::Data(const Asset& asset) const {
 }
 
 bool AssetBundle::ReadPart(const Asset& asset, std::uint64_t offset, std::uint64_t length, std::string& out) const {
-    length = offset < asset.size ? std::min(length, asset.size - offset) : 0;
+    offset = std::min(offset, asset.size);
+    length = std::min(length, asset.size - offset);
     if (path_.empty()) {
         const auto* text = std::any_cast<std::string>(&asset.data);
         const auto* bytes = std::any_cast<std::vector<std::uint8_t>>(&asset.data);

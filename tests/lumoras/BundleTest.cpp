@@ -358,6 +358,12 @@ TEST(BundleFile, AssetsStayInTheFileAndAreReadWhenAskedFor) {
     std::string part;
     ASSERT_TRUE(bundle->ReadPart(bundle->assets[2], 2998, 100, part));
     EXPECT_EQ(part, "ccend");
+    // Past the end there is nothing to read, from the file or from memory.
+    for (const AssetBundle* from : {bundle.get(), &made}) {
+        part = "stale";
+        ASSERT_TRUE(from->ReadPart(from->assets[0], 500, 4, part));
+        EXPECT_EQ(part, "");
+    }
 }
 
 TEST(BundleFile, DamagedOrCutFilesAreRecognised) {
