@@ -49,6 +49,20 @@ bool NothingNeeds(const ExactDesk& desk, int card) {
            desk.OnFoundation(sameColour) >= rank - 1;
 }
 
+// Whether the pile's top, played home, could come back down onto the pile as
+// it was: onto the face-up card it lies on, or, a king, onto the empty pile.
+bool CanComeBack(const ExactDesk& desk, int pile) {
+    const int len = desk.PileLength(pile);
+    if (len == 1) return Rank(desk.PileCard(pile, 0)) == King;
+    return len - 2 >= desk.FaceDown(pile) && CardId::LiesOn(desk.PileCard(pile, len - 1), desk.PileCard(pile, len - 2));
+}
+
+// Whether a talon card that fits its foundation loses nothing there: it is
+// safe, or nothing needs the card below it on the foundation.
+bool CanGoHomeFromTalon(const ExactDesk& desk, int card) {
+    return NothingNeeds(desk, card) || NothingNeeds(desk, card - 4);
+}
+
 // 0..ShakeRange-1, from the move and the shake alone.
 int Noise(const SearchMove& move, std::uint64_t shake) {
     std::uint64_t x = shake * 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(static_cast<std::uint8_t>(move.from)) |
@@ -99,17 +113,26 @@ struct ExactMoves::Holders {
 
 bool ExactMoves::IsSafe(const ExactDesk& desk, int card) { return desk.Fits(card) && NothingNeeds(desk, card); }
 
-void ExactMoves::PlaySafeCards(ExactDesk& desk, std::vector<CompactMove>& steps) const {
+void ExactMoves::PlaySafeCards(ExactDesk& desk, std::uint8_t pinned, std::vector<CompactMove>& steps) const {
     for (bool played = true; played;) {
         played = false;
         for (int p = 0; p < 7; ++p) {
             const int top = desk.Top(p);
-            if (top < 0 || !IsSafe(desk, top)) continue;
+            if (top < 0 || !desk.Fits(top)) continue;
+            if (!NothingNeeds(desk, top) && (pinned >> (top & 3) & 1 || !CanComeBack(desk, p))) continue;
             steps.push_back(desk.PlayRun(p, desk.PileLength(p) - 1, ExactDesk::ToFoundation));
             played = true;
         }
         const int waste = desk.WasteTop();
-        if (drawOne_ && waste >= 0 && IsSafe(desk, waste)) {
+        if (drawOne_ && waste >= 0 && desk.Fits(waste) && CanGoHomeFromTalon(desk, waste)) {
+            steps.push_back(desk.PlayWasteTop(ExactDesk::ToFoundation));
+            played = true;
+        }
+        if (!TalonIsASet(desk)) continue;
+        for (int i = 0; i < desk.TalonLength() && !played; ++i) {
+            const int card = desk.TalonCard(i);
+            if (!desk.Fits(card) || !CanGoHomeFromTalon(desk, card)) continue;
+            while (desk.WasteMark() != i + 1) steps.push_back(desk.Turn(true));
             steps.push_back(desk.PlayWasteTop(ExactDesk::ToFoundation));
             played = true;
         }
@@ -129,7 +152,7 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
     if (focus.Active() || tried.Any()) {
         auto leftOut = [&focus, &tried](const SearchMove& m) {
             const bool outside = focus.Active() && m.from != focus.pile && m.to != focus.pile &&
-                                 !(focus.suit >= 0 && m.from == Location::FirstFoundation + focus.suit);
+                                 !Location::IsFoundation(m.from);
             return outside || Touches(m, tried);
         };
         out.erase(std::remove_if(out.begin() + first, out.end(), leftOut), out.end());
@@ -141,16 +164,18 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
                      [](const SearchMove& x, const SearchMove& y) { return x.order > y.order; });
 }
 
-SearchFocus ExactMoves::FocusAfter(const ExactDesk& before, const SearchMove& move) const {
+SearchFocus ExactMoves::FocusAfter(const ExactDesk& before, const SearchFocus& focus, const SearchMove& move) const {
     if (!Location::IsPile(move.to)) return {};
     const auto to = static_cast<std::int8_t>(move.to);
     if (Location::IsPile(move.from)) {
         const bool turnsNone = move.index > before.FaceDown(move.from) || move.index == 0;
-        return turnsNone ? SearchFocus{move.from, -1} : SearchFocus{};
+        return turnsNone ? SearchFocus{move.from, -1, 0} : SearchFocus{};
     }
-    if (Location::IsFoundation(move.from))
-        return {to, static_cast<std::int8_t>(move.from - Location::FirstFoundation)};
-    return TalonIsASet(before) ? SearchFocus{to, -1} : SearchFocus{};
+    if (Location::IsFoundation(move.from)) {
+        const int suit = move.from - Location::FirstFoundation;
+        return {to, static_cast<std::int8_t>(suit), static_cast<std::uint8_t>(focus.pinned | 1u << suit)};
+    }
+    return TalonIsASet(before) ? SearchFocus{to, -1, 0} : SearchFocus{};
 }
 
 void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty,

@@ -28,10 +28,19 @@ public:
     // or a two, or a card whose next-lower cards of the other colour are home,
     // and the two below it of its own colour too.
     static bool IsSafe(const ExactDesk& desk, int card);
-    // Plays safe cards home until none is left: pile tops, and the waste top in
-    // draw one (in draw three taking a waste card changes the turns' groups of
-    // three, so there it stays a choice).
-    void PlaySafeCards(ExactDesk& desk, std::vector<CompactMove>& steps) const;
+    // Plays home, until none is left, the cards that lose nothing there: the
+    // safe ones, and those that can come back down to where they are whenever
+    // a line wants them there, so that the position with them home can do all
+    // the one before could. A pile top lying on a face-up card (or a king
+    // alone on its pile) can come back onto that card (or an empty pile),
+    // unless its suit is pinned: it has just come down from there. The waste
+    // top in draw one, and any talon card when the talon is a mere set, can
+    // come down from home onto wherever it would have gone from the talon, as
+    // long as nothing needs the card below it on its foundation (a card above
+    // that one could not come back to the talon when the one below must come
+    // down). In draw three taking a waste card changes the turns' groups of
+    // three, so there a talon card stays a choice.
+    void PlaySafeCards(ExactDesk& desk, std::uint8_t pinned, std::vector<CompactMove>& steps) const;
 
     // Appends the moves worth trying, best first; under a focus only those it
     // allows, and none of those already tried. A shake other than 0 mixes the
@@ -47,8 +56,11 @@ public:
     // reaches every talon card whatever leaves it), until the first move onto
     // it or of it; and a foundation's top put on a pile, until the first move
     // onto it or of it, unless the card below it on the foundation comes down
-    // first (which needs it gone). The search makes such a move next.
-    SearchFocus FocusAfter(const ExactDesk& before, const SearchMove& move) const;
+    // first (which needs it gone). The search makes such a move next, or
+    // brings another foundation top down first: a card played home because it
+    // could come back may have to, along with others, before the move that
+    // wants it. focus is the one the move was made under.
+    SearchFocus FocusAfter(const ExactDesk& before, const SearchFocus& focus, const SearchMove& move) const;
     void Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const;
     // Whether the move may wall cards in where the position before had none
     // walled in (see BlockCheck): it puts a card on a pile, or turns the

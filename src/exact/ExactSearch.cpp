@@ -62,7 +62,7 @@ ExactSearch::Outcome ExactSearch::Begin(const ExactDesk& start, std::uint64_t sh
         case Visit::Seen: return Outcome::Lost;
         case Visit::Open: break;
     }
-    run.frames.push_back({root, 0, 0, run.steps.size()});
+    run.frames.push_back({root, focus, 0, 0, run.steps.size()});
     rules_.List(root, focus, tried, shake, run.moves);
     run.frames.back().end = run.moves.size();
     return Outcome::Paused;
@@ -82,7 +82,7 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
         const SearchMove move = run.moves[frame.next++];
         run.steps.resize(frame.stepsEnd);
         ExactDesk child = frame.desk;
-        SearchFocus childFocus = rules_.FocusAfter(frame.desk, move);
+        SearchFocus childFocus = rules_.FocusAfter(frame.desk, frame.focus, move);
         const bool mayWallIn = ExactMoves::MayWallIn(frame.desk, move);
         rules_.Apply(child, move, run.steps);
         MovesTried tried;
@@ -92,7 +92,7 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
         if (visit == Visit::Seen) continue;
         const std::size_t first = run.moves.size();
         rules_.List(child, childFocus, tried, run.shake, run.moves);
-        run.frames.push_back({child, first, run.moves.size(), run.steps.size()});
+        run.frames.push_back({child, childFocus, first, run.moves.size(), run.steps.size()});
         if (OverStackBudget()) return Outcome::Unknown;
     }
     return Outcome::Lost;
@@ -132,7 +132,7 @@ ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFo
                                       MovesTried& tried) {
     ++nodes_;
     const std::size_t before = run.steps.size();
-    rules_.PlaySafeCards(desk, run.steps);
+    rules_.PlaySafeCards(desk, focus.pinned, run.steps);
     if (run.steps.size() != before) focus = {};
     if (desk.IsDone()) return Visit::Won;
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, run.steps)) return Visit::Won;

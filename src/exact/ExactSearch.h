@@ -28,6 +28,7 @@ private:
     // a child's moves follow its parent's end.
     struct Frame {
         ExactDesk desk;
+        SearchFocus focus;  // what the move to it left for the next one
         std::size_t next;
         std::size_t end;
         std::size_t stepsEnd;  // the line's length up to this position

@@ -127,6 +127,32 @@ TEST(ExactSolver, MidGameDesksAreSolvedFromWhereTheyStand) {
     }
 }
 
+// Two draw-one deals won only by a line that takes a pile's top home and
+// later brings it back down to hold a card, while the next card of its suit
+// waits in the talon: that one may not follow it home, or the first could not
+// come back down. Every position on the line is won too.
+TEST(ExactSolver, CardsPlayedHomeCanStillComeBackDown) {
+    const std::vector<int> deals[] = {
+        {51, 18, 12, 37, 34, 15, 35, 36, 30, 23, 17, 49, 31, 26, 6, 8, 10, 2, 0, 48, 40, 19, 50, 28, 20, 14,
+         25, 21, 46, 5, 11, 7, 16, 13, 41, 29, 47, 45, 44, 38, 22, 3, 27, 24, 1, 43, 42, 9, 39, 33, 32, 4},
+        {1, 28, 14, 6, 46, 50, 40, 41, 36, 44, 3, 26, 29, 39, 25, 48, 21, 31, 45, 43, 32, 19, 37, 51, 35, 20,
+         7, 17, 5, 22, 11, 2, 38, 34, 42, 8, 23, 30, 4, 13, 27, 18, 10, 12, 16, 15, 0, 49, 24, 9, 33, 47},
+    };
+    for (const std::vector<int>& code : deals) {
+        DeskData desk = GamePlayTool::MakeDeskData(code);
+        const SolveAnswer answer = Solve(desk, Modes[0], {30.0, 64u << 20, 20'000'000});
+        ASSERT_EQ(answer.result, SolveResult::Won) << code[0];
+        for (size_t k = 0; k < answer.line.size(); k += 8) {
+            EXPECT_NE(Solve(desk, Modes[0], QuickLimits).result, SolveResult::Lost) << code[0] << " step " << k;
+            for (size_t j = k; j < std::min(k + 8, answer.line.size()); ++j) {
+                const MoveData& move = answer.line[j];
+                if (move.IsStockTurn()) GamePlayTool::RollStock(desk, true);
+                else GamePlayTool::ApplyMove(desk, move.from, move.to);
+            }
+        }
+    }
+}
+
 TEST(ExactSolver, HandBuiltDesksComeOutAsTheirModeAllows) {
     const SolveResult Won = SolveResult::Won, Lost = SolveResult::Lost;
     struct Case {
