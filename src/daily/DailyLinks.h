@@ -7,6 +7,7 @@
 // button's handler (which deals the chosen day), its sounds and the names
 // scripts press its buttons by. It outlives the screen.
 
+#include <optional>
 #include <string>
 
 #include "session/CalendarDay.h"
@@ -24,8 +25,9 @@ public:
     virtual bool Draw1Pick() const = 0;
     virtual void SetDraw1Pick(bool drawOne) = 0;
     virtual void SetDayPick(CalendarDay day) = 0;
-    // The difficulty word of a day's deal in a draw mode (true: draw one), "" for none.
-    virtual std::string Difficulty(CalendarDay day, bool drawOne) const = 0;
+    // The difficulty word of a day's deal in a draw mode (true: draw one), ""
+    // for none, or nothing yet while that mode's deals are still loading.
+    virtual std::optional<std::string> Difficulty(CalendarDay day, bool drawOne) const = 0;
     virtual void Play() = 0;
     virtual void PlaySound(const std::string& name) = 0;
     virtual void RegisterButton(const std::string& name, SceneObject* button) = 0;

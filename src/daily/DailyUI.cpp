@@ -149,8 +149,23 @@ void DailyUI::UpdateInfo(DatePicker* grid, bool isLastMonth) {
     updateStarSlider(isLastMonth);
     if (SelectedDateText) SelectedDateText->SetText(grid->SelectedDateText);
     updateStatus(DailyCalendar::IsDone(Statuses(), grid->m_SelectedDate));
-    if (DifficultyText) DifficultyText->SetText(links_.Difficulty(grid->m_SelectedDate, links_.Draw1Pick()));
+    shownGrid_ = grid;
+    ShowDifficulty();
     links_.SetDayPick(grid->m_SelectedDate);
+}
+
+// The other draw mode's deals arrive after the first deal, so the word may
+// have to wait for them; it then shows for the day chosen by that time.
+void DailyUI::ShowDifficulty() {
+    if (!DifficultyText || !shownGrid_) return;
+    const std::optional<std::string> word = links_.Difficulty(shownGrid_->m_SelectedDate, links_.Draw1Pick());
+    DifficultyText->SetText(word.value_or(""));
+    if (!word && !IsRunning(difficultyWait_)) difficultyWait_ = StartRoutine(ShowDifficultyOnArrival());
+}
+
+Routine DailyUI::ShowDifficultyOnArrival() {
+    co_await Until([this] { return links_.Difficulty(shownGrid_->m_SelectedDate, links_.Draw1Pick()).has_value(); });
+    ShowDifficulty();
 }
 
 void DailyUI::updateStatus(bool isdone) {

@@ -71,9 +71,13 @@ private:
     Routine AutoPickDate();
     void ScrollTo(int page);
     void UpdateInfo(DatePicker* grid, bool isLastMonth);
+    void ShowDifficulty();
+    Routine ShowDifficultyOnArrival();
     void ShowDrawTabs();
 
     DailyLinks& links_;
     TweenHandle starTween_;
     TweenHandle titleFade_;
+    DatePicker* shownGrid_ = nullptr;  // the month page whose chosen day shows
+    RoutineHandle difficultyWait_;
 };

@@ -13,7 +13,7 @@ void DailyLink::SetDraw1Pick(bool drawOne) { ui_.SetDraw1Pick(drawOne); }
 
 void DailyLink::SetDayPick(CalendarDay day) { ui_.SetDayPick(day); }
 
-std::string DailyLink::Difficulty(CalendarDay day, bool drawOne) const { return session_.DailyDifficulty(day, drawOne); }
+std::optional<std::string> DailyLink::Difficulty(CalendarDay day, bool drawOne) const { return session_.DailyDifficulty(day, drawOne); }
 
 void DailyLink::Play() { ui_.DailyPlayClick(true); }
 

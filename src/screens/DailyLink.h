@@ -18,7 +18,7 @@ public:
     bool Draw1Pick() const override;
     void SetDraw1Pick(bool drawOne) override;
     void SetDayPick(CalendarDay day) override;
-    std::string Difficulty(CalendarDay day, bool drawOne) const override;
+    std::optional<std::string> Difficulty(CalendarDay day, bool drawOne) const override;
     void Play() override;
     void PlaySound(const std::string& name) override;
     void RegisterButton(const std::string& name, SceneObject* button) override;

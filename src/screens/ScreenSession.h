@@ -6,6 +6,7 @@
 // over GameStates and GameModes; tests use a fake.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
     virtual void DailyDeal(CalendarDay day) = 0;
     virtual void ReplayDeal() = 0;
     // The difficulty word of a day's deal in a draw mode, "" when there is none.
-    virtual std::string DailyDifficulty(CalendarDay, bool /*drawOne*/) const { return ""; }
+    virtual std::optional<std::string> DailyDifficulty(CalendarDay, bool /*drawOne*/) const { return ""; }
 
     // The session calls hook(step, score, total, seconds) when a won game ends.
     virtual void SetWinHook(std::function<void(int, int, int, int)> hook) = 0;

@@ -40,7 +40,7 @@ void SessionLink::DailyDeal(CalendarDay day) { modes_.DailyDeal(day); }
 
 void SessionLink::ReplayDeal() { modes_.ReplayDeal(); }
 
-std::string SessionLink::DailyDifficulty(CalendarDay day, bool drawOne) const {
+std::optional<std::string> SessionLink::DailyDifficulty(CalendarDay day, bool drawOne) const {
     return modes_.DailyDifficulty(day, drawOne);
 }
 

@@ -26,7 +26,7 @@ public:
     void RandomDeal(gamesModeState mode) override;
     void DailyDeal(CalendarDay day) override;
     void ReplayDeal() override;
-    std::string DailyDifficulty(CalendarDay day, bool drawOne) const override;
+    std::optional<std::string> DailyDifficulty(CalendarDay day, bool drawOne) const override;
     void SetWinHook(std::function<void(int, int, int, int)> hook) override;
     void SetStockInteractable(bool interactable) override;
     CinematicStage Stage() override;

@@ -118,7 +118,7 @@ Routine GameModes::DealOnArrival(int catalogue, std::function<void()> deal) {
 // A catalogue that failed to load is named to the player, who otherwise sees
 // the choice do nothing.
 void GameModes::AnnounceMissingCatalogue() {
-    const BootAssets* assets = gameStates->bootAssets;
+    BootAssets* assets = gameStates->bootAssets;
     if (screens && assets && !assets->Failure().empty()) screens->ShowAnnouncement(assets->Failure());
 }
 
@@ -137,9 +137,11 @@ std::optional<int> GameModes::DailyEntry(CalendarDay day, int catalogue, bool re
     return daily[slot];
 }
 
-std::string GameModes::DailyDifficulty(CalendarDay day, bool drawOne) const {
+std::optional<std::string> GameModes::DailyDifficulty(CalendarDay day, bool drawOne) const {
     if (!gameManager) return "";
     const int catalogue = drawOne ? 0 : 1;
+    BootAssets* assets = gameStates->bootAssets;
+    if (assets && assets->CatalogueArriving(catalogue)) return std::nullopt;
     std::optional<int> entry = DailyEntry(day, catalogue, false);
     if (!entry || *entry < 0) return "";
     const CompactCatalogue& deals = gameManager->Catalogues()[static_cast<size_t>(catalogue)];

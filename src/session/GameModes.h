@@ -33,7 +33,7 @@ public:
     void DailyDeal(CalendarDay day);
     void ReplayDeal();
     // The difficulty word of a day's deal in a draw mode, "" when the catalogue has none.
-    std::string DailyDifficulty(CalendarDay day, bool drawOne) const;
+    std::optional<std::string> DailyDifficulty(CalendarDay day, bool drawOne) const;
 
     // The random source for deal choices; tests may seed it.
     std::mt19937 random{std::random_device{}()};

@@ -41,7 +41,9 @@ protected:
         void SetDraw1Pick(bool value) override { t.draw1 = value; }
         void SetDayPick(CalendarDay day) override { t.dayPick = day; }
         // Day 3 of a month is Hard in draw one and Expert in draw three; other days are Easy.
-        std::string Difficulty(CalendarDay day, bool drawOne) const override {
+        // Draw three's words wait while draw3Arriving.
+        std::optional<std::string> Difficulty(CalendarDay day, bool drawOne) const override {
+            if (!drawOne && t.draw3Arriving) return std::nullopt;
             return unsigned(day.day()) != 3 ? "Easy" : drawOne ? "Hard" : "Expert";
         }
         void Play() override { t.played.push_back(t.dayPick); }
@@ -100,6 +102,7 @@ protected:
     PlayerStat player = PlayerStat::FirstStart();
     CalendarDay today = Day(2026, 3, 10);
     bool draw1 = true;
+    bool draw3Arriving = false;
     CalendarDay dayPick{};
     std::vector<CalendarDay> played;
     std::vector<std::string> sounds;
@@ -180,6 +183,21 @@ TEST_F(DailyScreenTest, TappingADayChoosesItButNotAFutureDay) {
     Press("daily-play");
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0], Day(2026, 3, 3));
+}
+
+TEST_F(DailyScreenTest, ADrawModesWordShowsOnceItsDealsArrive) {
+    draw3Arriving = true;
+    Build();
+    Show();
+    PressAt(&Cell(ui->currentMonthCalender, 3)->Object());
+    Press("daily-draw3");
+    EXPECT_EQ(Shown(ui->DifficultyText), "");
+    PressAt(&Cell(ui->currentMonthCalender, 4)->Object());
+    draw3Arriving = false;
+    engine.RunFrames(2);
+    EXPECT_EQ(Shown(ui->DifficultyText), "Easy") << "the day chosen by then";
+    PressAt(&Cell(ui->currentMonthCalender, 3)->Object());
+    EXPECT_EQ(Shown(ui->DifficultyText), "Expert");
 }
 
 TEST_F(DailyScreenTest, TheDrawTabsSwitchTheStatusListShown) {
