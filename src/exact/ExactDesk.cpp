@@ -190,12 +190,22 @@ ExactDesk::Key ExactDesk::KeyOf(bool drawOne) const {
         key.pile[p] = Mix(pileSum_[p] + down_[p] * 0x243F6A8885A308D3ull);
         piles += key.pile[p];
     }
+    key.position = KeyFrom(piles, KeyMark(drawOne));
+    return key;
+}
+
+PositionKey ExactDesk::KeyAtMark(const Key& key, int mark) const {
+    std::uint64_t piles = 0;
+    for (const std::uint64_t pile : key.pile) piles += pile;
+    return KeyFrom(piles, mark);
+}
+
+PositionKey ExactDesk::KeyFrom(std::uint64_t piles, int mark) const {
     Hasher rest{piles};
     std::uint64_t counts = 0;
     for (int s = 0; s < 4; ++s) counts = counts << 4 | foundation_[s];
-    rest.Add(counts << 32 | static_cast<std::uint64_t>(talonLen_) << 16 |
-             static_cast<std::uint64_t>(KeyMark(drawOne)) << 8 | recyclesLeft_);
+    rest.Add(counts << 32 | static_cast<std::uint64_t>(talonLen_) << 16 | static_cast<std::uint64_t>(mark) << 8 |
+             recyclesLeft_);
     rest.Add(talonSum_);
-    key.position = {rest.value | 1};
-    return key;
+    return {rest.value | 1};
 }

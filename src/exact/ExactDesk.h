@@ -73,6 +73,9 @@ public:
         }
     };
     Key KeyOf(bool drawOne) const;
+    // The key of this position with the waste mark at mark instead, from its
+    // own key (which gives the piles); draw three only.
+    PositionKey KeyAtMark(const Key& key, int mark) const;
 
 private:
     int SlotOf(int suit) const;
@@ -81,6 +84,7 @@ private:
     void SumCards();
     // The waste mark, or 0 for any mark on the turns' round (see KeyOf).
     int KeyMark(bool drawOne) const;
+    PositionKey KeyFrom(std::uint64_t piles, int mark) const;
 
     std::int8_t piles_[7][PileCapacity];
     std::uint8_t pileLen_[7];

@@ -127,7 +127,8 @@ MovesTried TriedOf(std::uint16_t record, const ExactDesk::Key& key) {
 // searched twice over the same move. The walled-in check runs on a new
 // position where the move may have walled cards in (ExactMoves::MayWallIn);
 // every position searched descends from ones that passed it. A safe card
-// played may be the focus pile's, so then there is no focus.
+// played may be the focus pile's, so then there is no focus. In draw three
+// what a twin with an earlier waste mark has tried counts as tried here too.
 ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn,
                                       MovesTried& tried) {
     ++nodes_;
@@ -139,17 +140,32 @@ ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFo
     const ExactDesk::Key key = desk.KeyOf(rules_.DrawOne());
     const std::uint16_t now = TriedUnder(focus, key);
     const PositionTable::Marked marked = run.table.Mark(key.position, now);
-    switch (marked.added) {
-        case PositionTable::Added::Full: return Visit::Full;
-        case PositionTable::Added::New:
-            if (!mayWallIn || !BlockCheck::Hopeless(desk, rules_.DrawOne())) return Visit::Open;
-            run.table.Mark(key.position, AllTried);
-            return Visit::Seen;
-        case PositionTable::Added::Known: break;
+    if (marked.added == PositionTable::Added::Full) return Visit::Full;
+    const std::uint16_t earlier = marked.before | (rules_.DrawOne() ? 0 : CoveredBy(run.table, desk, key));
+    if (earlier & AllTried || (now & ~earlier) == 0) return Visit::Seen;
+    if (marked.added == PositionTable::Added::New && mayWallIn && BlockCheck::Hopeless(desk, rules_.DrawOne())) {
+        run.table.Mark(key.position, AllTried);
+        return Visit::Seen;
     }
-    if (marked.before & AllTried || (now & ~marked.before) == 0) return Visit::Seen;
-    tried = TriedOf(marked.before, key);
+    tried = TriedOf(earlier, key);
     return Visit::Open;
+}
+
+// Draw three: turns lead from a waste mark to the marks three, six, ...
+// cards on (the stock's end and, with unlimited recycles, the round beyond
+// are one key already), so a position with an earlier mark of the same
+// residue can do all this one can, each move ending where this one's would or
+// at the twin of it with the earlier mark. What such twins have tried, this
+// one need not.
+std::uint16_t ExactSearch::CoveredBy(const PositionTable& table, const ExactDesk& desk, const ExactDesk::Key& key) {
+    const int mark = desk.WasteMark();
+    if (mark == desk.TalonLength() || (desk.RecyclesUnlimited() && mark % 3 == 0)) return 0;
+    std::uint16_t covered = 0;
+    for (int earlier = mark - 3; earlier >= (desk.RecyclesUnlimited() ? 1 : 0); earlier -= 3) {
+        std::uint16_t record = 0;
+        if (table.Find(desk.KeyAtMark(key, earlier), record)) covered |= record;
+    }
+    return covered;
 }
 
 bool ExactSearch::OverBudget() {

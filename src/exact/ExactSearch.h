@@ -59,6 +59,9 @@ private:
     // mayWallIn: the walled-in check is worth running; tried: what earlier
     // visits of an Open position have tried.
     Visit Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn, MovesTried& tried);
+    // Draw three: the records of the positions that differ from desk only in
+    // an earlier waste mark its turns lead to (see the definition).
+    static std::uint16_t CoveredBy(const PositionTable& table, const ExactDesk& desk, const ExactDesk::Key& key);
     bool OverBudget();
     bool OverStackBudget();
     SolveAnswer Answer(SolveResult result, const DepthFirst* won = nullptr);

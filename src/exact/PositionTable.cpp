@@ -31,6 +31,17 @@ PositionTable::Marked PositionTable::Mark(const PositionKey& key, std::uint16_t 
     return {Added::New, 0};
 }
 
+bool PositionTable::Find(const PositionKey& key, std::uint16_t& tried) const {
+    const std::size_t capacity = slots_.size();
+    if (capacity == 0) return false;
+    for (std::size_t i = Home(key.value, capacity); slots_[i].key != 0; i = i + 1 == capacity ? 0 : i + 1) {
+        if (slots_[i].key != key.value) continue;
+        tried = slots_[i].tried;
+        return true;
+    }
+    return false;
+}
+
 void PositionTable::Clear() {
     std::fill(slots_.begin(), slots_.end(), Slot{0, 0});
     count_ = 0;

@@ -23,6 +23,8 @@ public:
     explicit PositionTable(std::size_t maxBytes);
     // Adds the key if it is new (Full when there is no room), and ORs tried into its record.
     Marked Mark(const PositionKey& key, std::uint16_t tried);
+    // Whether the key is in the table, with its record in tried.
+    bool Find(const PositionKey& key, std::uint16_t& tried) const;
     // Forgets every position, keeping the memory.
     void Clear();
     std::size_t PeakBytes() const { return peakBytes_; }

@@ -153,6 +153,65 @@ TEST(ExactSolver, CardsPlayedHomeCanStillComeBackDown) {
     }
 }
 
+// Draw-three deals won only after long searches, so that their lines pass
+// through waste marks of every kind: every position on such a line is won,
+// whatever draw one or earlier waste marks say of its twins.
+TEST(ExactSolver, DrawThreePositionsOnAWinningLineAreNeverLost) {
+    const std::vector<int> deals[] = {
+        {24, 33, 44, 28, 36, 29, 11, 12, 30, 3, 7, 15, 51, 37, 32, 14, 2, 47, 45, 16, 46, 35, 50, 26, 20, 49,
+         40, 38, 41, 48, 22, 25, 8, 34, 13, 9, 19, 43, 31, 39, 6, 21, 1, 18, 5, 42, 4, 17, 10, 0, 27, 23},
+        {11, 7, 26, 46, 32, 0, 9, 6, 49, 25, 41, 42, 10, 1, 48, 4, 37, 22, 39, 27, 35, 45, 15, 40, 19, 29,
+         31, 44, 17, 5, 2, 47, 8, 21, 51, 24, 14, 13, 36, 33, 34, 23, 20, 43, 12, 38, 16, 50, 3, 30, 28, 18},
+    };
+    for (const Mode& mode : {Modes[1], Modes[3]}) {
+        for (const std::vector<int>& code : deals) {
+            DeskData desk = GamePlayTool::MakeDeskData(code);
+            const SolveAnswer answer = Solve(desk, mode, {30.0, 64u << 20, 4'000'000});
+            if (answer.result != SolveResult::Won) continue;
+            int recycles = 0;
+            for (size_t k = 0; k < answer.line.size(); ++k) {
+                if (k % 5 == 0)
+                    EXPECT_NE(SolveDesk(desk, {false, mode.vegas, recycles}, QuickLimits).result, SolveResult::Lost)
+                        << mode.name << " " << code[0] << " step " << k;
+                const MoveData& move = answer.line[k];
+                if (move.IsStockTurn()) {
+                    recycles += desk.Stock.empty();
+                    GamePlayTool::RollStock(desk, false);
+                } else {
+                    GamePlayTool::ApplyMove(desk, move.from, move.to);
+                }
+            }
+        }
+    }
+}
+
+// Draw one with draw three's recycles left can make every draw-three line,
+// so a loss it proves holds in draw three; a deal draw one proves lost in
+// under a thousand positions, where draw three alone needs more than ten
+// thousand, comes out lost on a budget only the first fits. The draw-one
+// twin keeps draw three's recycles: Vegas draw one has none, and a desk that
+// needs one is still won in Vegas draw three.
+TEST(ExactSolver, DrawOneLossesCarryToDrawThree) {
+    const DeskData lostInDrawOne = GamePlayTool::MakeDeskData(
+        {33, 14, 44, 18, 48, 37, 25, 46, 9, 35, 32, 47, 12, 27, 3, 28, 24, 5, 50, 42, 36, 39, 22, 15, 20, 2,
+         29, 26, 41, 45, 16, 40, 23, 10, 8, 31, 51, 1, 17, 19, 0, 30, 7, 6, 21, 49, 4, 38, 13, 43, 11, 34});
+    struct Case {
+        const char* name;
+        DeskData desk;
+        Mode mode;
+        SolveResult expected;
+    } cases[] = {
+        {"lost in draw one", lostInDrawOne, Modes[0], SolveResult::Lost},
+        {"lost in draw three", lostInDrawOne, Modes[1], SolveResult::Lost},
+        {"lost in Vegas draw three", lostInDrawOne, Modes[3], SolveResult::Lost},
+        {"a recycle lost in Vegas draw one", RecycleEitherDrawDesk(), Modes[2], SolveResult::Lost},
+        {"a recycle won in Vegas draw three", RecycleEitherDrawDesk(), Modes[3], SolveResult::Won},
+        {"a draw-one recycle lost in draw three", RecycleDesk(), Modes[1], SolveResult::Lost},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Solve(c.desk, c.mode, {10.0, 64u << 20, 4'000}).result, c.expected) << c.name;
+}
+
 TEST(ExactSolver, HandBuiltDesksComeOutAsTheirModeAllows) {
     const SolveResult Won = SolveResult::Won, Lost = SolveResult::Lost;
     struct Case {
