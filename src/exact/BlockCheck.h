@@ -12,11 +12,16 @@
 // can do, so a card that never goes home there never goes home here. A second
 // proof counts the piles kings need: before any king is home, each king put on
 // a pile keeps one to itself, and those the looser game can empty must suffice
-// at every step for the kings it needs.
+// at every step for the kings it needs. A third proof, dearer (a looser game
+// per face-down card), counts holders: when a face-down card turns over,
+// every card that lay on it and cannot be home by then lies on a card one
+// rank up in the other colour, each holding one card at a time; where a rank
+// has too few such cards free, the card never turns over.
 
 #include "exact/ExactDesk.h"
 
 class BlockCheck {
 public:
-    static bool Hopeless(const ExactDesk& desk, bool drawOne);
+    // countHolders: run the third proof too.
+    static bool Hopeless(const ExactDesk& desk, bool drawOne, bool countHolders = true);
 };

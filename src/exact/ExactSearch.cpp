@@ -126,9 +126,11 @@ MovesTried TriedOf(std::uint16_t record, const ExactDesk::Key& key) {
 // position whatever focus it was tried under), so a position is never
 // searched twice over the same move. The walled-in check runs on a new
 // position where the move may have walled cards in (ExactMoves::MayWallIn);
-// every position searched descends from ones that passed it. A safe card
-// played may be the focus pile's, so then there is no focus. In draw three
-// what a twin with an earlier waste mark has tried counts as tried here too.
+// every position searched descends from ones that passed it. Its dearest
+// proof, the holders' count, runs on the proof run's start alone, where it
+// pays for itself. A safe card played may be the focus pile's, so then there
+// is no focus. In draw three what a twin with an earlier waste mark has tried
+// counts as tried here too.
 ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn,
                                       MovesTried& tried) {
     ++nodes_;
@@ -143,7 +145,9 @@ ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFo
     if (marked.added == PositionTable::Added::Full) return Visit::Full;
     const std::uint16_t earlier = marked.before | (rules_.DrawOne() ? 0 : CoveredBy(run.table, desk, key));
     if (earlier & AllTried || (now & ~earlier) == 0) return Visit::Seen;
-    if (marked.added == PositionTable::Added::New && mayWallIn && BlockCheck::Hopeless(desk, rules_.DrawOne())) {
+    const bool countHolders = run.frames.empty() && run.shake == 0;
+    if (marked.added == PositionTable::Added::New && mayWallIn &&
+        BlockCheck::Hopeless(desk, rules_.DrawOne(), countHolders)) {
         run.table.Mark(key.position, AllTried);
         return Visit::Seen;
     }

@@ -97,6 +97,25 @@ TEST(BlockCheck, ReadsTheStockInGroupsOfThreeWhenDrawingThree) {
     EXPECT_EQ(SolveDesk(ClubsInTheStockDesk(false), {false}).result, SolveResult::Won);
 }
 
+// Both red 9 lie over the jack of diamonds and over the 8s they need home
+// first, so when the jack turns over each lies on a black 10; those lie on
+// red jacks, and the jack of hearts is the only one free: it holds one 10 at
+// a time. The looser game alone lets it hold both. With the 10 of spades
+// dealt alone on a pile, the 9 of diamonds goes there and all comes home.
+DeskData OneJackForTwoTensDesk(bool tenOnAPile) {
+    const std::string stock = "36 42 40 41 45 46 47 48 49 50 51 38 39";
+    return DeskFrom({"#30 #31 #43 #35 34", "44", tenOnAPile ? "37" : ""}, "",
+                    {SuitRun(0, 9), SuitRun(1, 9), SuitRun(2, 7), SuitRun(3, 7)},
+                    tenOnAPile ? stock : "37 " + stock);
+}
+
+TEST(BlockCheck, CountsTheHoldersOfTheCardsOverAFaceDownOne) {
+    EXPECT_TRUE(BlockCheck::Hopeless(Exact(OneJackForTwoTensDesk(false)), true));
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(OneJackForTwoTensDesk(false)), true, false));
+    EXPECT_EQ(SolveDesk(OneJackForTwoTensDesk(false), {}).result, SolveResult::Lost);
+    EXPECT_FALSE(BlockCheck::Hopeless(Exact(OneJackForTwoTensDesk(true)), true));
+}
+
 TEST(BlockCheck, NeverCallsAWinnableDeskHopeless) {
     std::vector<DeskData> desks = {
         DeskFrom({"51"}, "", {SuitRun(0, 13), SuitRun(1, 13), SuitRun(2, 13), SuitRun(3, 12)}),
@@ -104,6 +123,7 @@ TEST(BlockCheck, NeverCallsAWinnableDeskHopeless) {
         KingsShareOnePileDesk(false),
         HomeIsNoHolderDesk(false),
         ClubsInTheStockDesk(true),
+        OneJackForTwoTensDesk(true),
     };
     for (const DeskData& desk : desks) {
         EXPECT_FALSE(BlockCheck::Hopeless(Exact(desk), true));
