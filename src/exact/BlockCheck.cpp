@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "exact/HolderLayout.h"
 #include "model/CardId.h"
 
 // The least fixed point of "goes home" and "can leave" over the 52 cards,
@@ -188,28 +189,6 @@ bool KingsOutnumberPiles(const Layout& l, Cards movers, const Loose& pinned) {
     return true;
 }
 
-// The move that turns a face-down card y over leaves every card that lay
-// above it home or on a pile elsewhere (none goes back to the talon). Up to
-// that move y stays covered, so the looser game with the card on y never
-// uncovering it tells what can have happened by then: the cards above y that
-// never go home there lie elsewhere, so they can move. A card lying elsewhere
-// lies on one of the two cards one rank up in the other colour, each of which
-// holds one card at most and is itself elsewhere or still where it was dealt,
-// uncovered (a pile card the looser game reaches); a king lies on a pile
-// emptied by then. Neither y nor what lies under it holds anything. So rank
-// by rank from the aces up, the cards lying elsewhere need as many holders one
-// rank up; those not still where they were dealt lie elsewhere too (as few as
-// will do, which can only ease the ranks above). When some rank has too few
-// cards that can, y never turns over.
-constexpr Cards Black = Suit0 | Suit0 << 1;
-constexpr Cards Red = Suit0 << 2 | Suit0 << 3;
-
-Cards TakeLowest(Cards from, int count) {
-    Cards taken = 0;
-    for (; count > 0 && from; --count, from &= from - 1) taken |= from & -from;
-    return taken;
-}
-
 // The cards that can move: those that leave, and the face-up ones lying on
 // them in their piles, which may go along with them.
 Cards Movable(const Layout& l, Cards leaves) {
@@ -224,41 +203,34 @@ Cards Movable(const Layout& l, Cards leaves) {
     return leaves;
 }
 
-bool NeverTurnsOver(const Layout& l, Cards above, int onTop, Cards under) {
+// The move that turns a face-down card over leaves every card that lay above
+// it home or lying elsewhere (none goes back to the talon). Up to that move
+// the card stays covered, so the looser game with the card on it never
+// uncovering it tells what can have happened by then: the cards above it
+// that never go home there lie elsewhere, and they and the others lying
+// elsewhere must fit on the piles (see HolderLayout), the card's own pile
+// holding none of them. When they cannot, the card never turns over.
+bool NeverTurnsOver(const ExactDesk& desk, const Layout& l, int pile, int index) {
+    Cards above = 0, under = 0;
+    for (int i = 0; i < desk.PileLength(pile); ++i) (i <= index ? under : above) |= Bit(desk.PileCard(pile, i));
     Layout covered = l;
-    covered.below[onTop] = -1;
+    covered.below[desk.PileCard(pile, index + 1)] = -1;
     const Loose g = Play(covered, 0, Start(covered));
-    Cards elsewhere = above & ~g.home;
-    const Cards moves = Movable(covered, g.leaves);
-    if (elsewhere & ~moves) return true;
-    const Cards still = g.reach & l.inPile & ~above & ~under;
-    const Cards movable = moves & ~under & ~still;
-    for (int rank = 0; rank < 12; ++rank)
-        for (const auto& [colour, other] : {std::pair{Black, Red}, std::pair{Red, Black}}) {
-            const Cards rankMask = Cards{0xF} << (4 * rank);
-            const int need = __builtin_popcountll(elsewhere & rankMask & colour);
-            const Cards holders = (rankMask << 4) & other;
-            const int missing = need - __builtin_popcountll((elsewhere | still) & holders);
-            if (missing <= 0) continue;
-            const Cards extra = TakeLowest(movable & holders & ~elsewhere, missing);
-            if (__builtin_popcountll(extra) < missing) return true;
-            elsewhere |= extra;
-        }
-    return __builtin_popcountll(elsewhere & Kings) > l.emptyPiles + __builtin_popcountll(g.leaves & l.bottoms);
+    HolderLayout::Facts facts;
+    facts.elsewhere = above & ~g.home;
+    facts.home = g.home;
+    facts.moves = Movable(covered, g.leaves) & ~under;
+    facts.canStay = g.reach & l.inPile & ~above & ~under;
+    facts.fixed = under;
+    facts.closedPile = pile;
+    facts.emptyPiles = l.emptyPiles;
+    return !HolderLayout::Fits(desk, facts);
 }
 
 bool SomeCardNeverTurnsOver(const ExactDesk& desk, const Layout& l) {
-    for (int p = 0; p < 7; ++p) {
-        Cards above = 0, under = 0;
-        const int len = desk.PileLength(p);
-        for (int i = 0; i < len; ++i) under |= Bit(desk.PileCard(p, i));
-        for (int i = len - 1; i >= 0; --i) {
-            const int card = desk.PileCard(p, i);
-            if (i < desk.FaceDown(p) && NeverTurnsOver(l, above, desk.PileCard(p, i + 1), under)) return true;
-            above |= Bit(card);
-            under &= ~Bit(card);
-        }
-    }
+    for (int p = 0; p < 7; ++p)
+        for (int i = desk.FaceDown(p) - 1; i >= 0; --i)
+            if (NeverTurnsOver(desk, l, p, i)) return true;
     return false;
 }
 }  // namespace

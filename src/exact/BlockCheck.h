@@ -13,10 +13,11 @@
 // proof counts the piles kings need: before any king is home, each king put on
 // a pile keeps one to itself, and those the looser game can empty must suffice
 // at every step for the kings it needs. A third proof, dearer (a looser game
-// per face-down card), counts holders: when a face-down card turns over,
-// every card that lay on it and cannot be home by then lies on a card one
-// rank up in the other colour, each holding one card at a time; where a rank
-// has too few such cards free, the card never turns over.
+// and a small search per face-down card), looks at the move that turns a
+// face-down card over: the cards that lay on it and cannot be home by then
+// lie elsewhere, each on a card one rank up in the other colour that holds
+// one card at a time (see HolderLayout); when they cannot all lie somewhere,
+// the card never turns over.
 
 #include "exact/ExactDesk.h"
 
