@@ -8,8 +8,14 @@
 #include "model/StockRules.h"
 
 namespace {
-// The share of a draw-three solve's budgets that goes to the draw-one twin first.
-constexpr int TwinShare = 4;
+using Clock = std::chrono::steady_clock;
+
+// A draw-three solve first searches draw three on a 64th of its budgets,
+// which answers most deals; then the draw-one twin (below) on up to half of
+// them, which proves losses draw three alone finds far later; then draw three
+// afresh on what is left.
+constexpr double QuickShare = 1.0 / 64;
+constexpr double TwinShare = 1.0 / 2;
 
 // The recycles the stock's rules still allow the mode, or -1 for no limit.
 int RecyclesLeft(const SolveRules& rules) {
@@ -20,6 +26,26 @@ int RecyclesLeft(const SolveRules& rules) {
     return -1;
 }
 
+// The budgets' share, within what the solve so far (spent, begun at began) has left of them.
+SolveLimits ShareOf(const SolveLimits& limits, double share, const SolveAnswer& spent, Clock::time_point began) {
+    SolveLimits part = limits;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - began).count();
+    part.maxSeconds = std::min(limits.maxSeconds * share, limits.maxSeconds - elapsed);
+    if (limits.maxNodes) {
+        const std::uint64_t left = limits.maxNodes - std::min(spent.nodes, limits.maxNodes - 1);
+        part.maxNodes = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(limits.maxNodes * share), 1, left);
+    }
+    return part;
+}
+
+// The answer, with the figures of the searches before it added.
+SolveAnswer After(SolveAnswer answer, const SolveAnswer& spent) {
+    answer.nodes += spent.nodes;
+    answer.ms += spent.ms;
+    answer.peakBytes = std::max(answer.peakBytes, spent.peakBytes);
+    return answer;
+}
+
 // Draw three is a restriction of draw one with the same recycles left: a
 // three-card turn is one to three one-card turns that reach the same waste
 // mark (the stock's end included), a recycle is a recycle, and both keep the
@@ -28,12 +54,14 @@ int RecyclesLeft(const SolveRules& rules) {
 // reaches cards three's groups keep covered, so only a loss is taken from it.
 // The twin keeps the draw-three desk's recycles, never the draw-one mode's
 // own (Vegas draw one has none where Vegas draw three has two).
-SolveAnswer TwinLoss(const ExactDesk& start, const SolveLimits& limits, const std::atomic<bool>* cancel) {
-    SolveLimits share = limits;
-    share.maxSeconds = limits.maxSeconds / TwinShare;
-    share.maxNodes = limits.maxNodes / TwinShare;
-    if (limits.maxNodes && share.maxNodes == 0) share.maxNodes = 1;
-    return ExactSearch({true}, share, cancel).Run(start);
+SolveAnswer SolveDrawThree(const ExactDesk& start, const SolveRules& rules, const SolveLimits& limits,
+                           const std::atomic<bool>* cancel) {
+    const Clock::time_point began = Clock::now();
+    SolveAnswer spent = ExactSearch(rules, ShareOf(limits, QuickShare, {}, began), cancel).Run(start);
+    if (spent.result != SolveResult::Unknown) return spent;
+    spent = After(ExactSearch({true}, ShareOf(limits, TwinShare, spent, began), cancel).Run(start), spent);
+    if (spent.result == SolveResult::Lost) return spent;
+    return After(ExactSearch(rules, ShareOf(limits, 1, spent, began), cancel).Run(start), spent);
 }
 }  // namespace
 
@@ -42,17 +70,7 @@ SolveAnswer SolveDesk(const DeskData& desk, const SolveRules& rules, const Solve
     ExactDesk start;
     if (!ExactDesk::FromDesk(desk, RecyclesLeft(rules), start).empty()) return {};
     if (rules.drawOne) return ExactSearch(rules, limits, cancel).Run(start);
-    const auto began = std::chrono::steady_clock::now();
-    SolveAnswer twin = TwinLoss(start, limits, cancel);
-    if (twin.result == SolveResult::Lost) return twin;
-    SolveLimits rest = limits;
-    rest.maxSeconds -= std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    if (limits.maxNodes) rest.maxNodes = limits.maxNodes - std::min(twin.nodes, limits.maxNodes - 1);
-    SolveAnswer answer = ExactSearch(rules, rest, cancel).Run(start);
-    answer.nodes += twin.nodes;
-    answer.ms += twin.ms;
-    answer.peakBytes = std::max(answer.peakBytes, twin.peakBytes);
-    return answer;
+    return SolveDrawThree(start, rules, limits, cancel);
 }
 
 std::string SolveDeskFault(const DeskData& desk) {
