@@ -10,10 +10,10 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-// A draw-three solve first searches draw three on a 64th of its budgets,
-// which answers most deals; then the draw-one twin (below) on up to half of
-// them, which proves losses draw three alone finds far later; then draw three
-// afresh on what is left.
+// A draw-three solve with unlimited recycles first searches draw three on a
+// 64th of its budgets, which answers most deals; then the draw-one twin
+// (below) on up to half of them, which proves losses draw three alone finds
+// far later; then draw three afresh on what is left.
 constexpr double QuickShare = 1.0 / 64;
 constexpr double TwinShare = 1.0 / 2;
 
@@ -38,6 +38,14 @@ SolveLimits ShareOf(const SolveLimits& limits, double share, const SolveAnswer& 
     return part;
 }
 
+// Whether the solve may go on to another search: not cancelled, nodes and time left.
+bool MayGoOn(const SolveLimits& limits, const SolveAnswer& spent, Clock::time_point began,
+             const std::atomic<bool>* cancel) {
+    if (cancel && cancel->load(std::memory_order_relaxed)) return false;
+    if (limits.maxNodes && spent.nodes >= limits.maxNodes) return false;
+    return std::chrono::duration<double>(Clock::now() - began).count() < limits.maxSeconds;
+}
+
 // The answer, with the figures of the searches before it added.
 SolveAnswer After(SolveAnswer answer, const SolveAnswer& spent) {
     answer.nodes += spent.nodes;
@@ -52,15 +60,20 @@ SolveAnswer After(SolveAnswer answer, const SolveAnswer& spent) {
 // talon's order, so draw one can make every line draw three can. A desk
 // draw one proves lost is lost in draw three. Not the converse: draw one
 // reaches cards three's groups keep covered, so only a loss is taken from it.
-// The twin keeps the draw-three desk's recycles, never the draw-one mode's
-// own (Vegas draw one has none where Vegas draw three has two).
+// The twin is asked only with unlimited recycles, where its talon is a set
+// and its search far smaller. With Vegas's limit the draw-one search is
+// hardly smaller than draw three's and costs more answers than it gives; and
+// the Vegas draw-one mode, with no recycle at all, would be no twin.
 SolveAnswer SolveDrawThree(const ExactDesk& start, const SolveRules& rules, const SolveLimits& limits,
                            const std::atomic<bool>* cancel) {
     const Clock::time_point began = Clock::now();
     SolveAnswer spent = ExactSearch(rules, ShareOf(limits, QuickShare, {}, began), cancel).Run(start);
-    if (spent.result != SolveResult::Unknown) return spent;
+    if (spent.result != SolveResult::Unknown || !MayGoOn(limits, spent, began, cancel)) return spent;
     spent = After(ExactSearch({true}, ShareOf(limits, TwinShare, spent, began), cancel).Run(start), spent);
     if (spent.result == SolveResult::Lost) return spent;
+    spent.result = SolveResult::Unknown;  // a draw-one win is no draw-three answer
+    spent.line.clear();
+    if (!MayGoOn(limits, spent, began, cancel)) return spent;
     return After(ExactSearch(rules, ShareOf(limits, 1, spent, began), cancel).Run(start), spent);
 }
 }  // namespace
@@ -69,7 +82,7 @@ SolveAnswer SolveDesk(const DeskData& desk, const SolveRules& rules, const Solve
                       const std::atomic<bool>* cancel) {
     ExactDesk start;
     if (!ExactDesk::FromDesk(desk, RecyclesLeft(rules), start).empty()) return {};
-    if (rules.drawOne) return ExactSearch(rules, limits, cancel).Run(start);
+    if (rules.drawOne || !start.RecyclesUnlimited()) return ExactSearch(rules, limits, cancel).Run(start);
     return SolveDrawThree(start, rules, limits, cancel);
 }
 

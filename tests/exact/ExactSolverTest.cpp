@@ -188,28 +188,37 @@ TEST(ExactSolver, DrawThreePositionsOnAWinningLineAreNeverLost) {
 // Draw one with draw three's recycles left can make every draw-three line,
 // so a loss it proves holds in draw three; a deal draw one proves lost in
 // under a thousand positions, where draw three alone needs more than ten
-// thousand, comes out lost on a budget only the first fits. The draw-one
-// twin keeps draw three's recycles: Vegas draw one has none, and a desk that
-// needs one is still won in Vegas draw three.
+// thousand, comes out lost on a budget only the first fits. A win in draw one
+// proves nothing in draw three (a deal won there in a few hundred positions
+// needs a quarter million in draw three), nor a loss in Vegas draw one (no
+// recycle) in Vegas draw three (two).
 TEST(ExactSolver, DrawOneLossesCarryToDrawThree) {
     const DeskData lostInDrawOne = GamePlayTool::MakeDeskData(
         {33, 14, 44, 18, 48, 37, 25, 46, 9, 35, 32, 47, 12, 27, 3, 28, 24, 5, 50, 42, 36, 39, 22, 15, 20, 2,
          29, 26, 41, 45, 16, 40, 23, 10, 8, 31, 51, 1, 17, 19, 0, 30, 7, 6, 21, 49, 4, 38, 13, 43, 11, 34});
+    const DeskData slowInDrawThree = GamePlayTool::MakeDeskData(
+        {25, 7, 27, 23, 35, 9, 1, 21, 18, 15, 33, 42, 5, 8, 43, 50, 32, 3, 24, 38, 34, 29, 28, 49, 37, 48,
+         36, 16, 31, 47, 26, 41, 39, 17, 44, 12, 10, 2, 11, 46, 45, 14, 22, 13, 51, 20, 19, 6, 30, 40, 4, 0});
     struct Case {
         const char* name;
         DeskData desk;
         Mode mode;
+        std::uint64_t nodes;
         SolveResult expected;
     } cases[] = {
-        {"lost in draw one", lostInDrawOne, Modes[0], SolveResult::Lost},
-        {"lost in draw three", lostInDrawOne, Modes[1], SolveResult::Lost},
-        {"lost in Vegas draw three", lostInDrawOne, Modes[3], SolveResult::Lost},
-        {"a recycle lost in Vegas draw one", RecycleEitherDrawDesk(), Modes[2], SolveResult::Lost},
-        {"a recycle won in Vegas draw three", RecycleEitherDrawDesk(), Modes[3], SolveResult::Won},
-        {"a draw-one recycle lost in draw three", RecycleDesk(), Modes[1], SolveResult::Lost},
+        {"lost in draw one", lostInDrawOne, Modes[0], 4'000, SolveResult::Lost},
+        {"lost in draw three", lostInDrawOne, Modes[1], 4'000, SolveResult::Lost},
+        {"a recycle lost in Vegas draw one", RecycleEitherDrawDesk(), Modes[2], 4'000, SolveResult::Lost},
+        {"a recycle won in Vegas draw three", RecycleEitherDrawDesk(), Modes[3], 4'000, SolveResult::Won},
+        {"a draw-one recycle lost in draw three", RecycleDesk(), Modes[1], 4'000, SolveResult::Lost},
+        {"won in draw one within the budget", slowInDrawThree, Modes[0], 2'000, SolveResult::Won},
+        {"not yet in draw three", slowInDrawThree, Modes[1], 2'000, SolveResult::Unknown},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Solve(c.desk, c.mode, {10.0, 64u << 20, 4'000}).result, c.expected) << c.name;
+    for (const Case& c : cases) {
+        const SolveAnswer answer = Solve(c.desk, c.mode, {10.0, 64u << 20, c.nodes});
+        EXPECT_EQ(answer.result, c.expected) << c.name;
+        EXPECT_EQ(answer.line.empty(), c.expected != SolveResult::Won) << c.name;
+    }
 }
 
 TEST(ExactSolver, HandBuiltDesksComeOutAsTheirModeAllows) {
