@@ -80,6 +80,17 @@ bool Touches(const SearchMove& m, const MovesTried& tried) {
     return (Location::IsPile(m.from) && has(tried.piles, m.from)) || (Location::IsPile(m.to) && has(tried.piles, m.to));
 }
 
+// A position lists a few dozen moves at most: an insertion sort, higher
+// order first and listing order among equals, beats a general stable sort.
+void SortBestFirst(std::vector<SearchMove>::iterator begin, std::vector<SearchMove>::iterator end) {
+    for (auto i = begin; i != end; ++i) {
+        const SearchMove move = *i;
+        auto j = i;
+        for (; j != begin && (j - 1)->order < move.order; --j) *j = *(j - 1);
+        *j = move;
+    }
+}
+
 SearchMove Make(int from, int index, int to, int turns, int order) {
     return {static_cast<std::int8_t>(from), static_cast<std::int8_t>(index), static_cast<std::int8_t>(to),
             static_cast<std::int8_t>(turns), static_cast<std::int16_t>(order)};
@@ -160,8 +171,7 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
     if (shake)
         for (auto m = out.begin() + first; m != out.end(); ++m)
             m->order = static_cast<std::int16_t>(m->order + Noise(*m, shake));
-    std::stable_sort(out.begin() + first, out.end(),
-                     [](const SearchMove& x, const SearchMove& y) { return x.order > y.order; });
+    SortBestFirst(out.begin() + first, out.end());
 }
 
 SearchFocus ExactMoves::FocusAfter(const ExactDesk& before, const SearchFocus& focus, const SearchMove& move) const {

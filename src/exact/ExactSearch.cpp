@@ -81,18 +81,24 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
         if (nodes_ >= stop) return Outcome::Paused;
         const SearchMove move = run.moves[frame.next++];
         run.steps.resize(frame.stepsEnd);
-        ExactDesk child = frame.desk;
-        SearchFocus childFocus = rules_.FocusAfter(frame.desk, frame.focus, move);
+        const SearchFocus focus = rules_.FocusAfter(frame.desk, frame.focus, move);
         const bool mayWallIn = ExactMoves::MayWallIn(frame.desk, move);
-        rules_.Apply(child, move, run.steps);
+        // The child is made in place on the line, from a copy of its parent,
+        // and taken off again unless it is to be searched.
+        run.frames.push_back(frame);
+        Frame& child = run.frames.back();
+        child.focus = focus;
+        rules_.Apply(child.desk, move, run.steps);
         MovesTried tried;
-        const Visit visit = Enter(run, child, childFocus, mayWallIn, tried);
+        const Visit visit = Enter(run, child.desk, child.focus, mayWallIn, tried);
+        if (visit != Visit::Open) run.frames.pop_back();
         if (visit == Visit::Won) return Outcome::Won;
         if (visit == Visit::Full) return Outcome::Full;
         if (visit == Visit::Seen) continue;
-        const std::size_t first = run.moves.size();
-        rules_.List(child, childFocus, tried, run.shake, run.moves);
-        run.frames.push_back({child, childFocus, first, run.moves.size(), run.steps.size()});
+        child.next = run.moves.size();
+        rules_.List(child.desk, child.focus, tried, run.shake, run.moves);
+        child.end = run.moves.size();
+        child.stepsEnd = run.steps.size();
         if (OverStackBudget()) return Outcome::Unknown;
     }
     return Outcome::Lost;
