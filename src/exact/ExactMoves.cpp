@@ -161,10 +161,12 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
     ListTalonMoves(desk, holders, empty, out);
     ListFoundationMoves(desk, holders, empty, out);
     if (focus.Active() || tried.Any()) {
-        auto leftOut = [&focus, &tried](const SearchMove& m) {
+        const bool broughtDown = focus.suit >= 0;
+        auto leftOut = [&focus, &tried, broughtDown](const SearchMove& m) {
             const bool outside = focus.Active() && m.from != focus.pile && m.to != focus.pile &&
                                  !Location::IsFoundation(m.from);
-            return outside || Touches(m, tried);
+            const bool sentBack = broughtDown && m.from == focus.pile && m.to == ExactDesk::ToFoundation;
+            return outside || sentBack || Touches(m, tried);
         };
         out.erase(std::remove_if(out.begin() + first, out.end(), leftOut), out.end());
     }

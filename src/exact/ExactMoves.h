@@ -45,6 +45,22 @@ public:
     // Appends the moves worth trying, best first; under a focus only those it
     // allows, and none of those already tried. A shake other than 0 mixes the
     // order widely, the same way for the same shake.
+    //
+    // Under the focus a foundation top brought down leaves, the card is not
+    // sent straight home again. It came down onto the face-up top of a pile
+    // (or, a king, an empty one), after the foundation tops brought down in
+    // the moves just before it, from the position R the run of them started
+    // from, where no suit was pinned. Sent back, it leaves no suit pinned, so
+    // all of them go home too and the search stands at R once more (no other
+    // card goes: R, with more cards home, had none to play). A
+    // winning line through that is longer than the one leaving out the run
+    // and the card sent back, and the focus rules (see FocusAfter) only ever
+    // move a line's moves later, so a shortest line they allow never sends
+    // such a card back. Nor do the moves recorded as tried from the position
+    // claim this one for another way there: only a visit right after the card
+    // came down may take it home (under no focus, or one left by a move of
+    // another kind, no suit is pinned, so it went home as a safe card; under
+    // one another card brought down left, only that card's pile is moved).
     void List(const ExactDesk& desk, const SearchFocus& focus, const MovesTried& tried, std::uint64_t shake,
               std::vector<SearchMove>& out) const;
     // What the move after this one must involve, if anything. A run moved
