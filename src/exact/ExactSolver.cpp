@@ -12,10 +12,11 @@ using Clock = std::chrono::steady_clock;
 
 // A draw-three solve with unlimited recycles first searches draw three on a
 // 64th of its budgets, which answers most deals; then the draw-one twin
-// (below) on up to half of them, which proves losses draw three alone finds
-// far later; then draw three afresh on what is left.
+// (below) on up to three quarters of them, which proves losses draw three
+// finds far later (a deal draw one cannot settle, draw three seldom can);
+// then draw three afresh on what is left.
 constexpr double QuickShare = 1.0 / 64;
-constexpr double TwinShare = 1.0 / 2;
+constexpr double TwinShare = 3.0 / 4;
 
 // The recycles the stock's rules still allow the mode, or -1 for no limit.
 int RecyclesLeft(const SolveRules& rules) {
