@@ -101,19 +101,25 @@ SearchMove Make(int from, int index, int to, int turns, int order) {
 // one rank up in the other colour, so it has two places at most.
 struct ExactMoves::Holders {
     std::int8_t pileTopped[52];  // the pile each card tops, -1 when it tops none
+    std::uint64_t held = 0;      // bit c: some pile top could take card c
 
     explicit Holders(const ExactDesk& desk) {
         std::memset(pileTopped, -1, sizeof pileTopped);
-        for (int p = 0; p < 7; ++p)
-            if (desk.Top(p) >= 0) pileTopped[desk.Top(p)] = static_cast<std::int8_t>(p);
+        for (int p = 0; p < 7; ++p) {
+            const int top = desk.Top(p);
+            if (top < 0) continue;
+            pileTopped[top] = static_cast<std::int8_t>(p);
+            if (Rank(top) > 0) held |= std::uint64_t{3} << ((Rank(top) - 1) * 4 + (IsRed(top) ? 0 : 2));
+        }
     }
     // Calls take(q) for each pile q but skip whose top could take card, lower pile first.
     template <class Take> void ForEach(int card, int skip, Take take) const {
-        if (Rank(card) == King) return;
+        if (!(held >> card & 1)) return;
         const int first = (Rank(card) + 1) * 4 + (IsRed(card) ? 0 : 2);
         const int a = pileTopped[first], b = pileTopped[first + 1];
-        for (const int q : {std::min(a, b), std::max(a, b)})
-            if (q >= 0 && q != skip) take(q);
+        const int lower = std::min(a, b), higher = std::max(a, b);
+        if (lower >= 0 && lower != skip) take(lower);
+        if (higher >= 0 && higher != skip) take(higher);
     }
 };
 
