@@ -2,6 +2,8 @@
 //
 //   bench_exact [--deals N] [OPTIONS]    N deals from seeds 1..N (default 500), draw one and draw three
 //   bench_exact --catalogue [OPTIONS]    every deal of data/draw1.catalogue and data/draw3.catalogue
+//   bench_exact --check N [OPTIONS]      the solver against the tests' reference search on N small
+//                                        desks (tests/exact/ReferencePositions), in all four modes
 //
 // OPTIONS: --jobs J (solves at once, default 1), --seconds S (time budget per
 // solve, default the game's 2), --nodes N (a node budget too: figures that do
@@ -13,18 +15,24 @@
 // that many solves at once (each still on one core). Prints, per draw mode,
 // the share answered won or lost, the median and 95th-percentile time, nodes
 // per second and the largest peak memory; the catalogue run fails (exit 1)
-// when a deal does not come out won, naming it.
+// when a deal does not come out won, naming it. The check prints, per mode,
+// how many desks the reference answered and how both answered, then every
+// disagreement with its desk as a test fixture, and fails (exit 1) on any;
+// --positions P sets the reference's budget (default 300000 positions).
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "exact/ExactSolver.h"
+#include "exact/ReferenceCheck.h"
+#include "exact/ReferencePositions.h"
 #include "model/CatalogueFile.h"
 #include "model/GamePlayTool.h"
 
@@ -55,6 +63,7 @@ struct Options {
     bool each = false;
     bool vegas = false;
     int draw = 0;  // 1 or 3: that draw mode only; 0: both
+    std::size_t referencePositions = 300'000;
 };
 
 // "5,17,230": those seeds.
@@ -131,6 +140,67 @@ std::vector<Deal> CatalogueDeals(const char* file) {
     return deals;
 }
 
+int Check(std::uint64_t count, const Options& options) {
+    std::vector<GamePlayLvData> catalogues[2];
+    for (int c = 0; c < 2; ++c) {
+        std::string error;
+        GamePlayLvDatas catalogue;
+        if (!CatalogueFile::ReadFile(std::string(EXACT_BENCH_DATA_DIR) + (c ? "/draw3.catalogue" : "/draw1.catalogue"),
+                                     catalogue, &error)) {
+            std::fprintf(stderr, "bench_exact: %s\n", error.c_str());
+            return 2;
+        }
+        catalogues[c] = catalogue.data;
+    }
+    constexpr int ModeCount = 4;
+    struct Tally {
+        int checked = 0, won = 0, lost = 0, unknown = 0, faults = 0;
+        std::uint64_t positions = 0, nodes = 0;
+    };
+    std::vector<Tally> tallies(ModeCount);
+    std::vector<std::string> faults;
+    std::mutex lock;
+    std::atomic<std::uint64_t> next{1};
+    const ReferenceLimits reference{options.referencePositions, true};
+    auto work = [&] {
+        for (std::uint64_t k; (k = next++) <= count;) {
+            const DeskData desk = ReferencePositions::Nth(k, catalogues[0], catalogues[1]);
+            for (int m = 0; m < ModeCount; ++m) {
+                const SolveRules rules{m % 2 == 0, m >= 2, m == 3 ? static_cast<int>(k % 3) : 0};
+                const CheckVerdict verdict = ReferenceCheck::Compare(desk, rules, reference, options.limits);
+                const std::lock_guard hold(lock);
+                Tally& tally = tallies[static_cast<size_t>(m)];
+                if (verdict.reference == SolveResult::Unknown) continue;
+                ++tally.checked;
+                tally.won += verdict.reference == SolveResult::Won;
+                tally.lost += verdict.reference == SolveResult::Lost;
+                tally.unknown += verdict.solver == SolveResult::Unknown;
+                tally.positions += verdict.positions;
+                tally.nodes += verdict.nodes;
+                if (verdict.fault.empty()) continue;
+                ++tally.faults;
+                faults.push_back("desk " + std::to_string(k) + ", " + ReferenceCheck::ModeName(rules) + ": " +
+                                 verdict.fault + "\n    " + ReferenceCheck::Literal(desk));
+            }
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (int j = 0; j < options.jobs; ++j) workers.emplace_back(work);
+    workers.clear();
+    const char* names[ModeCount] = {"draw one", "draw three", "Vegas draw one", "Vegas draw three"};
+    std::printf("exact solver against the reference search, %llu desks, at most %zu positions each\n",
+                static_cast<unsigned long long>(count), options.referencePositions);
+    for (int m = 0; m < ModeCount; ++m) {
+        const Tally& t = tallies[static_cast<size_t>(m)];
+        std::printf("%-17s checked %5d  won %5d  lost %5d  solver unknown %4d  faults %3d  positions %6.0f  nodes %6.0f\n",
+                    names[m], t.checked, t.won, t.lost, t.unknown, t.faults,
+                    t.checked ? static_cast<double>(t.positions) / t.checked : 0,
+                    t.checked ? static_cast<double>(t.nodes) / t.checked : 0);
+    }
+    for (const std::string& fault : faults) std::printf("  %s\n", fault.c_str());
+    return faults.empty() ? 0 : 1;
+}
+
 int Catalogues(const Options& options) {
     int failures = 0;
     for (const auto& [file, drawOne] : {std::pair{"draw1.catalogue", true}, std::pair{"draw3.catalogue", false}}) {
@@ -152,10 +222,13 @@ int main(int argc, char** argv) {
     Options options;
     int count = 500;
     bool catalogue = false;
+    std::uint64_t check = 0;
     std::vector<int> seeds;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--catalogue")) catalogue = true;
         else if (!std::strcmp(argv[i], "--each")) options.each = true;
+        else if (!std::strcmp(argv[i], "--check") && i + 1 < argc) check = std::strtoull(argv[++i], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--positions") && i + 1 < argc) options.referencePositions = std::strtoull(argv[++i], nullptr, 10);
         else if (!std::strcmp(argv[i], "--vegas")) options.vegas = true;
         else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) options.jobs = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--deals") && i + 1 < argc) count = std::max(1, std::atoi(argv[++i]));
@@ -165,11 +238,12 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--draw") && i + 1 < argc) options.draw = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) seeds = SeedList(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: bench_exact [--deals N | --only S,S,...] | --catalogue, then [--jobs J] [--seconds S] [--nodes N] [--mb M] [--draw 1|3] [--vegas] [--each]\n");
+            std::fprintf(stderr, "usage: bench_exact [--deals N | --only S,S,...] | --catalogue | --check N [--positions P], then [--jobs J] [--seconds S] [--nodes N] [--mb M] [--draw 1|3] [--vegas] [--each]\n");
             return 2;
         }
     }
     if (catalogue) return Catalogues(options);
+    if (check) return Check(check, options);
     if (seeds.empty())
         for (int seed = 1; seed <= count; ++seed) seeds.push_back(seed);
     std::vector<Deal> deals;

@@ -51,7 +51,7 @@ bool UncoversFaceDown(const DeskData& desk, const CardData& from) {
 
 class Tally {
 public:
-    explicit Tally(const LineRules& rules) : rules_(rules) {}
+    explicit Tally(const LineRules& rules) : rules_(rules), recycles_(rules.recyclesDone) {}
 
     void Move(const MoveData& move, bool turnsOver) {
         ++outcome.moves;
@@ -79,7 +79,7 @@ private:
     void Add(int points) { outcome.score = ScoreRules::Floor(outcome.score + points, rules_.vegas); }
 
     LineRules rules_;
-    int recycles_ = 0;
+    int recycles_;
 };
 }  // namespace
 

@@ -25,6 +25,7 @@ struct LineOutcome {
 struct LineRules {
     bool drawOne = true;
     bool vegas = false;
+    int recyclesDone = 0;  // recycles the game made before the line's desk; they count against Vegas's limit
 };
 
 class LineReplay {
@@ -34,7 +35,7 @@ public:
     // From the deal code, in standard play.
     static LineOutcome Replay(const std::vector<int>& deskCode, const std::vector<MoveData>& line, bool drawOne,
                               Strictness strictness);
-    // From desk as it stands, with no recycle made yet.
+    // From desk as it stands, after the recycles rules.recyclesDone.
     static LineOutcome Replay(DeskData desk, const std::vector<MoveData>& line, const LineRules& rules,
                               Strictness strictness);
 };
