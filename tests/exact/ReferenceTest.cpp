@@ -170,3 +170,31 @@ INSTANTIATE_TEST_SUITE_P(Modes, ExactSolverAgainstTheReference, testing::ValuesI
                              std::erase(name, ' ');
                              return name;
                          });
+
+// Desks where random play seldom goes, each aimed at one of the solver's
+// rules; the reference's answer is part of the case, so each desk shows what
+// it is meant to.
+TEST(ExactSolverAgainstTheReference, AgreesOnDesksAimedAtItsRules) {
+    const SolveResult Won = SolveResult::Won, Lost = SolveResult::Lost;
+    struct Case {
+        const char* name;
+        DeskData desk;
+        SolveResult expected[4];  // in the order of Modes
+    } cases[] = {
+        // The red 5 of suit 2 tops a pile over a black 6 and goes home at
+        // once; the black 4 of suit 1 on the waste must come onto it to free
+        // the 3 below, so it must come back down (a draw-one recycle frees it
+        // too).
+        {"a card gone home must come back down to hold one",
+         DeskFrom({"49 46 41 38 33 30 25 22 17", "50 45 42 37 34 29 26 21 18"}, "9 13",
+                  {SuitRun(0, 13), SuitRun(1, 2), SuitRun(2, 4), SuitRun(3, 13)}),
+         {Won, Won, Won, Won}},
+    };
+    for (const Case& c : cases)
+        for (size_t m = 0; m < 4; ++m) {
+            const CheckVerdict verdict = ReferenceCheck::Compare(c.desk, Modes[m], {2'000'000, true}, SolverLimits);
+            EXPECT_EQ(verdict.reference, c.expected[m]) << c.name << ", " << ReferenceCheck::ModeName(Modes[m]);
+            EXPECT_EQ(verdict.solver, c.expected[m]) << c.name << ", " << ReferenceCheck::ModeName(Modes[m]);
+            EXPECT_EQ(verdict.fault, "") << c.name << ", " << ReferenceCheck::ModeName(Modes[m]);
+        }
+}
