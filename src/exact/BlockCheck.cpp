@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "exact/CardSet.h"
 #include "exact/HolderLayout.h"
 #include "model/CardId.h"
 
@@ -12,14 +13,7 @@
 // ever add facts, so the order of the rounds does not change the result.
 
 namespace {
-using Cards = std::uint64_t;
-
-constexpr Cards All = (Cards{1} << 52) - 1;
-constexpr Cards Aces = 0xF;
-constexpr Cards Kings = Cards{0xF} << 48;
-constexpr Cards Suit0 = 0x1111111111111ull;  // bit 4r: the suit-0 card of rank r
-
-constexpr Cards Bit(int card) { return Cards{1} << card; }
+using namespace CardSet;
 
 // The cards that may lie on a pile top in `tops`: one rank lower in the other colour.
 Cards HeldBy(Cards tops) {

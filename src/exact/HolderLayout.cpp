@@ -4,15 +4,9 @@
 #include <utility>
 
 namespace {
-using Cards = HolderLayout::Cards;
+using namespace CardSet;
 
-constexpr Cards Suit0 = 0x1111111111111ull;  // bit 4r: the suit-0 card of rank r
-constexpr Cards Black = Suit0 | Suit0 << 1;
-constexpr Cards Red = Suit0 << 2 | Suit0 << 3;
-constexpr Cards Kings = Cards{0xF} << 48;
 constexpr int SearchSteps = 4096;
-
-constexpr Cards Bit(int card) { return Cards{1} << card; }
 
 // Where each pile card lies: its pile, and the cards above and below it there.
 struct Piles {
@@ -61,9 +55,8 @@ struct Search {
         if (--steps < 0) return true;
         for (int rank = 0; rank < 12; ++rank)
             for (const auto& [colour, other] : {std::pair{Black, Red}, std::pair{Red, Black}}) {
-                const Cards rankCards = Cards{0xF} << (4 * rank);
-                const Cards holders = (rankCards << 4) & other;
-                const int need = __builtin_popcountll(at.elsewhere & rankCards & colour);
+                const Cards holders = Rank(rank + 1) & other;
+                const int need = __builtin_popcountll(at.elsewhere & Rank(rank) & colour);
                 if (need <= __builtin_popcountll((at.elsewhere | at.stay) & holders)) continue;
                 for (Cards free = holders & ~at.elsewhere & ~at.stay; free; free &= free - 1)
                     if (Stays(at, __builtin_ctzll(free)) || Moves(at, __builtin_ctzll(free))) return true;

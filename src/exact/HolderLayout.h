@@ -12,13 +12,12 @@
 // layout fits when it finds one or when it runs past its steps, so a "no" is
 // always sound.
 
-#include <cstdint>
-
+#include "exact/CardSet.h"
 #include "exact/ExactDesk.h"
 
 class HolderLayout {
 public:
-    using Cards = std::uint64_t;  // bit ID per card
+    using Cards = CardSet::Cards;
 
     // What can have happened by the moment, from a looser game.
     struct Facts {

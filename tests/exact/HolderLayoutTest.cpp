@@ -8,8 +8,8 @@
 // needs a holder itself, and a king needs a pile.
 
 namespace {
-using Cards = HolderLayout::Cards;
-constexpr Cards Bit(int card) { return Cards{1} << card; }
+using CardSet::Bit;
+using CardSet::Cards;
 
 // The 10 of spades face down under the queen of diamonds, the jack of hearts
 // alone; the rest home or in the stock.
