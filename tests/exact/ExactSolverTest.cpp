@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <string>
 #include <thread>
 
 #include "exact/ExactSolver.h"
@@ -70,11 +71,33 @@ DeskData WasteInOrderDesk() {
     return DeskFrom({"49", "48 46", "#45 12", "#20 16", "#28 24", "#36 32", "50 44"}, "8 40",
                     {SuitRun(2, 11), SuitRun(3, 13), SuitRun(1, 11), SuitRun(0, 2)});
 }
+
 }  // namespace
 
 // Node budgets keep these quick; how many deals the default budget answers is
 // the benchmark's business.
 constexpr SolveLimits QuickLimits{10.0, 64u << 20, 200'000};
+
+namespace {
+// Solves the position every few steps along a winning line, from where it
+// stands (with the recycles made so far), and expects none of them lost.
+void ExpectNeverLostAlong(DeskData desk, const std::vector<MoveData>& line, const Mode& mode, size_t every,
+                          const std::string& name) {
+    int recycles = 0;
+    for (size_t k = 0; k < line.size(); ++k) {
+        if (k % every == 0) {
+            EXPECT_NE(SolveDesk(desk, {mode.drawOne, mode.vegas, recycles}, QuickLimits).result, SolveResult::Lost)
+                << name << " step " << k;
+        }
+        if (line[k].IsStockTurn()) {
+            recycles += desk.Stock.empty();
+            GamePlayTool::RollStock(desk, mode.drawOne);
+        } else {
+            GamePlayTool::ApplyMove(desk, line[k].from, line[k].to);
+        }
+    }
+}
+}  // namespace
 
 TEST(ExactSolver, CatalogueDealsAreNeverLostAndTheirLinesReplay) {
     struct Case {
@@ -139,17 +162,10 @@ TEST(ExactSolver, CardsPlayedHomeCanStillComeBackDown) {
          7, 17, 5, 22, 11, 2, 38, 34, 42, 8, 23, 30, 4, 13, 27, 18, 10, 12, 16, 15, 0, 49, 24, 9, 33, 47},
     };
     for (const std::vector<int>& code : deals) {
-        DeskData desk = GamePlayTool::MakeDeskData(code);
+        const DeskData desk = GamePlayTool::MakeDeskData(code);
         const SolveAnswer answer = Solve(desk, Modes[0], {30.0, 64u << 20, 20'000'000});
         ASSERT_EQ(answer.result, SolveResult::Won) << code[0];
-        for (size_t k = 0; k < answer.line.size(); k += 8) {
-            EXPECT_NE(Solve(desk, Modes[0], QuickLimits).result, SolveResult::Lost) << code[0] << " step " << k;
-            for (size_t j = k; j < std::min(k + 8, answer.line.size()); ++j) {
-                const MoveData& move = answer.line[j];
-                if (move.IsStockTurn()) GamePlayTool::RollStock(desk, true);
-                else GamePlayTool::ApplyMove(desk, move.from, move.to);
-            }
-        }
+        ExpectNeverLostAlong(desk, answer.line, Modes[0], 8, std::to_string(code[0]));
     }
 }
 
@@ -165,22 +181,10 @@ TEST(ExactSolver, DrawThreePositionsOnAWinningLineAreNeverLost) {
     };
     for (const Mode& mode : {Modes[1], Modes[3]}) {
         for (const std::vector<int>& code : deals) {
-            DeskData desk = GamePlayTool::MakeDeskData(code);
+            const DeskData desk = GamePlayTool::MakeDeskData(code);
             const SolveAnswer answer = Solve(desk, mode, {30.0, 64u << 20, 4'000'000});
-            if (answer.result != SolveResult::Won) continue;
-            int recycles = 0;
-            for (size_t k = 0; k < answer.line.size(); ++k) {
-                if (k % 5 == 0)
-                    EXPECT_NE(SolveDesk(desk, {false, mode.vegas, recycles}, QuickLimits).result, SolveResult::Lost)
-                        << mode.name << " " << code[0] << " step " << k;
-                const MoveData& move = answer.line[k];
-                if (move.IsStockTurn()) {
-                    recycles += desk.Stock.empty();
-                    GamePlayTool::RollStock(desk, false);
-                } else {
-                    GamePlayTool::ApplyMove(desk, move.from, move.to);
-                }
-            }
+            ASSERT_EQ(answer.result, SolveResult::Won) << mode.name << " " << code[0];
+            ExpectNeverLostAlong(desk, answer.line, mode, 5, std::string(mode.name) + " " + std::to_string(code[0]));
         }
     }
 }
