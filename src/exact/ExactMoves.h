@@ -52,11 +52,11 @@ public:
     // the moves just before it, from the position R the run of them started
     // from, where no suit was pinned. Sent back, it leaves no suit pinned, so
     // all of them go home too and the search stands at R once more (no other
-    // card goes: R, with more cards home, had none to play). A
-    // winning line through that is longer than the one leaving out the run
-    // and the card sent back, and the focus rules (see FocusAfter) only ever
-    // move a line's moves later, so a shortest line they allow never sends
-    // such a card back. Nor do the moves recorded as tried from the position
+    // card goes: R, with more cards home, had none to play). A winning line
+    // through that is longer than the one leaving out the run and the card
+    // sent back, and the focus rules (see FocusAfter) only ever move a line's
+    // moves later, so a shortest line they allow never sends such a card
+    // back. Nor do the moves recorded as tried from the position
     // claim this one for another way there: only a visit right after the card
     // came down may take it home (under no focus, or one left by a move of
     // another kind, no suit is pinned, so it went home as a safe card; under
