@@ -173,7 +173,8 @@ DeskData ReferencePositions::Endgame(std::uint64_t seed) {
         for (int rank = home[suit]; rank < 13; ++rank) pool.push_back(rank * 4 + suit);
     }
     dice.Shuffle(pool);
-    const int talon = dice.Below(std::min(9, left / 2 + 1));
+    // Two in five have no talon: everything lies on the piles, where the runs moved between them decide.
+    const int talon = dice.Chance(40) ? 0 : dice.Below(std::min(9, left / 2 + 1));
     const int waste = dice.Below(talon + 1);
     for (int k = 0; k < talon; ++k) {
         if (k < waste) Push(desk.Waste, pool.back(), cardStatus::inWaste, Location::Waste);

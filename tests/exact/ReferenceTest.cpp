@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ExactSolverAgainstTheReference, testing::ValuesI
 // rules; the reference's answer is part of the case, so each desk shows what
 // it is meant to.
 TEST(ExactSolverAgainstTheReference, AgreesOnDesksAimedAtItsRules) {
-    const SolveResult Won = SolveResult::Won, Lost = SolveResult::Lost;
+    const SolveResult Won = SolveResult::Won;
     struct Case {
         const char* name;
         DeskData desk;
