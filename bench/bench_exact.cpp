@@ -140,6 +140,28 @@ std::vector<Deal> CatalogueDeals(const char* file) {
     return deals;
 }
 
+// How the desks of one mode came out in the check.
+struct CheckTally {
+    int checked = 0, won = 0, lost = 0, unknown = 0, faults = 0;
+    std::uint64_t positions = 0, nodes = 0;
+
+    void Add(const CheckVerdict& verdict) {
+        ++checked;
+        won += verdict.reference == SolveResult::Won;
+        lost += verdict.reference == SolveResult::Lost;
+        unknown += verdict.solver == SolveResult::Unknown;
+        faults += !verdict.fault.empty();
+        positions += verdict.positions;
+        nodes += verdict.nodes;
+    }
+    void Print(const char* mode) const {
+        const double n = checked ? checked : 1;
+        std::printf("%-17s checked %5d  won %5d  lost %5d  solver unknown %4d  faults %3d  positions %6.0f  nodes %6.0f\n",
+                    mode, checked, won, lost, unknown, faults, static_cast<double>(positions) / n,
+                    static_cast<double>(nodes) / n);
+    }
+};
+
 int Check(std::uint64_t count, const Options& options) {
     std::vector<GamePlayLvData> catalogues[2];
     for (int c = 0; c < 2; ++c) {
@@ -152,51 +174,34 @@ int Check(std::uint64_t count, const Options& options) {
         }
         catalogues[c] = catalogue.data;
     }
-    constexpr int ModeCount = 4;
-    struct Tally {
-        int checked = 0, won = 0, lost = 0, unknown = 0, faults = 0;
-        std::uint64_t positions = 0, nodes = 0;
-    };
-    std::vector<Tally> tallies(ModeCount);
+    // Draw one, draw three, Vegas draw one, Vegas draw three after 0 to 2 recycles.
+    const char* modes[] = {"draw one", "draw three", "Vegas draw one", "Vegas draw three"};
+    CheckTally tallies[4];
     std::vector<std::string> faults;
     std::mutex lock;
     std::atomic<std::uint64_t> next{1};
-    const ReferenceLimits reference{options.referencePositions, true};
     auto work = [&] {
         for (std::uint64_t k; (k = next++) <= count;) {
             const DeskData desk = ReferencePositions::Nth(k, catalogues[0], catalogues[1]);
-            for (int m = 0; m < ModeCount; ++m) {
+            for (int m = 0; m < 4; ++m) {
                 const SolveRules rules{m % 2 == 0, m >= 2, m == 3 ? static_cast<int>(k % 3) : 0};
-                const CheckVerdict verdict = ReferenceCheck::Compare(desk, rules, reference, options.limits);
-                const std::lock_guard hold(lock);
-                Tally& tally = tallies[static_cast<size_t>(m)];
+                const CheckVerdict verdict =
+                    ReferenceCheck::Compare(desk, rules, {options.referencePositions, true}, options.limits);
                 if (verdict.reference == SolveResult::Unknown) continue;
-                ++tally.checked;
-                tally.won += verdict.reference == SolveResult::Won;
-                tally.lost += verdict.reference == SolveResult::Lost;
-                tally.unknown += verdict.solver == SolveResult::Unknown;
-                tally.positions += verdict.positions;
-                tally.nodes += verdict.nodes;
-                if (verdict.fault.empty()) continue;
-                ++tally.faults;
-                faults.push_back("desk " + std::to_string(k) + ", " + ReferenceCheck::ModeName(rules) + ": " +
-                                 verdict.fault + "\n    " + ReferenceCheck::Literal(desk));
+                const std::lock_guard hold(lock);
+                tallies[m].Add(verdict);
+                if (!verdict.fault.empty())
+                    faults.push_back("desk " + std::to_string(k) + ", " + ReferenceCheck::ModeName(rules) + ": " +
+                                     verdict.fault + "\n    " + ReferenceCheck::Literal(desk));
             }
         }
     };
     std::vector<std::jthread> workers;
     for (int j = 0; j < options.jobs; ++j) workers.emplace_back(work);
     workers.clear();
-    const char* names[ModeCount] = {"draw one", "draw three", "Vegas draw one", "Vegas draw three"};
     std::printf("exact solver against the reference search, %llu desks, at most %zu positions each\n",
                 static_cast<unsigned long long>(count), options.referencePositions);
-    for (int m = 0; m < ModeCount; ++m) {
-        const Tally& t = tallies[static_cast<size_t>(m)];
-        std::printf("%-17s checked %5d  won %5d  lost %5d  solver unknown %4d  faults %3d  positions %6.0f  nodes %6.0f\n",
-                    names[m], t.checked, t.won, t.lost, t.unknown, t.faults,
-                    t.checked ? static_cast<double>(t.positions) / t.checked : 0,
-                    t.checked ? static_cast<double>(t.nodes) / t.checked : 0);
-    }
+    for (int m = 0; m < 4; ++m) tallies[m].Print(modes[m]);
     for (const std::string& fault : faults) std::printf("  %s\n", fault.c_str());
     return faults.empty() ? 0 : 1;
 }
