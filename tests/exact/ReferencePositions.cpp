@@ -103,18 +103,20 @@ void Push(std::vector<CardRef>& list, int card, cardStatus status, int code) {
     list.push_back(std::make_shared<CardData>(card, status, code, static_cast<int>(list.size())));
 }
 
-// Face-down cards, then a run, each pile; what is left goes face down under piles.
-void DealPiles(DeskData& desk, std::vector<int>& pool, Dice& dice) {
+// Face-down cards, then a run, each pile (the runs given stay as they are
+// and get face-down cards only); what is left goes face down under piles.
+void DealPiles(DeskData& desk, std::vector<int>& pool, Dice& dice, std::vector<std::vector<int>> runs = std::vector<std::vector<int>>(7)) {
     constexpr int MaxFaceDown = 6;
-    std::vector<std::vector<int>> runs(7);
     std::vector<int> down(7, 0);
     std::vector<std::vector<int>> under(7);
     for (int p = 0; p < 7 && !pool.empty(); ++p) {
-        if (dice.Chance(15)) continue;  // an empty pile
+        const bool given = !runs[static_cast<size_t>(p)].empty();
+        if (!given && dice.Chance(15)) continue;  // an empty pile
         for (int d = dice.Below(3); d > 0 && pool.size() > 1; --d, ++down[static_cast<size_t>(p)]) {
             under[static_cast<size_t>(p)].push_back(pool.back());
             pool.pop_back();
         }
+        if (given) continue;
         runs[static_cast<size_t>(p)].push_back(pool.back());
         pool.pop_back();
         while (dice.Chance(55)) {
@@ -146,6 +148,37 @@ void DealPiles(DeskData& desk, std::vector<int>& pool, Dice& dice) {
             Push(pile, run[i], i + 1 == run.size() ? cardStatus::topOfPile : cardStatus::showedInPlieButNotTop, p);
     }
 }
+// A desk with home[suit] cards of each suit home, the planted runs on their
+// piles, and every other card in the talon (none in two of five desks, so
+// that runs moved between piles decide more of them) or on the piles.
+DeskData DealAround(const int home[4], const std::vector<std::vector<int>>& planted, Dice& dice) {
+    DeskData desk;
+    desk.Makenew();
+    std::vector<int> pool;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank < home[suit]; ++rank)
+            Push(desk.Foundations[static_cast<size_t>(suit)]->_list, rank * 4 + suit, cardStatus::inFoundation,
+                 Location::FirstFoundation + suit);
+        for (int rank = home[suit]; rank < 13; ++rank) {
+            const int card = rank * 4 + suit;
+            const bool onPile = std::any_of(planted.begin(), planted.end(), [card](const std::vector<int>& run) {
+                return std::find(run.begin(), run.end(), card) != run.end();
+            });
+            if (!onPile) pool.push_back(card);
+        }
+    }
+    dice.Shuffle(pool);
+    const int left = static_cast<int>(pool.size());
+    const int talon = dice.Chance(40) ? 0 : dice.Below(std::min(9, left / 2 + 1));
+    const int waste = dice.Below(talon + 1);
+    for (int k = 0; k < talon; ++k) {
+        if (k < waste) Push(desk.Waste, pool.back(), cardStatus::inWaste, Location::Waste);
+        else Push(desk.Stock, pool.back(), cardStatus::inStock, Location::Stock);
+        pool.pop_back();
+    }
+    DealPiles(desk, pool, dice, planted);
+    return desk;
+}
 }  // namespace
 
 DeskData ReferencePositions::FromPlay(std::uint64_t seed, bool drawOne) {
@@ -163,26 +196,33 @@ DeskData ReferencePositions::Endgame(std::uint64_t seed) {
         left = 0;
         for (int& count : home) left += 13 - (count = dice.Below(14));
     } while (left < 8 || left > 22);
-    DeskData desk;
-    desk.Makenew();
-    std::vector<int> pool;
+    return DealAround(home, std::vector<std::vector<int>>(7), dice);
+}
+
+// X and its twin X2 (same rank and colour), Y and its twin Y2 one rank down
+// in the other colour, Z two down in X's colour: piles [X Y2], [X2], [Y Z].
+DeskData ReferencePositions::TwoRunsToMove(std::uint64_t seed) {
+    Dice dice(seed);
+    const int rank = 7 + dice.Below(5);
+    const int colour = 2 * dice.Below(2), other = 2 - colour;
+    const int flip = dice.Below(2), flipY = dice.Below(2);
+    const int x = rank * 4 + colour + flip, x2 = rank * 4 + colour + 1 - flip;
+    const int y = (rank - 1) * 4 + other + flipY, y2 = (rank - 1) * 4 + other + 1 - flipY;
+    const int z = (rank - 2) * 4 + colour + dice.Below(2);
+    std::vector<int> piles = {0, 1, 2, 3, 4, 5, 6};
+    dice.Shuffle(piles);
+    std::vector<std::vector<int>> planted(7);
+    planted[static_cast<size_t>(piles[0])] = {x, y2};
+    planted[static_cast<size_t>(piles[1])] = {x2};
+    planted[static_cast<size_t>(piles[2])] = {y, z};
+    int home[4];
     for (int suit = 0; suit < 4; ++suit) {
-        for (int rank = 0; rank < home[suit]; ++rank)
-            Push(desk.Foundations[static_cast<size_t>(suit)]->_list, rank * 4 + suit, cardStatus::inFoundation,
-                 Location::FirstFoundation + suit);
-        for (int rank = home[suit]; rank < 13; ++rank) pool.push_back(rank * 4 + suit);
+        int lowest = 13;
+        for (const int card : {x, x2, y, y2, z})
+            if ((card & 3) == suit) lowest = std::min(lowest, card >> 2);
+        home[suit] = std::max(0, lowest - dice.Below(3));
     }
-    dice.Shuffle(pool);
-    // Two in five have no talon: everything lies on the piles, where the runs moved between them decide.
-    const int talon = dice.Chance(40) ? 0 : dice.Below(std::min(9, left / 2 + 1));
-    const int waste = dice.Below(talon + 1);
-    for (int k = 0; k < talon; ++k) {
-        if (k < waste) Push(desk.Waste, pool.back(), cardStatus::inWaste, Location::Waste);
-        else Push(desk.Stock, pool.back(), cardStatus::inStock, Location::Stock);
-        pool.pop_back();
-    }
-    DealPiles(desk, pool, dice);
-    return desk;
+    return DealAround(home, planted, dice);
 }
 
 DeskData ReferencePositions::FromLine(const GamePlayLvData& deal, bool drawOne, std::uint64_t seed) {
@@ -204,6 +244,7 @@ DeskData ReferencePositions::FromLine(const GamePlayLvData& deal, bool drawOne, 
 DeskData ReferencePositions::Nth(std::uint64_t k, const std::vector<GamePlayLvData>& drawOneDeals,
                                  const std::vector<GamePlayLvData>& drawThreeDeals) {
     const bool drawOne = k / 3 % 2 == 0;
+    if (k % 4 == 3) return TwoRunsToMove(k);
     if (k % 3 == 0) return FromPlay(k, drawOne);
     if (k % 3 == 1) return Endgame(k);
     const std::vector<GamePlayLvData>& deals = drawOne ? drawOneDeals : drawThreeDeals;

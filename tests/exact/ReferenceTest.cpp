@@ -126,6 +126,7 @@ TEST(ReferenceSearch, ListsAndPlaysExactlyThePlayersMoves) {
         const GamePlayLvData& deal = catalogues[rules.drawOne ? 0 : 1][static_cast<size_t>(k)];
         WalkAgainstTheModel(GamePlayTool::MakeDeskData(deal.DeskCode), rules, 120, dice);
         WalkAgainstTheModel(ReferencePositions::Endgame(static_cast<std::uint64_t>(k)), rules, 40, dice);
+        WalkAgainstTheModel(ReferencePositions::TwoRunsToMove(static_cast<std::uint64_t>(k)), rules, 20, dice);
         WalkAgainstTheModel(ReferencePositions::FromLine(deal, rules.drawOne, k), rules, 40, dice);
     }
 }
