@@ -190,6 +190,15 @@ TEST(ExactSolverAgainstTheReference, AgreesOnDesksAimedAtItsRules) {
          DeskFrom({"49 46 41 38 33 30 25 22 17", "50 45 42 37 34 29 26 21 18"}, "9 13",
                   {SuitRun(0, 13), SuitRun(1, 2), SuitRun(2, 4), SuitRun(3, 13)}),
          {Won, Won, Won, Won}},
+        // The queen of suit 1 fits home from the talon, but the jack below it
+        // may have to come down to hold a red 10, and with the queen on top
+        // it could only follow the queen down, which has no red king to go
+        // onto: the queen must stay a choice. Found by the check against a
+        // solver that sent every fitting draw-one talon card home.
+        {"a talon card that fits home while the card below it is needed",
+         DeskFrom({"23", "#26 46", "#50 #31 #43 39", "35", "#18 30", "#42 49", "#51 #22 27"}, "47 34 45 10 38 14",
+                  {SuitRun(0, 13), SuitRun(1, 11), SuitRun(2, 2), SuitRun(3, 5)}),
+         {Won, Won, Won, Won}},
     };
     for (const Case& c : cases)
         for (size_t m = 0; m < 4; ++m) {
