@@ -10,11 +10,10 @@ PositionTable::PositionTable(std::size_t maxBytes) : maxBytes_(maxBytes) {
 }
 
 PositionTable::Marked PositionTable::Mark(const PositionKey& key, std::uint16_t tried) {
-    std::size_t capacity = slots_.size();
+    const std::size_t capacity = slots_.size();
     if (capacity == 0) return {Added::Full, 0};
-    std::size_t i = Home(key.value, capacity);
-    for (; slots_[i].key != 0; i = i + 1 == capacity ? 0 : i + 1) {
-        if (slots_[i].key != key.value) continue;
+    std::size_t i = Probe(slots_, key.value);
+    if (slots_[i].key != 0) {
         const std::uint16_t before = slots_[i].tried;
         slots_[i].tried = static_cast<std::uint16_t>(before | tried);
         return {Added::Known, before};
@@ -22,9 +21,7 @@ PositionTable::Marked PositionTable::Mark(const PositionKey& key, std::uint16_t 
     if (static_cast<double>(count_ + 1) > GrowLoad * static_cast<double>(capacity)) {
         if (!Grow() && static_cast<double>(count_ + 1) > FullLoad * static_cast<double>(capacity))
             return {Added::Full, 0};
-        capacity = slots_.size();
-        i = Home(key.value, capacity);
-        while (slots_[i].key != 0) i = i + 1 == capacity ? 0 : i + 1;
+        i = Probe(slots_, key.value);
     }
     slots_[i] = {key.value, tried};
     ++count_;
@@ -32,14 +29,18 @@ PositionTable::Marked PositionTable::Mark(const PositionKey& key, std::uint16_t 
 }
 
 bool PositionTable::Find(const PositionKey& key, std::uint16_t& tried) const {
-    const std::size_t capacity = slots_.size();
-    if (capacity == 0) return false;
-    for (std::size_t i = Home(key.value, capacity); slots_[i].key != 0; i = i + 1 == capacity ? 0 : i + 1) {
-        if (slots_[i].key != key.value) continue;
-        tried = slots_[i].tried;
-        return true;
-    }
-    return false;
+    if (slots_.empty()) return false;
+    const Slot& slot = slots_[Probe(slots_, key.value)];
+    if (slot.key == 0) return false;
+    tried = slot.tried;
+    return true;
+}
+
+std::size_t PositionTable::Probe(const std::vector<Slot>& slots, std::uint64_t key) {
+    const std::size_t capacity = slots.size();
+    std::size_t i = Home(key, capacity);
+    while (slots[i].key != 0 && slots[i].key != key) i = i + 1 == capacity ? 0 : i + 1;
+    return i;
 }
 
 void PositionTable::Clear() {
@@ -58,9 +59,7 @@ bool PositionTable::Grow() {
     std::vector<Slot> slots(next, Slot{0, 0});
     for (const Slot& slot : slots_) {
         if (slot.key == 0) continue;
-        std::size_t i = Home(slot.key, next);
-        while (slots[i].key != 0) i = i + 1 == next ? 0 : i + 1;
-        slots[i] = slot;
+        slots[Probe(slots, slot.key)] = slot;
     }
     peakBytes_ = std::max(peakBytes_, (old + next) * SlotBytes);
     slots_.swap(slots);

@@ -48,6 +48,9 @@ private:
     static std::size_t Home(std::uint64_t key, std::size_t capacity) {
         return static_cast<std::size_t>(((key >> 32) * capacity) >> 32);
     }
+    // The slot holding key, or else the empty one its probe reaches first,
+    // where it would go (slots has one empty slot at least).
+    static std::size_t Probe(const std::vector<Slot>& slots, std::uint64_t key);
 
     std::vector<Slot> slots_;
     std::size_t count_ = 0;
