@@ -321,7 +321,7 @@ UIManager* BuildScreens(const ScreensSetup& setup) {
     ui->SetSession(&setup.session);
     ui->SetTable(setup.table);
 
-    Builder build{ui, setup, {}};
+    Builder build{ui, setup, {}, {}};
     SceneObject* screens = build.MakeCanvas("ScreensCanvas", setup.sortingOrder + 10);
     build.BuildModeScreen(screens);
     build.BuildDailyScreen(screens);

@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(Renderers, SdlPlatformRenderers,
 TEST_P(SdlPlatformRenderers, DrawsTheSceneInTheWindowAndSavesTheFrame) {
     SdlPlatform platform({"test", 108, 192, GetParam()});
     if (!platform.Ok()) GTEST_SKIP() << "no video driver here";
-    if (GetParam() == SdlPlatform::Renderer::Software) EXPECT_EQ(platform.RendererName(), "software");
+    if (GetParam() == SdlPlatform::Renderer::Software) {
+        EXPECT_EQ(platform.RendererName(), "software");
+    }
     Engine engine(platform);
     SceneObject::Create("camera")->AddComponent<Camera>()->SetBackground({0, 0, 1, 1});
     SceneObject* canvas = SceneObject::Create("canvas");

@@ -176,7 +176,9 @@ TEST_F(RatingTest, TheRecordFileTakesItsOwnVersionOnlyAndKeepsADamagedOneAside) 
         // A file not taken as it is now holds the defaults.
         auto text = ReadTextFile(RecordPath());
         ASSERT_TRUE(text) << c.name;
-        if (c.gamePlayed == 0) EXPECT_EQ(*text, ToJsonLine(RatingStat()) + "\n") << c.name;
+        if (c.gamePlayed == 0) {
+            EXPECT_EQ(*text, ToJsonLine(RatingStat()) + "\n") << c.name;
+        }
         int aside = 0;
         for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
             aside += entry.path().filename().string().find("ratingStat.data.corrupt-") == 0 ? 1 : 0;

@@ -44,7 +44,9 @@ TEST(StringCipher, OpensOnlyWhatDeciphersToText) {
         std::string error;
         const auto plain = StringCipher::Decipher(StringCipher::Encipher(c.plain, "phrase"), "phrase", &error);
         EXPECT_EQ(plain.has_value(), c.opens) << c.plain;
-        if (!c.opens) EXPECT_EQ(error, "the passphrase does not open it") << c.plain;
+        if (!c.opens) {
+            EXPECT_EQ(error, "the passphrase does not open it") << c.plain;
+        }
     }
 }
 

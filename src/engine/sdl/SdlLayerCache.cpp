@@ -39,8 +39,8 @@ bool SdlLayerCache::Box::Meets(const Box& other) const {
 // renderer copies the picture to the window without converting each pixel.
 Uint32 SdlLayerCache::PictureFormat() const {
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
-    return format == SDL_PIXELFORMAT_UNKNOWN ? SDL_PIXELFORMAT_RGBA32 : format;
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    return format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_RGBA32} : format;
 }
 
 bool SdlLayerCache::MiddleMeets(const DrawList& frame, size_t from, size_t to, const std::vector<Box>& boxes) const {
