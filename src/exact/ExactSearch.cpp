@@ -9,42 +9,50 @@ constexpr std::uint64_t BudgetCheckEvery = 1024;  // positions between looks at 
 constexpr std::size_t StackShare = 8;             // the search stacks may take 1/8 of the memory, the tables the rest
 constexpr std::size_t DiveTableBytes = 1u << 20;  // far more than a dive's positions, at most 1/16 of the tables' memory
 
-std::size_t TablesBytes(const SolveLimits& limits) { return limits.maxBytes - limits.maxBytes / StackShare; }
-std::size_t DiveBytes(const SolveLimits& limits) { return std::min(DiveTableBytes, TablesBytes(limits) / 16); }
+std::size_t TablesBytes(std::size_t maxBytes) { return maxBytes - maxBytes / StackShare; }
+std::size_t DiveBytes(std::size_t maxBytes) { return std::min(DiveTableBytes, TablesBytes(maxBytes) / 16); }
 }  // namespace
 
-ExactSearch::ExactSearch(const SolveRules& rules, const SolveLimits& limits, const std::atomic<bool>* cancel)
+ExactSearch::ExactSearch(const SolveRules& rules, SearchBudget& budget, std::size_t maxBytes)
     : rules_(rules.drawOne),
-      limits_(limits),
-      cancel_(cancel),
-      start_(Clock::now()),
-      proof_(TablesBytes(limits) - DiveBytes(limits)),
-      dive_(DiveBytes(limits)) {}
+      budget_(budget),
+      maxBytes_(maxBytes),
+      proof_(TablesBytes(maxBytes) - DiveBytes(maxBytes)),
+      dive_(DiveBytes(maxBytes)) {}
 
 // Depth first search commits to its first choices; when those were poor it
 // can spend the whole budget under them. So one run searches in rounds, each
-// twice the nodes of the one before, and after each round half as many nodes
-// go to short dives from the start, each with the move order shaken widely
-// its own way. The run or a dive that ends within its nodes has searched
-// everything: only then is the desk lost.
+// twice the nodes of the one before.
 SolveAnswer ExactSearch::Run(const ExactDesk& start) {
-    Outcome outcome = Begin(start, 0, proof_);
-    const DepthFirst* last = &proof_;
-    std::uint64_t dives = 0;
-    for (std::uint64_t round = 0; outcome == Outcome::Paused; ++round) {
-        const std::uint64_t allowance = FirstAllowance << std::min(round, MostDoublings);
-        last = &proof_;
-        outcome = Continue(proof_, allowance);
-        const std::uint64_t diveCount = allowance / DiveShare / FirstAllowance;
-        for (std::uint64_t dive = 0; outcome == Outcome::Paused && dive < diveCount; ++dive) {
-            last = &dive_;
-            outcome = Begin(start, ++dives, dive_);
-            if (outcome == Outcome::Paused) outcome = Continue(dive_, FirstAllowance);
-            if (outcome == Outcome::Full) outcome = Outcome::Paused;  // a dive ends there; the search goes on
-        }
+    Open(start);
+    for (std::uint64_t round = 0; !Settled(); ++round) Round(FirstAllowance << std::min(round, MostDoublings));
+    return Answer();
+}
+
+void ExactSearch::Open(const ExactDesk& start) {
+    start_ = start;
+    last_ = &proof_;
+    outcome_ = Begin(start, 0, proof_);
+}
+
+// After each round of the proof run, short dives from the start, each with
+// the move order shaken widely its own way, take half as many nodes: they
+// find the wins whose first choices the proof run's order gets wrong, on
+// seeded and catalogue deals all within the first 65 dives, and never help a
+// lost desk. So a round has at most MostDives of them: their share falls as
+// the rounds grow, and the proof run, whose nodes a loss needs, keeps the
+// rest. The run or a dive that ends within its nodes has searched
+// everything: only then is the desk lost.
+void ExactSearch::Round(std::uint64_t allowance) {
+    last_ = &proof_;
+    outcome_ = Continue(proof_, allowance);
+    const std::uint64_t diveCount = std::min(allowance / DiveShare / FirstAllowance, MostDives);
+    for (std::uint64_t dive = 0; outcome_ == Outcome::Paused && dive < diveCount; ++dive) {
+        last_ = &dive_;
+        outcome_ = Begin(start_, ++dives_, dive_);
+        if (outcome_ == Outcome::Paused) outcome_ = Continue(dive_, FirstAllowance);
+        if (outcome_ == Outcome::Full) outcome_ = Outcome::Paused;  // a dive ends there; the search goes on
     }
-    if (outcome == Outcome::Won) return Answer(SolveResult::Won, last);
-    return Answer(outcome == Outcome::Lost ? SolveResult::Lost : SolveResult::Unknown);
 }
 
 ExactSearch::Outcome ExactSearch::Begin(const ExactDesk& start, std::uint64_t shake, DepthFirst& run) {
@@ -69,7 +77,7 @@ ExactSearch::Outcome ExactSearch::Begin(const ExactDesk& start, std::uint64_t sh
 }
 
 ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowance) {
-    const std::uint64_t stop = nodes_ + allowance;
+    const std::uint64_t stop = budget_.nodes + allowance;
     while (!run.frames.empty()) {
         Frame& frame = run.frames.back();
         if (frame.next == frame.end) {
@@ -78,7 +86,7 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
             continue;
         }
         if (OverBudget()) return Outcome::Unknown;
-        if (nodes_ >= stop) return Outcome::Paused;
+        if (budget_.nodes >= stop) return Outcome::Paused;
         const SearchMove move = run.moves[frame.next++];
         run.steps.resize(frame.stepsEnd);
         const SearchFocus focus = rules_.FocusAfter(frame.desk, frame.focus, move);
@@ -139,7 +147,7 @@ MovesTried TriedOf(std::uint16_t record, const ExactDesk::Key& key) {
 // counts as tried here too.
 ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn,
                                       MovesTried& tried) {
-    ++nodes_;
+    ++budget_.nodes;
     const std::size_t before = run.steps.size();
     rules_.PlaySafeCards(desk, focus.pinned, run.steps);
     if (run.steps.size() != before) focus = {};
@@ -179,10 +187,11 @@ std::uint16_t ExactSearch::CoveredBy(const PositionTable& table, const ExactDesk
 }
 
 bool ExactSearch::OverBudget() {
-    if (limits_.maxNodes && nodes_ >= limits_.maxNodes) return true;
-    if (nodes_ % BudgetCheckEvery != 0) return false;
-    if (cancel_ && cancel_->load(std::memory_order_relaxed)) return true;
-    return std::chrono::duration<double>(Clock::now() - start_).count() > limits_.maxSeconds;
+    const SolveLimits& limits = budget_.limits;
+    if (limits.maxNodes && budget_.nodes >= limits.maxNodes) return true;
+    if (budget_.nodes % BudgetCheckEvery != 0) return false;
+    if (budget_.cancel && budget_.cancel->load(std::memory_order_relaxed)) return true;
+    return std::chrono::duration<double>(Clock::now() - budget_.start).count() > limits.maxSeconds;
 }
 
 std::size_t ExactSearch::DepthFirst::StackBytes() const {
@@ -190,19 +199,35 @@ std::size_t ExactSearch::DepthFirst::StackBytes() const {
            steps.capacity() * sizeof(CompactMove);
 }
 
+// The stacks' vectors grow by doubling between two looks, so the search
+// stops once they hold half their budget, which leaves room for that growth.
 bool ExactSearch::OverStackBudget() {
     peakStackBytes_ = std::max(peakStackBytes_, proof_.StackBytes() + dive_.StackBytes());
-    return peakStackBytes_ > limits_.maxBytes / StackShare;
+    return peakStackBytes_ * 2 > maxBytes_ / StackShare;
 }
 
-SolveAnswer ExactSearch::Answer(SolveResult result, const DepthFirst* won) {
+void ExactSearch::Widen(std::size_t maxBytes) {
+    maxBytes_ = maxBytes;
+    proof_.table.Allow(TablesBytes(maxBytes) - DiveBytes(maxBytes));
+}
+
+SolveResult ExactSearch::Result() const {
+    if (outcome_ == Outcome::Won) return SolveResult::Won;
+    return outcome_ == Outcome::Lost ? SolveResult::Lost : SolveResult::Unknown;
+}
+
+SolveAnswer ExactSearch::Answer() const {
     SolveAnswer answer;
-    answer.result = result;
-    if (won)
-        for (const CompactMove& step : won->steps) answer.line.push_back(step.ToMoveData());
-    answer.nodes = nodes_;
-    answer.ms = std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
-    answer.peakBytes = proof_.table.PeakBytes() + dive_.table.PeakBytes() +
-                       std::max(peakStackBytes_, proof_.StackBytes() + dive_.StackBytes());
+    answer.result = Result();
+    if (answer.result == SolveResult::Won)
+        for (const CompactMove& step : last_->steps) answer.line.push_back(step.ToMoveData());
+    answer.nodes = budget_.nodes;
+    answer.ms = std::chrono::duration<double, std::milli>(Clock::now() - budget_.start).count();
+    answer.peakBytes = PeakBytes();
     return answer;
+}
+
+std::size_t ExactSearch::PeakBytes() const {
+    return proof_.table.PeakBytes() + dive_.table.PeakBytes() +
+           std::max(peakStackBytes_, proof_.StackBytes() + dive_.StackBytes());
 }

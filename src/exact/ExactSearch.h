@@ -6,7 +6,6 @@
 // the search answers lost only after it has searched every position it can
 // reach. Budgets are checked as it goes.
 
-#include <atomic>
 #include <chrono>
 #include <vector>
 
@@ -15,12 +14,37 @@
 #include "exact/ExactSolver.h"
 #include "exact/MovesTried.h"
 #include "exact/PositionTable.h"
+#include "exact/SearchBudget.h"
 #include "exact/SearchMove.h"
 
 class ExactSearch {
 public:
-    ExactSearch(const SolveRules& rules, const SolveLimits& limits, const std::atomic<bool>* cancel);
+    // The search takes its nodes and time from budget, which may serve other
+    // searches of the same solve, and holds at most maxBytes.
+    ExactSearch(const SolveRules& rules, SearchBudget& budget, std::size_t maxBytes);
+    ExactSearch(const ExactSearch&) = delete;
+    ExactSearch& operator=(const ExactSearch&) = delete;
+    // Searches from start in rounds until it is won, lost or out of a budget.
     SolveAnswer Run(const ExactDesk& start);
+
+    // The same search a round at a time, for a driver that runs searches side
+    // by side: Open, then Round while it is not Settled.
+    void Open(const ExactDesk& start);
+    // The proof run searches on for allowance nodes, then dives from the
+    // start take their share of them.
+    void Round(std::uint64_t allowance);
+    bool Settled() const { return outcome_ != Outcome::Paused; }
+    // Won or lost once Settled with an answer; unknown before or without one.
+    SolveResult Result() const;
+    // The result with the winning line when won, and the figures of the
+    // whole solve so far (its nodes and time) and of this search's memory.
+    SolveAnswer Answer() const;
+    std::size_t PeakBytes() const;
+    // Lets the search hold up to maxBytes from now on.
+    void Widen(std::size_t maxBytes);
+
+    static constexpr std::uint64_t FirstAllowance = 2'000;  // nodes of the first round and of every dive
+    static constexpr std::uint64_t MostDoublings = 40;      // past any budget
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -47,9 +71,8 @@ private:
     };
     enum class Visit { Open, Won, Seen, Full };
     enum class Outcome { Won, Lost, Unknown, Paused, Full };  // Full: the run's table has no room left
-    static constexpr std::uint64_t FirstAllowance = 2'000;  // nodes of the first round and of every dive
-    static constexpr std::uint64_t MostDoublings = 40;      // past any budget
-    static constexpr std::uint64_t DiveShare = 2;           // the dives of a round have its nodes / DiveShare
+    static constexpr std::uint64_t DiveShare = 2;  // the dives of a round have its nodes / DiveShare, up to
+    static constexpr std::uint64_t MostDives = 32;  // dives a round
 
     // Starts run afresh from start; Paused when there is more to search.
     Outcome Begin(const ExactDesk& start, std::uint64_t shake, DepthFirst& run);
@@ -64,14 +87,15 @@ private:
     static std::uint16_t CoveredBy(const PositionTable& table, const ExactDesk& desk, const ExactDesk::Key& key);
     bool OverBudget();
     bool OverStackBudget();
-    SolveAnswer Answer(SolveResult result, const DepthFirst* won = nullptr);
 
     ExactMoves rules_;
-    SolveLimits limits_;
-    const std::atomic<bool>* cancel_;
-    Clock::time_point start_;
+    SearchBudget& budget_;
+    std::size_t maxBytes_;
+    ExactDesk start_;
     DepthFirst proof_;
     DepthFirst dive_;
-    std::uint64_t nodes_ = 0;
+    Outcome outcome_ = Outcome::Paused;
+    const DepthFirst* last_ = &proof_;  // the run that searched last, whose line wins when won
+    std::uint64_t dives_ = 0;
     std::size_t peakStackBytes_ = 0;
 };

@@ -1,23 +1,13 @@
 #include "exact/ExactSolver.h"
 
 #include <algorithm>
-#include <chrono>
+#include <optional>
 
 #include "exact/ExactDesk.h"
 #include "exact/ExactSearch.h"
 #include "model/StockRules.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-// A draw-three solve with unlimited recycles first searches draw three on a
-// 64th of its budgets, which answers most deals; then the draw-one twin
-// (below) on up to three quarters of them, which proves losses draw three
-// finds far later (a deal draw one cannot settle, draw three seldom can);
-// then draw three afresh on what is left.
-constexpr double QuickShare = 1.0 / 64;
-constexpr double TwinShare = 3.0 / 4;
-
 // The recycles the stock's rules still allow the mode, or -1 for no limit.
 int RecyclesLeft(const SolveRules& rules) {
     constexpr int Probe = 16;  // more than any limit a mode has
@@ -25,34 +15,6 @@ int RecyclesLeft(const SolveRules& rules) {
         if (StockRules::Press(0, ExactDesk::TalonCapacity, rules.drawOne, rules.vegas, done) != StockPress::Recycle)
             return done - rules.recyclesDone;
     return -1;
-}
-
-// The budgets' share, within what the solve so far (spent, begun at began) has left of them.
-SolveLimits ShareOf(const SolveLimits& limits, double share, const SolveAnswer& spent, Clock::time_point began) {
-    SolveLimits part = limits;
-    const double elapsed = std::chrono::duration<double>(Clock::now() - began).count();
-    part.maxSeconds = std::min(limits.maxSeconds * share, limits.maxSeconds - elapsed);
-    if (limits.maxNodes) {
-        const std::uint64_t left = limits.maxNodes - std::min(spent.nodes, limits.maxNodes - 1);
-        part.maxNodes = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(limits.maxNodes * share), 1, left);
-    }
-    return part;
-}
-
-// Whether the solve may go on to another search: not cancelled, nodes and time left.
-bool MayGoOn(const SolveLimits& limits, const SolveAnswer& spent, Clock::time_point began,
-             const std::atomic<bool>* cancel) {
-    if (cancel && cancel->load(std::memory_order_relaxed)) return false;
-    if (limits.maxNodes && spent.nodes >= limits.maxNodes) return false;
-    return std::chrono::duration<double>(Clock::now() - began).count() < limits.maxSeconds;
-}
-
-// The answer, with the figures of the searches before it added.
-SolveAnswer After(SolveAnswer answer, const SolveAnswer& spent) {
-    answer.nodes += spent.nodes;
-    answer.ms += spent.ms;
-    answer.peakBytes = std::max(answer.peakBytes, spent.peakBytes);
-    return answer;
 }
 
 // Draw three is a restriction of draw one with the same recycles left: a
@@ -65,17 +27,36 @@ SolveAnswer After(SolveAnswer answer, const SolveAnswer& spent) {
 // and its search far smaller. With Vegas's limit the draw-one search is
 // hardly smaller than draw three's and costs more answers than it gives; and
 // the Vegas draw-one mode, with no recycle at all, would be no twin.
-SolveAnswer SolveDrawThree(const ExactDesk& start, const SolveRules& rules, const SolveLimits& limits,
-                           const std::atomic<bool>* cancel) {
-    const Clock::time_point began = Clock::now();
-    SolveAnswer spent = ExactSearch(rules, ShareOf(limits, QuickShare, {}, began), cancel).Run(start);
-    if (spent.result != SolveResult::Unknown || !MayGoOn(limits, spent, began, cancel)) return spent;
-    spent = After(ExactSearch({true}, ShareOf(limits, TwinShare, spent, began), cancel).Run(start), spent);
-    if (spent.result == SolveResult::Lost) return spent;
-    spent.result = SolveResult::Unknown;  // a draw-one win is no draw-three answer
-    spent.line.clear();
-    if (!MayGoOn(limits, spent, began, cancel)) return spent;
-    return After(ExactSearch(rules, ShareOf(limits, 1, spent, began), cancel).Run(start), spent);
+//
+// The two search side by side, each with half the memory, taking rounds in
+// turn with allowances that double, the twin's TwinWeight times draw
+// three's: where draw three cannot settle a deal early, the twin mostly
+// proves it lost in far fewer nodes, or wins at once and is out of the way.
+// Whichever answers first decides. A twin that wins or runs out of memory
+// leaves the rest of the budget, and its memory, to draw three.
+constexpr std::uint64_t TwinWeight = 4;
+
+SolveAnswer SolveDrawThree(const ExactDesk& start, const SolveRules& rules, SearchBudget& budget) {
+    const SolveLimits& limits = budget.limits;
+    ExactSearch three(rules, budget, limits.maxBytes / 2);
+    std::optional<ExactSearch> twin(std::in_place, SolveRules{true}, budget, limits.maxBytes - limits.maxBytes / 2);
+    three.Open(start);
+    twin->Open(start);
+    std::size_t peakBothBytes = 0;  // the most memory both held at once
+    for (std::uint64_t round = 0; !three.Settled(); ++round) {
+        if (twin && twin->Settled()) {
+            if (twin->Result() == SolveResult::Lost) break;
+            peakBothBytes = three.PeakBytes() + twin->PeakBytes();
+            twin.reset();
+            three.Widen(limits.maxBytes);
+        }
+        const std::uint64_t allowance = ExactSearch::FirstAllowance << std::min(round, ExactSearch::MostDoublings);
+        three.Round(allowance);
+        if (twin && !three.Settled()) twin->Round(allowance * TwinWeight);
+    }
+    SolveAnswer answer = twin && twin->Result() == SolveResult::Lost ? twin->Answer() : three.Answer();
+    answer.peakBytes = std::max(peakBothBytes, three.PeakBytes() + (twin ? twin->PeakBytes() : 0));
+    return answer;
 }
 }  // namespace
 
@@ -83,8 +64,9 @@ SolveAnswer SolveDesk(const DeskData& desk, const SolveRules& rules, const Solve
                       const std::atomic<bool>* cancel) {
     ExactDesk start;
     if (!ExactDesk::FromDesk(desk, RecyclesLeft(rules), start).empty()) return {};
-    if (rules.drawOne || !start.RecyclesUnlimited()) return ExactSearch(rules, limits, cancel).Run(start);
-    return SolveDrawThree(start, rules, limits, cancel);
+    SearchBudget budget{limits, cancel};
+    if (rules.drawOne || !start.RecyclesUnlimited()) return ExactSearch(rules, budget, limits.maxBytes).Run(start);
+    return SolveDrawThree(start, rules, budget);
 }
 
 std::string SolveDeskFault(const DeskData& desk) {

@@ -25,6 +25,8 @@ public:
     Marked Mark(const PositionKey& key, std::uint16_t tried);
     // Whether the key is in the table, with its record in tried.
     bool Find(const PositionKey& key, std::uint16_t& tried) const;
+    // Lets the table grow up to maxBytes from now on.
+    void Allow(std::size_t maxBytes) { maxBytes_ = maxBytes; }
     // Forgets every position, keeping the memory.
     void Clear();
     std::size_t PeakBytes() const { return peakBytes_; }

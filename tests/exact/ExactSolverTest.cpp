@@ -282,12 +282,15 @@ TEST(ExactSolver, BudgetsAndCancellingGiveUnknown) {
 // A deal that takes the solver seconds.
 const std::vector<int> SlowDeal = {11, 36, 44, 26, 30, 24, 47, 15, 38, 8, 25, 28, 27, 45, 33, 3, 4, 49, 16, 43, 18, 2, 31, 22, 37, 21, 19, 41, 50, 51, 10, 9, 6, 0, 34, 12, 35, 5, 23, 39, 46, 32, 29, 13, 1, 20, 17, 42, 7, 40, 14, 48};
 
+// Draw three searches with its draw-one twin beside it, the two sharing the
+// memory until one leaves the other all of it.
 TEST(ExactSolver, MemoryStaysWithinItsBudget) {
-    for (const std::size_t bytes : {std::size_t{256} << 10, std::size_t{1} << 20}) {
-        const SolveAnswer answer = SolveDesk(GamePlayTool::MakeDeskData(SlowDeal), {}, {10.0, bytes, 300'000});
-        EXPECT_GT(answer.peakBytes, 0u) << bytes;
-        EXPECT_LE(answer.peakBytes, bytes) << bytes;
-    }
+    for (const Mode& mode : {Modes[0], Modes[1]})
+        for (const std::size_t bytes : {std::size_t{256} << 10, std::size_t{1} << 20}) {
+            const SolveAnswer answer = Solve(GamePlayTool::MakeDeskData(SlowDeal), mode, {10.0, bytes, 300'000});
+            EXPECT_GT(answer.peakBytes, 0u) << mode.name << ", " << bytes;
+            EXPECT_LE(answer.peakBytes, bytes) << mode.name << ", " << bytes;
+        }
 }
 
 TEST(ExactSolver, CancellingFromAnotherThreadStopsASolveUnderWay) {
