@@ -38,11 +38,35 @@ struct Layout {
     bool recycle = false;
     bool talonOpen = false;  // draw one with a recycle left: every talon card comes up from the start
     std::int8_t talon[ExactDesk::TalonCapacity];
+    std::int8_t talonPlace[52];  // each talon card's place in the talon
+    // Talon places (bit j: talon[j]) that come to the waste top whatever
+    // leaves, and, once recycled, after one or two of the cards before them
+    // have left (see TalonReach).
+    std::uint64_t cameUp = 0;
+    std::uint64_t afterOneGone = 0;
+    std::uint64_t afterTwoGone = 0;
 };
 
 void Stack(Layout& l, int card, int above) {
     l.covered |= Bit(card);
     l.below[above] = static_cast<std::int8_t>(card);
+}
+
+// The talon cards that can come to the waste top, given those that can
+// leave: the waste top; in this pass every step-th card from the waste mark
+// (taking waste cards leaves the stock's groups as they are) and the last;
+// the card under one that leaves; and, once recycled, every step-th card
+// from the start, counted after any cards before it that have gone: the card
+// at place j once (j + 1) % step of the cards before it have left.
+void LayTalonReach(Layout& l) {
+    const int n = l.talonLength, m = l.wasteMark;
+    const auto at = [](int j) { return std::uint64_t{1} << j; };
+    if (m > 0) l.cameUp |= at(m - 1);
+    if (n > 0) l.cameUp |= at(n - 1);
+    for (int j = m + l.step - 1; j < n; j += l.step) l.cameUp |= at(j);
+    if (!l.recycle) return;
+    std::uint64_t* needs[3] = {&l.cameUp, &l.afterOneGone, &l.afterTwoGone};
+    for (int j = 0; j < n; ++j) *needs[(j + 1) % l.step] |= at(j);
 }
 
 // A foundation is a stack: its card comes down only once the one on it has.
@@ -73,8 +97,10 @@ Layout Lay(const ExactDesk& desk, bool drawOne) {
     l.talonOpen = drawOne && l.recycle;
     for (int i = 0; i < l.talonLength; ++i) {
         l.talon[i] = static_cast<std::int8_t>(desk.TalonCard(i));
+        l.talonPlace[desk.TalonCard(i)] = static_cast<std::int8_t>(i);
         l.talonCards |= Bit(desk.TalonCard(i));
     }
+    LayTalonReach(l);
     l.alone |= l.onFoundation | l.talonCards;
     return l;
 }
@@ -87,27 +113,6 @@ Cards Uncovered(const Layout& l, Cards left) {
     return out;
 }
 
-// The talon cards that can come to the waste top, given those that can
-// leave: the waste top; in this pass every step-th card from the waste mark
-// (taking waste cards leaves the stock's groups as they are) and the last;
-// the card under one that leaves; and, once recycled, every step-th card
-// from the start, counted after any cards before it that have gone.
-Cards TalonReach(const Layout& l, Cards leaves) {
-    const int n = l.talonLength, m = l.wasteMark;
-    Cards reach = 0;
-    if (m > 0) reach |= Bit(l.talon[m - 1]);
-    if (n > 0) reach |= Bit(l.talon[n - 1]);
-    for (int j = m + l.step - 1; j < n; j += l.step) reach |= Bit(l.talon[j]);
-    for (int j = 0; j + 1 < n; ++j)
-        if (leaves & Bit(l.talon[j + 1])) reach |= Bit(l.talon[j]);
-    if (l.recycle)
-        for (int j = 0, gone = 0; j < n; ++j) {
-            if (gone >= (j + 1) % l.step) reach |= Bit(l.talon[j]);
-            if (leaves & Bit(l.talon[j])) ++gone;
-        }
-    return reach;
-}
-
 // What the looser game reaches: the cards that go home, those that can leave
 // (for a card on its foundation now: come down), and, of those in no pile,
 // the ones that can be put on a pile; and the cards that can come uncovered
@@ -117,7 +122,29 @@ struct Loose {
     Cards leaves;
     Cards placed;
     Cards reach;
+    std::uint64_t talonGone = 0;  // talon places (bit j: talon[j]) of the cards in leaves
+    std::uint64_t talonUp = 0;    // talon places of the cards in reach
 };
+
+// The places past the lowest one in places (none when it is empty).
+std::uint64_t PastLowest(std::uint64_t places) { return places ? ~((places & (0 - places)) * 2 - 1) : 0; }
+
+// Adds to the game the talon cards that come up now that the cards in left
+// have left too (see LayTalonReach).
+void TalonReach(const Layout& l, Cards left, Loose& g) {
+    for (left &= l.talonCards; left; left &= left - 1) g.talonGone |= std::uint64_t{1} << l.talonPlace[__builtin_ctzll(left)];
+    std::uint64_t places = l.cameUp | g.talonGone >> 1;
+    if (l.recycle) {
+        places |= l.afterOneGone & PastLowest(g.talonGone);
+        places |= l.afterTwoGone & PastLowest(g.talonGone & (g.talonGone - 1));
+    }
+    for (places &= ~g.talonUp; places; places &= places - 1) {
+        const int place = __builtin_ctzll(places);
+        g.talonUp |= std::uint64_t{1} << place;
+        g.reach |= Bit(l.talon[place]);
+    }
+}
+
 
 // A card goes home once reachable with the one below it of its suit home. A
 // face-up pile card leaves with the run on it, any other card once
@@ -145,14 +172,16 @@ Loose Play(const Layout& l, Cards held, Loose g) {
         g.placed |= put & ~l.inPile;
         g.leaves |= put | (free & g.home & ~l.onFoundation);
         g.reach |= Uncovered(l, g.leaves & ~leavesBefore);
-        if (!l.talonOpen) g.reach |= TalonReach(l, g.leaves);
+        if (!l.talonOpen) TalonReach(l, g.leaves & ~leavesBefore, g);
     }
     return g;
 }
 
 // The looser game before its first round: nothing has left yet.
 Loose Start(const Layout& l) {
-    return {l.onFoundation, 0, 0, (~l.covered & ~l.talonCards & All) | TalonReach(l, 0)};
+    Loose g{l.onFoundation, 0, 0, ~l.covered & ~l.talonCards & All};
+    TalonReach(l, 0, g);
+    return g;
 }
 
 // Kings lie only on empty piles, and leave one only for another or for home,
