@@ -74,18 +74,12 @@ int Noise(const SearchMove& move, std::uint64_t shake) {
     return static_cast<int>(x % ShakeRange);
 }
 
-bool Touches(const SearchMove& m, const MovesTried& tried) {
-    const auto has = [](unsigned bits, int at) { return (bits >> at & 1u) != 0; };
-    if (Location::IsFoundation(m.from)) return has(tried.suits, m.from - Location::FirstFoundation) || has(tried.piles, m.to);
-    return (Location::IsPile(m.from) && has(tried.piles, m.from)) || (Location::IsPile(m.to) && has(tried.piles, m.to));
-}
-
 // A position lists a few dozen moves at most: an insertion sort, higher
 // order first and listing order among equals, beats a general stable sort.
-void SortBestFirst(std::vector<SearchMove>::iterator begin, std::vector<SearchMove>::iterator end) {
-    for (auto i = begin; i != end; ++i) {
+void SortBestFirst(SearchMove* begin, SearchMove* end) {
+    for (SearchMove* i = begin; i != end; ++i) {
         const SearchMove move = *i;
-        auto j = i;
+        SearchMove* j = i;
         for (; j != begin && (j - 1)->order < move.order; --j) *j = *(j - 1);
         *j = move;
     }
@@ -112,15 +106,44 @@ struct ExactMoves::Holders {
             if (Rank(top) > 0) held |= std::uint64_t{3} << ((Rank(top) - 1) * 4 + (IsRed(top) ? 0 : 2));
         }
     }
-    // Calls take(q) for each pile q but skip whose top could take card, lower pile first.
-    template <class Take> void ForEach(int card, int skip, Take take) const {
+    // Calls take(q) for each pile q of piles (bit q) whose top could take card, lower pile first.
+    template <class Take> void ForEach(int card, unsigned piles, Take take) const {
         if (!(held >> card & 1)) return;
         const int first = (Rank(card) + 1) * 4 + (IsRed(card) ? 0 : 2);
         const int a = pileTopped[first], b = pileTopped[first + 1];
         const int lower = std::min(a, b), higher = std::max(a, b);
-        if (lower >= 0 && lower != skip) take(lower);
-        if (higher >= 0 && higher != skip) take(higher);
+        if (lower >= 0 && (piles >> lower & 1)) take(lower);
+        if (higher >= 0 && (piles >> higher & 1)) take(higher);
     }
+};
+
+// The moves one listing gathers, and which of them it keeps: under a focus
+// only those from or onto its pile and those bringing a foundation top down,
+// but not the card it brought down sent straight back; and none from or onto
+// a pile, nor taking a foundation top, that an earlier visit tried (see List).
+struct ExactMoves::Listing {
+    static constexpr int Most = 3 * 52;  // a card has three at most: home and onto two piles
+    SearchMove moves[Most];
+    int count = 0;
+    unsigned open;  // bit p: no earlier visit tried the moves from or onto pile p
+    std::uint8_t triedSuits;
+    int focus;
+    bool broughtDown;
+
+    Listing(const SearchFocus& f, const MovesTried& tried)
+        : open(0x7Fu & ~unsigned{tried.piles}), triedSuits(tried.suits), focus(f.pile), broughtDown(f.suit >= 0) {}
+    void Add(int from, int index, int to, int turns, int order) { moves[count++] = Make(from, index, to, turns, order); }
+    // The piles a move from pile from (-1: from the talon) may put cards on.
+    unsigned Targets(int from) const {
+        if (from >= 0 && !(open >> from & 1)) return 0;
+        return focus < 0 || from == focus ? open : open & 1u << focus;
+    }
+    // Whether a move from pile from (-1: from the talon) may take its card home.
+    bool MayGoHome(int from) const {
+        if (focus < 0) return from < 0 || (open >> from & 1);
+        return from == focus && !broughtDown && (open >> from & 1);
+    }
+    bool SuitTried(int suit) const { return triedSuits >> suit & 1; }
 };
 
 // --- 1. Safe foundation moves ---------------------------------------------------------------
@@ -160,26 +183,17 @@ void ExactMoves::PlaySafeCards(ExactDesk& desk, std::uint8_t pinned, std::vector
 
 void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const MovesTried& tried,
                       std::uint64_t shake, std::vector<SearchMove>& out) const {
-    const auto first = static_cast<std::ptrdiff_t>(out.size());
     const int empty = focus.Active() && desk.PileLength(focus.pile) == 0 ? focus.pile : FirstEmptyPile(desk);
     const Holders holders(desk);
-    ListPileMoves(desk, holders, empty, out);
-    ListTalonMoves(desk, holders, empty, out);
-    ListFoundationMoves(desk, holders, empty, out);
-    if (focus.Active() || tried.Any()) {
-        const bool broughtDown = focus.suit >= 0;
-        auto leftOut = [&focus, &tried, broughtDown](const SearchMove& m) {
-            const bool outside = focus.Active() && m.from != focus.pile && m.to != focus.pile &&
-                                 !Location::IsFoundation(m.from);
-            const bool sentBack = broughtDown && m.from == focus.pile && m.to == ExactDesk::ToFoundation;
-            return outside || sentBack || Touches(m, tried);
-        };
-        out.erase(std::remove_if(out.begin() + first, out.end(), leftOut), out.end());
-    }
+    Listing list(focus, tried);
+    ListPileMoves(desk, holders, empty, list);
+    ListTalonMoves(desk, holders, empty, list);
+    ListFoundationMoves(desk, holders, empty, list);
+    SearchMove* const end = list.moves + list.count;
     if (shake)
-        for (auto m = out.begin() + first; m != out.end(); ++m)
-            m->order = static_cast<std::int16_t>(m->order + Noise(*m, shake));
-    SortBestFirst(out.begin() + first, out.end());
+        for (SearchMove* m = list.moves; m != end; ++m) m->order = static_cast<std::int16_t>(m->order + Noise(*m, shake));
+    SortBestFirst(list.moves, end);
+    out.insert(out.end(), list.moves, end);
 }
 
 SearchFocus ExactMoves::FocusAfter(const ExactDesk& before, const SearchFocus& focus, const SearchMove& move) const {
@@ -196,57 +210,57 @@ SearchFocus ExactMoves::FocusAfter(const ExactDesk& before, const SearchFocus& f
     return TalonIsASet(before) ? SearchFocus{to, -1, 0} : SearchFocus{};
 }
 
-void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty,
-                               std::vector<SearchMove>& out) const {
+void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
     const bool gapUseful = SomeKingNeedsAPile(desk);
     for (int p = 0; p < 7; ++p) {
+        const unsigned targets = list.Targets(p) & ~(1u << p);
+        const bool home = list.MayGoHome(p);
+        if (!targets && !home) continue;
         const int len = desk.PileLength(p);
         const int down = desk.FaceDown(p);
         for (int i = down; i < len; ++i) {
             const int card = desk.PileCard(p, i);
             const int order = i == down && down > 0 ? UncoverFaceDown + down : (i == 0 ? EmptyAPile : ShuffleFaceUp);
-            if (i + 1 == len && desk.Fits(card)) out.push_back(Make(p, i, ExactDesk::ToFoundation, 0, PileHome));
+            if (i + 1 == len && home && desk.Fits(card)) list.Add(p, i, ExactDesk::ToFoundation, 0, PileHome);
             if (Rank(card) == King) {
-                if (i > 0 && empty >= 0) out.push_back(Make(p, i, empty, 0, order));
+                if (i > 0 && empty >= 0 && (targets >> empty & 1)) list.Add(p, i, empty, 0, order);
                 continue;
             }
             if (i == 0 && !gapUseful) continue;
-            holders.ForEach(card, p, [&](int q) { out.push_back(Make(p, i, q, 0, order)); });
+            holders.ForEach(card, targets, [&](int q) { list.Add(p, i, q, 0, order); });
         }
     }
 }
 
-void ExactMoves::ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty,
-                                std::vector<SearchMove>& out) const {
+void ExactMoves::ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
+    const unsigned targets = list.Targets(-1);
+    const bool home = list.MayGoHome(-1);
+    if (!targets && !home) return;
     Reach reach[ExactDesk::TalonCapacity];
     const int count = ReachableTalon(desk, reach);
     for (int r = 0; r < count; ++r) {
         const int card = desk.TalonCard(reach[r].index);
         const int turns = reach[r].turns;
         const int cost = std::min(turns, 40);
-        if (desk.Fits(card))
-            out.push_back(Make(Location::Waste, reach[r].index, ExactDesk::ToFoundation, turns, TalonHome - cost));
+        if (home && desk.Fits(card)) list.Add(Location::Waste, reach[r].index, ExactDesk::ToFoundation, turns, TalonHome - cost);
         if (IsSafe(desk, card)) continue;  // home is as good as anywhere else
         if (Rank(card) == King) {
-            if (empty >= 0) out.push_back(Make(Location::Waste, reach[r].index, empty, turns, TalonToPile - cost));
+            if (empty >= 0 && (targets >> empty & 1)) list.Add(Location::Waste, reach[r].index, empty, turns, TalonToPile - cost);
             continue;
         }
-        holders.ForEach(card, -1, [&](int q) {
-            out.push_back(Make(Location::Waste, reach[r].index, q, turns, TalonToPile - cost));
-        });
+        holders.ForEach(card, targets, [&](int q) { list.Add(Location::Waste, reach[r].index, q, turns, TalonToPile - cost); });
     }
 }
 
-void ExactMoves::ListFoundationMoves(const ExactDesk& desk, const Holders& holders, int empty,
-                                     std::vector<SearchMove>& out) const {
+void ExactMoves::ListFoundationMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
     for (int suit = 0; suit < 4; ++suit) {
         const int count = desk.OnFoundation(suit);
-        if (count == 0) continue;
+        if (count == 0 || list.SuitTried(suit)) continue;
         const int card = (count - 1) * 4 + suit;
         if (NothingNeeds(desk, card)) continue;  // the safe rule would send it straight home
-        const auto down = [&](int q) { out.push_back(Make(Location::FirstFoundation + suit, 0, q, 0, FoundationDown)); };
-        if (Rank(card) == King && empty >= 0) down(empty);
-        holders.ForEach(card, -1, down);
+        const auto down = [&](int q) { list.Add(Location::FirstFoundation + suit, 0, q, 0, FoundationDown); };
+        if (Rank(card) == King && empty >= 0 && (list.open >> empty & 1)) down(empty);
+        holders.ForEach(card, list.open, down);
     }
 }
 

@@ -100,10 +100,10 @@ private:
     };
     int ReachableTalon(const ExactDesk& desk, Reach* out) const;
     struct Holders;
-    void ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty, std::vector<SearchMove>& out) const;
-    void ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty, std::vector<SearchMove>& out) const;
-    void ListFoundationMoves(const ExactDesk& desk, const Holders& holders, int empty,
-                             std::vector<SearchMove>& out) const;
+    struct Listing;
+    void ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const;
+    void ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const;
+    void ListFoundationMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const;
 
     bool drawOne_;
 };
