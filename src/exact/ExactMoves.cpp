@@ -96,15 +96,29 @@ SearchMove Make(int from, int index, int to, int turns, int order) {
 struct ExactMoves::Holders {
     std::int8_t pileTopped[52];  // the pile each card tops, -1 when it tops none
     std::uint64_t held = 0;      // bit c: some pile top could take card c
+    std::uint64_t heldBy[7];     // bit c: pile p's top could take card c
+    std::uint64_t fit = 0;       // bit c: card c fits its foundation
 
     explicit Holders(const ExactDesk& desk) {
         std::memset(pileTopped, -1, sizeof pileTopped);
         for (int p = 0; p < 7; ++p) {
             const int top = desk.Top(p);
+            heldBy[p] = 0;
             if (top < 0) continue;
             pileTopped[top] = static_cast<std::int8_t>(p);
-            if (Rank(top) > 0) held |= std::uint64_t{3} << ((Rank(top) - 1) * 4 + (IsRed(top) ? 0 : 2));
+            if (Rank(top) > 0) heldBy[p] = std::uint64_t{3} << ((Rank(top) - 1) * 4 + (IsRed(top) ? 0 : 2));
+            held |= heldBy[p];
         }
+        for (int suit = 0; suit < 4; ++suit)
+            if (desk.OnFoundation(suit) < 13) fit |= std::uint64_t{1} << (desk.OnFoundation(suit) * 4 + suit);
+    }
+    // The cards that moves onto piles (bit q: pile q; empty: the empty pile
+    // a king would take) or, with home, to their foundations could take.
+    std::uint64_t Wanted(unsigned piles, bool home, int empty) const {
+        std::uint64_t wanted = home ? fit : 0;
+        if (empty >= 0 && (piles >> empty & 1)) wanted |= std::uint64_t{0xF} << 48;
+        for (; piles; piles &= piles - 1) wanted |= heldBy[__builtin_ctz(piles)];
+        return wanted;
     }
     // Calls take(q) for each pile q of piles (bit q) whose top could take card, lower pile first.
     template <class Take> void ForEach(int card, unsigned piles, Take take) const {
@@ -215,7 +229,7 @@ void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, in
     for (int p = 0; p < 7; ++p) {
         const unsigned targets = list.Targets(p) & ~(1u << p);
         const bool home = list.MayGoHome(p);
-        if (!targets && !home) continue;
+        if (!(desk.PileCards(p) & holders.Wanted(targets, home, empty))) continue;
         const int len = desk.PileLength(p);
         const int down = desk.FaceDown(p);
         for (int i = down; i < len; ++i) {
@@ -235,11 +249,13 @@ void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, in
 void ExactMoves::ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
     const unsigned targets = list.Targets(-1);
     const bool home = list.MayGoHome(-1);
-    if (!targets && !home) return;
+    const std::uint64_t wanted = holders.Wanted(targets, home, empty);
+    if (!(desk.TalonCards() & wanted)) return;
     Reach reach[ExactDesk::TalonCapacity];
     const int count = ReachableTalon(desk, reach);
     for (int r = 0; r < count; ++r) {
         const int card = desk.TalonCard(reach[r].index);
+        if (!(wanted >> card & 1)) continue;
         const int turns = reach[r].turns;
         const int cost = std::min(turns, 40);
         if (home && desk.Fits(card)) list.Add(Location::Waste, reach[r].index, ExactDesk::ToFoundation, turns, TalonHome - cost);
@@ -270,6 +286,7 @@ void ExactMoves::ListFoundationMoves(const ExactDesk& desk, const Holders& holde
 int ExactMoves::ReachableTalon(const ExactDesk& desk, Reach* out) const {
     const int length = desk.TalonLength();
     if (length == 0) return 0;
+    if (drawOne_) return ReachableOneByOne(desk, out);
     bool seen[ExactDesk::TalonCapacity] = {};
     int count = 0;
     bool recycled = false;
@@ -286,6 +303,19 @@ int ExactMoves::ReachableTalon(const ExactDesk& desk, Reach* out) const {
             waste = std::min(waste + (drawOne_ ? 1 : 3), length);
         }
     }
+    return count;
+}
+
+// Draw one: the waste top, then each stock card in turn, then after the
+// recycle the waste cards from the bottom up; each turn (the recycle too)
+// brings up the next.
+int ExactMoves::ReachableOneByOne(const ExactDesk& desk, Reach* out) {
+    const int length = desk.TalonLength(), mark = desk.WasteMark();
+    int count = 0;
+    if (mark > 0) out[count++] = {mark - 1, 0};
+    for (int i = mark; i < length; ++i) out[count++] = {i, i - mark + 1};
+    if (desk.CanRecycle())
+        for (int i = 0; i + 1 < mark; ++i) out[count++] = {i, length - mark + 2 + i};
     return count;
 }
 

@@ -99,6 +99,7 @@ private:
         int turns;
     };
     int ReachableTalon(const ExactDesk& desk, Reach* out) const;
+    static int ReachableOneByOne(const ExactDesk& desk, Reach* out);
     struct Holders;
     struct Listing;
     void ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const;
