@@ -39,6 +39,14 @@ bool SomeKingNeedsAPile(const ExactDesk& desk) {
     return atBottom < 4;
 }
 
+// The cards that fit their foundations, as a set.
+std::uint64_t FittingCards(const ExactDesk& desk) {
+    std::uint64_t fit = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        if (desk.OnFoundation(suit) < 13) fit |= std::uint64_t{1} << (desk.OnFoundation(suit) * 4 + suit);
+    return fit;
+}
+
 // Whether a card of the rank its foundation wants next would be safe there.
 bool NothingNeeds(const ExactDesk& desk, int card) {
     const int rank = Rank(card);
@@ -97,9 +105,9 @@ struct ExactMoves::Holders {
     std::int8_t pileTopped[52];  // the pile each card tops, -1 when it tops none
     std::uint64_t held = 0;      // bit c: some pile top could take card c
     std::uint64_t heldBy[7];     // bit c: pile p's top could take card c
-    std::uint64_t fit = 0;       // bit c: card c fits its foundation
+    std::uint64_t fit;           // bit c: card c fits its foundation
 
-    explicit Holders(const ExactDesk& desk) {
+    explicit Holders(const ExactDesk& desk) : fit(FittingCards(desk)) {
         std::memset(pileTopped, -1, sizeof pileTopped);
         for (int p = 0; p < 7; ++p) {
             const int top = desk.Top(p);
@@ -109,8 +117,6 @@ struct ExactMoves::Holders {
             if (Rank(top) > 0) heldBy[p] = std::uint64_t{3} << ((Rank(top) - 1) * 4 + (IsRed(top) ? 0 : 2));
             held |= heldBy[p];
         }
-        for (int suit = 0; suit < 4; ++suit)
-            if (desk.OnFoundation(suit) < 13) fit |= std::uint64_t{1} << (desk.OnFoundation(suit) * 4 + suit);
     }
     // The cards that moves onto piles (bit q: pile q; empty: the empty pile
     // a king would take) or, with home, to their foundations could take.
@@ -182,7 +188,7 @@ void ExactMoves::PlaySafeCards(ExactDesk& desk, std::uint8_t pinned, std::vector
             steps.push_back(desk.PlayWasteTop(ExactDesk::ToFoundation));
             played = true;
         }
-        if (!TalonIsASet(desk)) continue;
+        if (!TalonIsASet(desk) || !(desk.TalonCards() & FittingCards(desk))) continue;
         for (int i = 0; i < desk.TalonLength() && !played; ++i) {
             const int card = desk.TalonCard(i);
             if (!desk.Fits(card) || !CanGoHomeFromTalon(desk, card)) continue;
@@ -329,7 +335,8 @@ bool ExactMoves::MayWallIn(const ExactDesk& before, const SearchMove& move) {
 
 void ExactMoves::Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const {
     if (move.from == Location::Waste) {
-        for (int t = 0; t < move.turns; ++t) steps.push_back(desk.Turn(drawOne_));
+        for (int t = 0; t < move.turns; ++t) desk.Turn(drawOne_);
+        steps.insert(steps.end(), static_cast<std::size_t>(move.turns), CompactMove::StockTurn());
         steps.push_back(desk.PlayWasteTop(move.to));
     } else if (Location::IsFoundation(move.from)) {
         steps.push_back(desk.PlayFoundationTop(move.from - Location::FirstFoundation, move.to));
