@@ -59,14 +59,21 @@ void Stack(Layout& l, int card, int above) {
 // from the start, counted after any cards before it that have gone: the card
 // at place j once (j + 1) % step of the cards before it have left.
 void LayTalonReach(Layout& l) {
+    constexpr std::uint64_t EveryThird = 0x9249249249249249ull;  // places 0, 3, 6, ...
     const int n = l.talonLength, m = l.wasteMark;
-    const auto at = [](int j) { return std::uint64_t{1} << j; };
-    if (m > 0) l.cameUp |= at(m - 1);
-    if (n > 0) l.cameUp |= at(n - 1);
-    for (int j = m + l.step - 1; j < n; j += l.step) l.cameUp |= at(j);
+    const std::uint64_t talon = (std::uint64_t{1} << n) - 1;  // n <= 52
+    const std::uint64_t everyStep = l.step == 1 ? ~std::uint64_t{0} : EveryThird;
+    l.cameUp = everyStep << (m + l.step - 1) & talon;
+    if (m > 0) l.cameUp |= std::uint64_t{1} << (m - 1);
+    if (n > 0) l.cameUp |= std::uint64_t{1} << (n - 1);
     if (!l.recycle) return;
-    std::uint64_t* needs[3] = {&l.cameUp, &l.afterOneGone, &l.afterTwoGone};
-    for (int j = 0; j < n; ++j) *needs[(j + 1) % l.step] |= at(j);
+    if (l.step == 1) {
+        l.cameUp = talon;
+        return;
+    }
+    l.cameUp |= EveryThird << 2 & talon;
+    l.afterOneGone = EveryThird & talon;
+    l.afterTwoGone = EveryThird << 1 & talon;
 }
 
 // A foundation is a stack: its card comes down only once the one on it has.
