@@ -118,13 +118,18 @@ struct ExactMoves::Holders {
             held |= heldBy[p];
         }
     }
-    // The cards that moves onto piles (bit q: pile q; empty: the empty pile
-    // a king would take) or, with home, to their foundations could take.
-    std::uint64_t Wanted(unsigned piles, bool home, int empty) const {
-        std::uint64_t wanted = home ? fit : 0;
-        if (empty >= 0 && (piles >> empty & 1)) wanted |= std::uint64_t{0xF} << 48;
-        for (; piles; piles &= piles - 1) wanted |= heldBy[__builtin_ctz(piles)];
-        return wanted;
+    // The cards the tops of piles (bit q: pile q) could take.
+    std::uint64_t HeldOn(unsigned piles) const {
+        std::uint64_t cards = 0;
+        for (; piles; piles &= piles - 1) cards |= heldBy[__builtin_ctz(piles)];
+        return cards;
+    }
+    // Of the cards held (those the tops of piles could take, or more), the
+    // ones moves onto piles (empty: the empty pile a king would take) or,
+    // with home, to their foundations could take.
+    std::uint64_t Wanted(std::uint64_t held, unsigned piles, bool home, int empty) const {
+        const std::uint64_t kings = empty >= 0 && (piles >> empty & 1) ? std::uint64_t{0xF} << 48 : 0;
+        return held | kings | (home ? fit : 0);
     }
     // Calls take(q) for each pile q of piles (bit q) whose top could take card, lower pile first.
     template <class Take> void ForEach(int card, unsigned piles, Take take) const {
@@ -232,14 +237,22 @@ SearchFocus ExactMoves::FocusAfter(const ExactDesk& before, const SearchFocus& f
 
 void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
     const bool gapUseful = SomeKingNeedsAPile(desk);
+    // What the focus pile's top could take, or, with no focus or from the
+    // focus pile, what any open pile's could (a pile's own top takes none of
+    // its face-up cards, so its own held cards do no harm).
+    const std::uint64_t heldOpen = holders.HeldOn(list.open);
+    const std::uint64_t heldFocus = list.focus >= 0 ? holders.HeldOn(list.open & 1u << list.focus) : 0;
     for (int p = 0; p < 7; ++p) {
         const unsigned targets = list.Targets(p) & ~(1u << p);
         const bool home = list.MayGoHome(p);
-        if (!(desk.PileCards(p) & holders.Wanted(targets, home, empty))) continue;
+        const std::uint64_t held = list.focus < 0 || p == list.focus ? heldOpen : heldFocus;
+        const std::uint64_t wanted = holders.Wanted(targets ? held : 0, targets, home, empty);
+        if (!(desk.PileCards(p) & wanted)) continue;
         const int len = desk.PileLength(p);
         const int down = desk.FaceDown(p);
         for (int i = down; i < len; ++i) {
             const int card = desk.PileCard(p, i);
+            if (!(wanted >> card & 1)) continue;
             const int order = i == down && down > 0 ? UncoverFaceDown + down : (i == 0 ? EmptyAPile : ShuffleFaceUp);
             if (i + 1 == len && home && desk.Fits(card)) list.Add(p, i, ExactDesk::ToFoundation, 0, PileHome);
             if (Rank(card) == King) {
@@ -255,7 +268,7 @@ void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, in
 void ExactMoves::ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
     const unsigned targets = list.Targets(-1);
     const bool home = list.MayGoHome(-1);
-    const std::uint64_t wanted = holders.Wanted(targets, home, empty);
+    const std::uint64_t wanted = holders.Wanted(holders.HeldOn(targets), targets, home, empty);
     if (!(desk.TalonCards() & wanted)) return;
     Reach reach[ExactDesk::TalonCapacity];
     const int count = ReachableTalon(desk, reach);
