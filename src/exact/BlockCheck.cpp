@@ -139,7 +139,8 @@ std::uint64_t PastLowest(std::uint64_t places) { return places ? ~((places & (0 
 // Adds to the game the talon cards that come up now that the cards in left
 // have left too (see LayTalonReach).
 void TalonReach(const Layout& l, Cards left, Loose& g) {
-    for (left &= l.talonCards; left; left &= left - 1) g.talonGone |= std::uint64_t{1} << l.talonPlace[__builtin_ctzll(left)];
+    for (left &= l.talonCards; left; left &= left - 1)
+        g.talonGone |= std::uint64_t{1} << l.talonPlace[__builtin_ctzll(left)];
     std::uint64_t places = l.cameUp | g.talonGone >> 1;
     if (l.recycle) {
         places |= l.afterOneGone & PastLowest(g.talonGone);
@@ -151,7 +152,6 @@ void TalonReach(const Layout& l, Cards left, Loose& g) {
         g.reach |= Bit(l.talon[place]);
     }
 }
-
 
 // A card goes home once reachable with the one below it of its suit home. A
 // face-up pile card leaves with the run on it, any other card once

@@ -157,7 +157,9 @@ struct ExactMoves::Listing {
 
     Listing(const SearchFocus& f, const MovesTried& tried)
         : open(0x7Fu & ~unsigned{tried.piles}), triedSuits(tried.suits), focus(f.pile), broughtDown(f.suit >= 0) {}
-    void Add(int from, int index, int to, int turns, int order) { moves[count++] = Make(from, index, to, turns, order); }
+    void Add(int from, int index, int to, int turns, int order) {
+        moves[count++] = Make(from, index, to, turns, order);
+    }
     // The piles a move from pile from (-1: from the talon) may put cards on.
     unsigned Targets(int from) const {
         if (from >= 0 && !(open >> from & 1)) return 0;
@@ -216,7 +218,8 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
     ListFoundationMoves(desk, holders, empty, list);
     SearchMove* const end = list.moves + list.count;
     if (shake)
-        for (SearchMove* m = list.moves; m != end; ++m) m->order = static_cast<std::int16_t>(m->order + Noise(*m, shake));
+        for (SearchMove* m = list.moves; m != end; ++m)
+            m->order = static_cast<std::int16_t>(m->order + Noise(*m, shake));
     SortBestFirst(list.moves, end);
     out.insert(out.end(), list.moves, end);
 }
@@ -277,13 +280,15 @@ void ExactMoves::ListTalonMoves(const ExactDesk& desk, const Holders& holders, i
         if (!(wanted >> card & 1)) continue;
         const int turns = reach[r].turns;
         const int cost = std::min(turns, 40);
-        if (home && desk.Fits(card)) list.Add(Location::Waste, reach[r].index, ExactDesk::ToFoundation, turns, TalonHome - cost);
+        const int index = reach[r].index;
+        if (home && desk.Fits(card))
+            list.Add(Location::Waste, index, ExactDesk::ToFoundation, turns, TalonHome - cost);
         if (IsSafe(desk, card)) continue;  // home is as good as anywhere else
         if (Rank(card) == King) {
-            if (empty >= 0 && (targets >> empty & 1)) list.Add(Location::Waste, reach[r].index, empty, turns, TalonToPile - cost);
+            if (empty >= 0 && (targets >> empty & 1)) list.Add(Location::Waste, index, empty, turns, TalonToPile - cost);
             continue;
         }
-        holders.ForEach(card, targets, [&](int q) { list.Add(Location::Waste, reach[r].index, q, turns, TalonToPile - cost); });
+        holders.ForEach(card, targets, [&](int q) { list.Add(Location::Waste, index, q, turns, TalonToPile - cost); });
     }
 }
 

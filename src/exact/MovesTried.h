@@ -8,6 +8,4 @@
 struct MovesTried {
     std::uint8_t piles = 0;  // bit p: every move from or onto pile p
     std::uint8_t suits = 0;  // bit s: every move taking suit s's foundation top
-
-    bool Any() const { return piles | suits; }
 };
