@@ -37,16 +37,19 @@ void ExactSearch::Open(const ExactDesk& start) {
 
 // After each round of the proof run, short dives from the start, each with
 // the move order shaken widely its own way, take half as many nodes: they
-// find the wins whose first choices the proof run's order gets wrong, on
-// seeded and catalogue deals all within the first 65 dives, and never help a
-// lost desk. So a round has at most MostDives of them: their share falls as
-// the rounds grow, and the proof run, whose nodes a loss needs, keeps the
-// rest. The run or a dive that ends within its nodes has searched
-// everything: only then is the desk lost.
+// find the wins whose first choices the proof run's order gets wrong. With
+// unlimited recycles they find them early (on the seeded and catalogue deals
+// all within the first 65 dives) and never help a lost desk, so a round has
+// at most MostDives of them: their share falls as the rounds grow, and the
+// proof run, whose nodes a loss needs, keeps the rest. With a limit on
+// recycles the stock's passes make the search far larger and dives still win
+// after hundreds, so there they keep their share. The run or a dive that
+// ends within its nodes has searched everything: only then is the desk lost.
 void ExactSearch::Round(std::uint64_t allowance) {
     last_ = &proof_;
     outcome_ = Continue(proof_, allowance);
-    const std::uint64_t diveCount = std::min(allowance / DiveShare / FirstAllowance, MostDives);
+    const std::uint64_t share = allowance / DiveShare / FirstAllowance;
+    const std::uint64_t diveCount = start_.RecyclesUnlimited() ? std::min(share, MostDives) : share;
     for (std::uint64_t dive = 0; outcome_ == Outcome::Paused && dive < diveCount; ++dive) {
         last_ = &dive_;
         outcome_ = Begin(start_, ++dives_, dive_);
