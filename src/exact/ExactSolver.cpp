@@ -28,7 +28,7 @@ int RecyclesLeft(const SolveRules& rules) {
 // hardly smaller than draw three's and costs more answers than it gives; and
 // the Vegas draw-one mode, with no recycle at all, would be no twin.
 //
-// The two search side by side, each with half the memory, taking rounds in
+// The two searches run side by side, each with half the memory, taking rounds in
 // turn with allowances that double, the twin's TwinWeight times draw
 // three's: where draw three cannot settle a deal early, the twin mostly
 // proves it lost in far fewer nodes, or wins at once and is out of the way.
