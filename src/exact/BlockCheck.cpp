@@ -15,14 +15,6 @@
 namespace {
 using namespace CardSet;
 
-// The cards that may lie on a pile top in `tops`: one rank lower in the other colour.
-Cards HeldBy(Cards tops) {
-    const Cards red = ((tops >> 2) | (tops >> 3)) & Suit0;  // bit 4r: a red card of rank r
-    const Cards black = (tops | (tops >> 1)) & Suit0;
-    const Cards blackHeld = red >> 4, redHeld = black >> 4;
-    return (blackHeld | blackHeld << 1 | redHeld << 2 | redHeld << 3) & All;
-}
-
 struct Layout {
     Cards inPile = 0;
     Cards covered = 0;  // cards with another lying on them

@@ -86,14 +86,14 @@ void ExactDesk::SumCards() {
         pileCards_[p] = 0;
         for (int i = 0; i < pileLen_[p]; ++i) {
             pileSum_[p] += Random.onPile[piles_[p][i]][i];
-            pileCards_[p] |= std::uint64_t{1} << piles_[p][i];
+            pileCards_[p] |= CardSet::Bit(piles_[p][i]);
         }
     }
     talonSum_ = 0;
     talonCards_ = 0;
     for (int i = 0; i < talonLen_; ++i) {
         talonSum_ += Random.inTalon[talon_[i]];
-        talonCards_ |= std::uint64_t{1} << talon_[i];
+        talonCards_ |= CardSet::Bit(talon_[i]);
     }
 }
 
@@ -117,7 +117,7 @@ CompactMove ExactDesk::PlayWasteTop(int to) {
                                   to == ToFoundation ? Location::FirstFoundation + SlotOf(card & 3) : to, toIndex);
     std::memmove(talon_ + waste_ - 1, talon_ + waste_, static_cast<size_t>(talonLen_ - waste_));
     talonSum_ -= Random.inTalon[card];
-    talonCards_ &= ~(std::uint64_t{1} << card);
+    talonCards_ &= ~CardSet::Bit(card);
     --talonLen_;
     --waste_;
     if (to == ToFoundation) PutOnFoundation(card);
@@ -140,7 +140,7 @@ CompactMove ExactDesk::PlayRun(int pile, int index, int to) {
     }
     for (int k = index; k < pileLen_[pile]; ++k) {
         pileSum_[pile] -= Random.onPile[piles_[pile][k]][k];
-        pileCards_[pile] &= ~(std::uint64_t{1} << piles_[pile][k]);
+        pileCards_[pile] &= ~CardSet::Bit(piles_[pile][k]);
     }
     pileLen_[pile] = static_cast<std::uint8_t>(index);
     if (index > 0 && index == down_[pile]) {  // the card beneath turns face up
@@ -173,7 +173,7 @@ int ExactDesk::SlotOf(int suit) const {
 
 void ExactDesk::PutOnPile(int card, int pile) {
     pileSum_[pile] += Random.onPile[card][pileLen_[pile]];
-    pileCards_[pile] |= std::uint64_t{1} << card;
+    pileCards_[pile] |= CardSet::Bit(card);
     piles_[pile][pileLen_[pile]++] = static_cast<std::int8_t>(card);
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "exact/CardSet.h"
 #include "exact/PositionKey.h"
 #include "model/CompactMove.h"
 #include "model/DeskData.h"
@@ -39,8 +40,8 @@ public:
     int TalonCard(int index) const { return talon_[index]; }
     int WasteTop() const { return waste_ ? talon_[waste_ - 1] : -1; }
     // The cards of a pile, and of the talon, as sets: bit ID per card.
-    std::uint64_t PileCards(int pile) const { return pileCards_[pile]; }
-    std::uint64_t TalonCards() const { return talonCards_; }
+    CardSet::Cards PileCards(int pile) const { return pileCards_[pile]; }
+    CardSet::Cards TalonCards() const { return talonCards_; }
     bool CanRecycle() const { return recyclesLeft_ > 0; }
     bool RecyclesUnlimited() const { return recyclesLeft_ == Unlimited; }
     int HiddenCards() const { return hidden_; }
@@ -102,8 +103,8 @@ private:
     std::uint8_t foundationCards_;
     // Kept up to date by every change, so that a listing skips at once the
     // piles and the talon that hold no card it could move.
-    std::uint64_t pileCards_[7];
-    std::uint64_t talonCards_;
+    CardSet::Cards pileCards_[7];
+    CardSet::Cards talonCards_;
     // Kept up to date by every change, so that a key costs a few mixes: per
     // pile the sum of a random word per card and place, and the sum of a
     // random word per talon card (the talon keeps its order, so its cards

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "exact/CardSet.h"
 #include "model/CardId.h"
 
 // Index: 1. safe foundation moves  2. listing  3. applying  4. finishing
@@ -40,10 +41,10 @@ bool SomeKingNeedsAPile(const ExactDesk& desk) {
 }
 
 // The cards that fit their foundations, as a set.
-std::uint64_t FittingCards(const ExactDesk& desk) {
-    std::uint64_t fit = 0;
+CardSet::Cards FittingCards(const ExactDesk& desk) {
+    CardSet::Cards fit = 0;
     for (int suit = 0; suit < 4; ++suit)
-        if (desk.OnFoundation(suit) < 13) fit |= std::uint64_t{1} << (desk.OnFoundation(suit) * 4 + suit);
+        if (desk.OnFoundation(suit) < 13) fit |= CardSet::Bit(desk.OnFoundation(suit) * 4 + suit);
     return fit;
 }
 
@@ -114,7 +115,7 @@ struct ExactMoves::Holders {
             heldBy[p] = 0;
             if (top < 0) continue;
             pileTopped[top] = static_cast<std::int8_t>(p);
-            if (Rank(top) > 0) heldBy[p] = std::uint64_t{3} << ((Rank(top) - 1) * 4 + (IsRed(top) ? 0 : 2));
+            heldBy[p] = CardSet::HeldBy(CardSet::Bit(top));
             held |= heldBy[p];
         }
     }
@@ -128,7 +129,7 @@ struct ExactMoves::Holders {
     // ones moves onto piles (empty: the empty pile a king would take) or,
     // with home, to their foundations could take.
     std::uint64_t Wanted(std::uint64_t held, unsigned piles, bool home, int empty) const {
-        const std::uint64_t kings = empty >= 0 && (piles >> empty & 1) ? std::uint64_t{0xF} << 48 : 0;
+        const std::uint64_t kings = empty >= 0 && (piles >> empty & 1) ? CardSet::Kings : 0;
         return held | kings | (home ? fit : 0);
     }
     // Calls take(q) for each pile q of piles (bit q) whose top could take card, lower pile first.
