@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "exact/CardsInReach.h"
 #include "model/CardId.h"
 #include "model/GamePlayTool.h"
 #include "model/StockRules.h"
@@ -39,15 +40,9 @@ int Talon(const DeskData& desk) { return static_cast<int>(desk.Waste.size() + de
 // Every move a tap offers: each face-up pile card, the waste top and each foundation top.
 std::vector<MoveData> TapMoves(const DeskData& desk) {
     std::vector<MoveData> moves;
-    const auto add = [&](const CardData& card) {
+    ForEachCardInReach(desk, [&](const CardData& card) {
         for (const MoveData& move : GamePlayTool::findMoveClick(card, desk)) moves.push_back(move);
-    };
-    for (const PileRef& pile : desk.Piles)
-        for (const CardRef& card : pile->_list)
-            if (card->IsFaceUp()) add(*card);
-    if (!desk.Waste.empty()) add(*desk.Waste.back());
-    for (const PileRef& foundation : desk.Foundations)
-        if (!foundation->_list.empty()) add(*foundation->_list.back());
+    });
     return moves;
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 #include <tuple>
 
+#include "exact/CardsInReach.h"
 #include "exact/ReferenceCheck.h"
 #include "exact/ReferenceDesk.h"
 #include "exact/ReferencePositions.h"
@@ -64,12 +65,7 @@ std::vector<MoveData> PlayerMoves(const DeskData& desk, const SolveRules& rules,
             if (drop) add(*drop);
         }
     };
-    for (const PileRef& pile : desk.Piles)
-        for (const CardRef& card : pile->_list)
-            if (card->IsFaceUp()) from(*card);
-    if (!desk.Waste.empty()) from(*desk.Waste.back());
-    for (const PileRef& foundation : desk.Foundations)
-        if (!foundation->_list.empty()) from(*foundation->_list.back());
+    ForEachCardInReach(desk, from);
     if (StockRules::Press(desk.Stock.size(), desk.Waste.size(), rules.drawOne, rules.vegas, recycles) !=
         StockPress::Blocked)
         moves.push_back(MoveData::StockTurn());
