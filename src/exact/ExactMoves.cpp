@@ -6,7 +6,7 @@
 #include "exact/CardSet.h"
 #include "model/CardId.h"
 
-// Index: 1. safe foundation moves  2. listing  3. applying  4. finishing
+// Index: 1. safe foundation moves and twins  2. listing  3. applying  4. finishing
 
 namespace {
 using CardId::IsRed;
@@ -20,7 +20,6 @@ constexpr int UncoverFaceDown = 80;
 constexpr int TalonHome = 70;
 constexpr int TalonToPile = 50;
 constexpr int EmptyAPile = 30;
-constexpr int ShuffleFaceUp = 10;
 constexpr int FoundationDown = 0;
 // A shaken order moves a move past others up to this far apart: past most
 // of the order's ranks, to reach lines the order would leave till last.
@@ -105,76 +104,49 @@ SearchMove Make(int from, int index, int to, int turns, int order) {
 struct ExactMoves::Holders {
     std::int8_t pileTopped[52];  // the pile each card tops, -1 when it tops none
     std::uint64_t held = 0;      // bit c: some pile top could take card c
-    std::uint64_t heldBy[7];     // bit c: pile p's top could take card c
     std::uint64_t fit;           // bit c: card c fits its foundation
 
     explicit Holders(const ExactDesk& desk) : fit(FittingCards(desk)) {
         std::memset(pileTopped, -1, sizeof pileTopped);
         for (int p = 0; p < 7; ++p) {
             const int top = desk.Top(p);
-            heldBy[p] = 0;
             if (top < 0) continue;
             pileTopped[top] = static_cast<std::int8_t>(p);
-            heldBy[p] = CardSet::HeldBy(CardSet::Bit(top));
-            held |= heldBy[p];
+            held |= CardSet::HeldBy(CardSet::Bit(top));
         }
     }
-    // The cards the tops of piles (bit q: pile q) could take.
-    std::uint64_t HeldOn(unsigned piles) const {
-        std::uint64_t cards = 0;
-        for (; piles; piles &= piles - 1) cards |= heldBy[__builtin_ctz(piles)];
-        return cards;
+    // The cards moves onto piles (empty: the empty pile a king would take,
+    // or -1) or, with home, to their foundations could take.
+    std::uint64_t Wanted(bool home, int empty) const {
+        return held | (empty >= 0 ? CardSet::Kings : 0) | (home ? fit : 0);
     }
-    // Of the cards held (those the tops of piles could take, or more), the
-    // ones moves onto piles (empty: the empty pile a king would take) or,
-    // with home, to their foundations could take.
-    std::uint64_t Wanted(std::uint64_t held, unsigned piles, bool home, int empty) const {
-        const std::uint64_t kings = empty >= 0 && (piles >> empty & 1) ? CardSet::Kings : 0;
-        return held | kings | (home ? fit : 0);
-    }
-    // Calls take(q) for each pile q of piles (bit q) whose top could take card, lower pile first.
-    template <class Take> void ForEach(int card, unsigned piles, Take take) const {
+    // Calls take(q) for the pile q other than except whose top could take
+    // card. When both twins it may lie on top piles, only for the lower: on
+    // the higher one it would move to the lower at once (see Settle).
+    template <class Take> void ForEach(int card, int except, Take take) const {
         if (!(held >> card & 1)) return;
         const int first = (Rank(card) + 1) * 4 + (IsRed(card) ? 0 : 2);
         const int a = pileTopped[first], b = pileTopped[first + 1];
-        const int lower = std::min(a, b), higher = std::max(a, b);
-        if (lower >= 0 && (piles >> lower & 1)) take(lower);
-        if (higher >= 0 && (piles >> higher & 1)) take(higher);
+        if (a >= 0 && a != except) take(a);
+        else if (b >= 0 && b != except) take(b);
     }
 };
 
-// The moves one listing gathers, and which of them it keeps: under a focus
-// only those from or onto its pile and those bringing a foundation top down,
-// but not the card it brought down sent straight back; and none from or onto
-// a pile, nor taking a foundation top, that an earlier visit tried (see List).
+// The moves one listing gathers. A card has three at most (home and onto
+// two piles), and a twin move adds four at most for each of the seven piles.
 struct ExactMoves::Listing {
-    static constexpr int Most = 3 * 52;  // a card has three at most: home and onto two piles
+    static constexpr int Most = 3 * 52 + 4 * 7;
     SearchMove moves[Most];
     int count = 0;
-    unsigned open;  // bit p: no earlier visit tried the moves from or onto pile p
-    std::uint8_t triedSuits;
-    int focus;
-    bool broughtDown;
+    int broughtDown;  // the pile a foundation's top just came down onto, or -1
 
-    Listing(const SearchFocus& f, const MovesTried& tried)
-        : open(0x7Fu & ~unsigned{tried.piles}), triedSuits(tried.suits), focus(f.pile), broughtDown(f.suit >= 0) {}
-    void Add(int from, int index, int to, int turns, int order) {
-        moves[count++] = Make(from, index, to, turns, order);
+    explicit Listing(const SearchFocus& focus) : broughtDown(focus.pile) {}
+    SearchMove& Add(int from, int index, int to, int turns, int order) {
+        return moves[count++] = Make(from, index, to, turns, order);
     }
-    // The piles a move from pile from (-1: from the talon) may put cards on.
-    unsigned Targets(int from) const {
-        if (from >= 0 && !(open >> from & 1)) return 0;
-        return focus < 0 || from == focus ? open : open & 1u << focus;
-    }
-    // Whether a move from pile from (-1: from the talon) may take its card home.
-    bool MayGoHome(int from) const {
-        if (focus < 0) return from < 0 || (open >> from & 1);
-        return from == focus && !broughtDown && (open >> from & 1);
-    }
-    bool SuitTried(int suit) const { return triedSuits >> suit & 1; }
 };
 
-// --- 1. Safe foundation moves ---------------------------------------------------------------
+// --- 1. Safe foundation moves and twins -----------------------------------------------------
 // A card of rank r only ever holds the two cards of rank r - 1 in the other
 // colour; with those home, they could only come back down to hold the rank
 // r - 2 cards of its own colour, so with those home too nothing needs it.
@@ -207,16 +179,48 @@ void ExactMoves::PlaySafeCards(ExactDesk& desk, std::uint8_t pinned, std::vector
     }
 }
 
+// Moves one card lying on a higher twin onto the lower one, when that tops a
+// pile, and returns the higher twin (now a pile top), or -1 when none is left.
+int ExactMoves::MoveToLowerTwins(ExactDesk& desk, std::vector<CompactMove>& steps) {
+    CardSet::Cards tops = 0;
+    for (int p = 0; p < 7; ++p)
+        if (desk.PileLength(p) > 0) tops |= CardSet::Bit(desk.Top(p));
+    constexpr CardSet::Cards LowerSuits = CardSet::Suit0 | CardSet::Suit0 << 2;
+    const CardSet::Cards higher = (tops & LowerSuits) << 1;  // the higher twins of lower twins on top
+    for (int p = 0; p < 7; ++p) {
+        if (!(desk.PileCards(p) & higher & ~tops)) continue;
+        for (int i = desk.FaceDown(p) + 1; i < desk.PileLength(p); ++i) {
+            const int holder = desk.PileCard(p, i - 1);
+            if (!(higher >> holder & 1)) continue;
+            for (int q = 0; q < 7; ++q)
+                if (desk.Top(q) == (holder ^ 1)) {
+                    steps.push_back(desk.PlayRun(p, i, q));
+                    return holder;
+                }
+        }
+    }
+    return -1;
+}
+
+// Only the higher twin a card has just left is a new pile top: the run's
+// own top lies on the same card as before, so only it can newly go home.
+void ExactMoves::Settle(ExactDesk& desk, std::uint8_t pinned, std::vector<CompactMove>& steps) const {
+    PlaySafeCards(desk, pinned, steps);
+    for (int uncovered; (uncovered = MoveToLowerTwins(desk, steps)) >= 0;)
+        if (desk.Fits(uncovered)) PlaySafeCards(desk, pinned, steps);
+}
+
 // --- 2. Listing --------------------------------------------------------------------------------
 
-void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const MovesTried& tried,
-                      std::uint64_t shake, std::vector<SearchMove>& out) const {
-    const int empty = focus.Active() && desk.PileLength(focus.pile) == 0 ? focus.pile : FirstEmptyPile(desk);
+void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, std::uint64_t shake,
+                      std::vector<SearchMove>& out) const {
+    const int empty = FirstEmptyPile(desk);
     const Holders holders(desk);
-    Listing list(focus, tried);
+    Listing list(focus);
     ListPileMoves(desk, holders, empty, list);
     ListTalonMoves(desk, holders, empty, list);
     ListFoundationMoves(desk, holders, empty, list);
+    ListTwinMoves(desk, holders, list);
     SearchMove* const end = list.moves + list.count;
     if (shake)
         for (SearchMove* m = list.moves; m != end; ++m)
@@ -225,83 +229,102 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
     out.insert(out.end(), list.moves, end);
 }
 
-SearchFocus ExactMoves::FocusAfter(const ExactDesk& before, const SearchFocus& focus, const SearchMove& move) const {
-    if (!Location::IsPile(move.to)) return {};
-    const auto to = static_cast<std::int8_t>(move.to);
-    if (Location::IsPile(move.from)) {
-        const bool turnsNone = move.index > before.FaceDown(move.from) || move.index == 0;
-        return turnsNone ? SearchFocus{move.from, -1, 0} : SearchFocus{};
-    }
-    if (Location::IsFoundation(move.from)) {
-        const int suit = move.from - Location::FirstFoundation;
-        return {to, static_cast<std::int8_t>(suit), static_cast<std::uint8_t>(focus.pinned | 1u << suit)};
-    }
-    return TalonIsASet(before) ? SearchFocus{to, -1, 0} : SearchFocus{};
+SearchFocus ExactMoves::FocusAfter(const SearchFocus& focus, const SearchMove& move) {
+    if (!Location::IsPile(move.to) || !Location::IsFoundation(move.from)) return {};
+    const int suit = move.from - Location::FirstFoundation;
+    return {static_cast<std::int8_t>(move.to), static_cast<std::uint8_t>(focus.pinned | 1u << suit)};
 }
 
+// Each pile's top home, and the run of all its face-up cards: onto a card one
+// rank up in the other colour or, led by a king, onto an empty pile. A shorter
+// run lies on a face-up card, and its only other place is that card's twin
+// (see ListTwinMoves).
 void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
     const bool gapUseful = SomeKingNeedsAPile(desk);
-    // What the focus pile's top could take, or, with no focus or from the
-    // focus pile, what any open pile's could (a pile's own top takes none of
-    // its face-up cards, so its own held cards do no harm).
-    const std::uint64_t heldOpen = holders.HeldOn(list.open);
-    const std::uint64_t heldFocus = list.focus >= 0 ? holders.HeldOn(list.open & 1u << list.focus) : 0;
     for (int p = 0; p < 7; ++p) {
-        const unsigned targets = list.Targets(p) & ~(1u << p);
-        const bool home = list.MayGoHome(p);
-        const std::uint64_t held = list.focus < 0 || p == list.focus ? heldOpen : heldFocus;
-        const std::uint64_t wanted = holders.Wanted(targets ? held : 0, targets, home, empty);
-        if (!(desk.PileCards(p) & wanted)) continue;
         const int len = desk.PileLength(p);
+        if (len == 0) continue;
+        if (p != list.broughtDown && desk.Fits(desk.Top(p))) list.Add(p, len - 1, ExactDesk::ToFoundation, 0, PileHome);
         const int down = desk.FaceDown(p);
-        for (int i = down; i < len; ++i) {
-            const int card = desk.PileCard(p, i);
-            if (!(wanted >> card & 1)) continue;
-            const int order = i == down && down > 0 ? UncoverFaceDown + down : (i == 0 ? EmptyAPile : ShuffleFaceUp);
-            if (i + 1 == len && home && desk.Fits(card)) list.Add(p, i, ExactDesk::ToFoundation, 0, PileHome);
-            if (Rank(card) == King) {
-                if (i > 0 && empty >= 0 && (targets >> empty & 1)) list.Add(p, i, empty, 0, order);
-                continue;
-            }
-            if (i == 0 && !gapUseful) continue;
-            holders.ForEach(card, targets, [&](int q) { list.Add(p, i, q, 0, order); });
+        const int lead = desk.PileCard(p, down);
+        const int order = down > 0 ? UncoverFaceDown + down : EmptyAPile;
+        if (Rank(lead) == King) {
+            if (down > 0 && empty >= 0) list.Add(p, down, empty, 0, order);
+        } else if (down > 0 || gapUseful) {
+            holders.ForEach(lead, p, [&](int q) { list.Add(p, down, q, 0, order); });
         }
     }
 }
 
 void ExactMoves::ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
-    const unsigned targets = list.Targets(-1);
-    const bool home = list.MayGoHome(-1);
-    const std::uint64_t wanted = holders.Wanted(holders.HeldOn(targets), targets, home, empty);
-    if (!(desk.TalonCards() & wanted)) return;
+    if (!(desk.TalonCards() & holders.Wanted(true, empty))) return;
     Reach reach[ExactDesk::TalonCapacity];
     const int count = ReachableTalon(desk, reach);
     for (int r = 0; r < count; ++r) {
         const int card = desk.TalonCard(reach[r].index);
-        if (!(wanted >> card & 1)) continue;
         const int turns = reach[r].turns;
         const int cost = std::min(turns, 40);
         const int index = reach[r].index;
-        if (home && desk.Fits(card))
-            list.Add(Location::Waste, index, ExactDesk::ToFoundation, turns, TalonHome - cost);
+        if (desk.Fits(card)) list.Add(Location::Waste, index, ExactDesk::ToFoundation, turns, TalonHome - cost);
         if (IsSafe(desk, card)) continue;  // home is as good as anywhere else
         if (Rank(card) == King) {
-            if (empty >= 0 && (targets >> empty & 1)) list.Add(Location::Waste, index, empty, turns, TalonToPile - cost);
+            if (empty >= 0) list.Add(Location::Waste, index, empty, turns, TalonToPile - cost);
             continue;
         }
-        holders.ForEach(card, targets, [&](int q) { list.Add(Location::Waste, index, q, turns, TalonToPile - cost); });
+        holders.ForEach(card, -1, [&](int q) { list.Add(Location::Waste, index, q, turns, TalonToPile - cost); });
     }
 }
 
 void ExactMoves::ListFoundationMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
     for (int suit = 0; suit < 4; ++suit) {
         const int count = desk.OnFoundation(suit);
-        if (count == 0 || list.SuitTried(suit)) continue;
+        if (count == 0) continue;
         const int card = (count - 1) * 4 + suit;
         if (NothingNeeds(desk, card)) continue;  // the safe rule would send it straight home
         const auto down = [&](int q) { list.Add(Location::FirstFoundation + suit, 0, q, 0, FoundationDown); };
-        if (Rank(card) == King && empty >= 0 && (list.open >> empty & 1)) down(empty);
-        holders.ForEach(card, list.open, down);
+        if (Rank(card) == King && empty >= 0) down(empty);
+        holders.ForEach(card, -1, down);
+    }
+}
+
+// A card lying on the lower of two twins while the higher tops a pile: the
+// moves that want the lower one open, each after the card's move onto the
+// higher twin. Every other move made there ends, once settled, where the same
+// move from here ends (see Settle).
+void ExactMoves::ListTwinMoves(const ExactDesk& desk, const Holders& holders, Listing& list) const {
+    CardSet::Cards lowerTwins = 0;  // lower twins whose higher twin tops a pile
+    for (int p = 0; p < 7; ++p)
+        if (desk.PileLength(p) > 0 && (desk.Top(p) & 1)) lowerTwins |= CardSet::Bit(desk.Top(p) ^ 1);
+    Reach reach[ExactDesk::TalonCapacity];
+    int reachCount = -1;  // worked out when first needed
+    for (int p = 0; p < 7; ++p) {
+        if (!(desk.PileCards(p) & lowerTwins)) continue;
+        for (int i = desk.FaceDown(p) + 1; i < desk.PileLength(p); ++i) {
+            const int lower = desk.PileCard(p, i - 1);
+            if (!(lowerTwins >> lower & 1)) continue;
+            const int twin = desk.PileCard(p, i) ^ 1;  // the card's own twin, the only other card lower holds
+            const auto add = [&](int from, int index, int turns, int order) {
+                SearchMove& move = list.Add(from, index, from == p ? ExactDesk::ToFoundation : p, turns, order);
+                move.twinFrom = static_cast<std::int8_t>(p);
+                move.twinIndex = static_cast<std::int8_t>(i);
+                move.twinTo = holders.pileTopped[lower ^ 1];
+            };
+            if (desk.Fits(lower)) add(p, i - 1, 0, PileHome);
+            if (desk.TalonCards() & CardSet::Bit(twin)) {
+                if (reachCount < 0) reachCount = ReachableTalon(desk, reach);
+                for (int r = 0; r < reachCount; ++r)
+                    if (desk.TalonCard(reach[r].index) == twin)
+                        add(Location::Waste, reach[r].index, reach[r].turns, TalonToPile - std::min(reach[r].turns, 40));
+            }
+            const int suit = twin & 3;
+            if (desk.OnFoundation(suit) == Rank(twin) + 1 && !NothingNeeds(desk, twin))
+                add(Location::FirstFoundation + suit, 0, 0, FoundationDown);
+            for (int r = 0; r < 7; ++r) {
+                if (r == p || desk.PileLength(r) == 0 || desk.PileCard(r, desk.FaceDown(r)) != twin) continue;
+                const int down = desk.FaceDown(r);
+                if (down > 0 || SomeKingNeedsAPile(desk)) add(r, down, 0, down > 0 ? UncoverFaceDown + down : EmptyAPile);
+            }
+        }
     }
 }
 
@@ -353,6 +376,7 @@ bool ExactMoves::MayWallIn(const ExactDesk& before, const SearchMove& move) {
 }
 
 void ExactMoves::Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const {
+    if (move.twinFrom >= 0) steps.push_back(desk.PlayRun(move.twinFrom, move.twinIndex, move.twinTo));
     if (move.from == Location::Waste) {
         for (int t = 0; t < move.turns; ++t) desk.Turn(drawOne_);
         steps.insert(steps.end(), static_cast<std::size_t>(move.turns), CompactMove::StockTurn());

@@ -7,15 +7,15 @@
 // mode's recycles. Left out only what cannot help: a king from the bottom of a
 // pile to another empty pile, a second empty pile for the same king, a whole
 // pile moved while no king could use the gap, a foundation card the safe rule
-// would send straight back, a safe talon card anywhere but home.
+// would send straight back, a safe talon card anywhere but home, and a card
+// moved from one twin to the other (see Settle).
 //
-// Sections: safe foundation moves, listing, applying, finishing.
+// Sections: safe foundation moves and twins, listing, applying, finishing.
 
 #include <cstdint>
 #include <vector>
 
 #include "exact/ExactDesk.h"
-#include "exact/MovesTried.h"
 #include "exact/SearchFocus.h"
 #include "exact/SearchMove.h"
 #include "model/CompactMove.h"
@@ -41,42 +41,48 @@ public:
     // down). In draw three taking a waste card changes the turns' groups of
     // three, so there a talon card stays a choice.
     void PlaySafeCards(ExactDesk& desk, std::uint8_t pinned, std::vector<CompactMove>& steps) const;
+    // Twins are the two cards of one rank and colour. A face-up card lying on
+    // a face-up card lies on one of two twins; while the other tops a pile,
+    // the card (with the cards on it) can go over to it and come back, so the
+    // two positions can do the same and the search keeps one: the card on the
+    // twin of the lower suit. Settle plays the safe cards, then moves every
+    // card lying on a higher twin whose lower twin tops a pile onto it, and
+    // plays the safe cards it uncovers, until none is left. Nothing but the
+    // card and its own twin ever lies on a pair of twins, so each pair settles
+    // alone: every position the search could reach from another by such moves
+    // settles to the same one. What the other positions can do and the settled
+    // one cannot needs the lower twin open, and List gives it as twin moves.
+    void Settle(ExactDesk& desk, std::uint8_t pinned, std::vector<CompactMove>& steps) const;
 
-    // Appends the moves worth trying, best first; under a focus only those it
-    // allows, and none of those already tried. A shake other than 0 mixes the
-    // order widely, the same way for the same shake.
+    // Appends the moves worth trying from a settled position, best first. A
+    // shake other than 0 mixes the order widely, the same way for the same
+    // shake.
     //
-    // Under the focus a foundation top brought down leaves, the card is not
-    // sent straight home again. It came down onto the face-up top of a pile
-    // (or, a king, an empty one), after the foundation tops brought down in
-    // the moves just before it, from the position R the run of them started
-    // from, where no suit was pinned. Sent back, it leaves no suit pinned, so
-    // all of them go home too and the search stands at R once more (no other
-    // card goes: R, with more cards home, had none to play). A winning line
-    // through that is longer than the one leaving out the run and the card
-    // sent back, and the focus rules (see FocusAfter) only ever move a line's
-    // moves later, so a shortest line they allow never sends such a card
-    // back. Nor do the moves recorded as tried from the position
-    // claim this one for another way there: only a visit right after the card
-    // came down may take it home (under no focus, or one left by a move of
-    // another kind, no suit is pinned, so it went home as a safe card; under
-    // one another card brought down left, only that card's pile is moved).
-    void List(const ExactDesk& desk, const SearchFocus& focus, const MovesTried& tried, std::uint64_t shake,
+    // Twin moves: a card lying on a lower twin while the higher one tops a
+    // pile goes over to the higher one, and then the lower twin goes home or
+    // takes the card's own twin (the only other card it can hold) from the
+    // talon, a foundation or the foot of a pile's face-up cards. Every other
+    // move of the position with the card on the higher twin (with any number
+    // of pairs turned so) is one the settled position has too, and the two
+    // end, once settled, in the same position: the cards open in both are
+    // the same but for the two twins, and only the card's own twin or the
+    // lower twin itself would use the difference.
+    //
+    // After a foundation top is brought down, the card is not sent straight
+    // home again. It came down onto the face-up top of a pile (or, a king, an
+    // empty one), after the foundation tops brought down in the moves just
+    // before it, from the position R the run of them started from, where no
+    // suit was pinned. Sent back, it leaves no suit pinned, so all of them go
+    // home too and the search stands at R once more (no other card goes: R,
+    // with more cards home, had none to play). A shortest winning line never
+    // does that, and no other way reaches this position with the card down:
+    // with no suit pinned it goes home as a safe card.
+    void List(const ExactDesk& desk, const SearchFocus& focus, std::uint64_t shake,
               std::vector<SearchMove>& out) const;
-    // What the move after this one must involve, if anything. A run moved
-    // from pile to pile that turns no card over (it uncovers a face-up card or
-    // empties the pile) can always wait until just before the first move that
-    // takes from or puts onto the pile it leaves: nothing in between needs it
-    // made, and the pile it would cover stays open. So can a talon card put on
-    // a pile when the talon is a mere set (draw one with unlimited recycles
-    // reaches every talon card whatever leaves it), until the first move onto
-    // it or of it; and a foundation's top put on a pile, until the first move
-    // onto it or of it, unless the card below it on the foundation comes down
-    // first (which needs it gone). The search makes such a move next, or
-    // brings another foundation top down first: a card played home because it
-    // could come back may have to, along with others, before the move that
-    // wants it. focus is the one the move was made under.
-    SearchFocus FocusAfter(const ExactDesk& before, const SearchFocus& focus, const SearchMove& move) const;
+    // What the move leaves for the next position: where a foundation top came
+    // down, and the suits whose tops came down in the moves just made.
+    // focus is the one the move was made under.
+    static SearchFocus FocusAfter(const SearchFocus& focus, const SearchMove& move);
     void Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const;
     // Whether the move may wall cards in where the position before had none
     // walled in (see BlockCheck): it puts a card on a pile, or turns the
@@ -105,6 +111,8 @@ private:
     void ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const;
     void ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const;
     void ListFoundationMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const;
+    void ListTwinMoves(const ExactDesk& desk, const Holders& holders, Listing& list) const;
+    static int MoveToLowerTwins(ExactDesk& desk, std::vector<CompactMove>& steps);
 
     bool drawOne_;
 };

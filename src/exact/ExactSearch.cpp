@@ -66,15 +66,14 @@ ExactSearch::Outcome ExactSearch::Begin(const ExactDesk& start, std::uint64_t sh
     run.shake = shake;
     ExactDesk root = start;
     SearchFocus focus;
-    MovesTried tried;
-    switch (Enter(run, root, focus, true, tried)) {
+    switch (Enter(run, root, focus, true)) {
         case Visit::Won: return Outcome::Won;
         case Visit::Full: return Outcome::Full;
         case Visit::Seen: return Outcome::Lost;
         case Visit::Open: break;
     }
     run.frames.push_back({root, focus, 0, 0, run.steps.size()});
-    rules_.List(root, focus, tried, shake, run.moves);
+    rules_.List(root, focus, shake, run.moves);
     run.frames.back().end = run.moves.size();
     return Outcome::Paused;
 }
@@ -92,7 +91,7 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
         if (budget_.nodes >= stop) return Outcome::Paused;
         const SearchMove move = run.moves[frame.next++];
         run.steps.resize(frame.stepsEnd);
-        const SearchFocus focus = rules_.FocusAfter(frame.desk, frame.focus, move);
+        const SearchFocus focus = ExactMoves::FocusAfter(frame.focus, move);
         const bool mayWallIn = ExactMoves::MayWallIn(frame.desk, move);
         // The child is made in place on the line, from a copy of its parent,
         // and taken off again unless it is to be searched.
@@ -100,14 +99,13 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
         Frame& child = run.frames.back();
         child.focus = focus;
         rules_.Apply(child.desk, move, run.steps);
-        MovesTried tried;
-        const Visit visit = Enter(run, child.desk, child.focus, mayWallIn, tried);
+        const Visit visit = Enter(run, child.desk, child.focus, mayWallIn);
         if (visit != Visit::Open) run.frames.pop_back();
         if (visit == Visit::Won) return Outcome::Won;
         if (visit == Visit::Full) return Outcome::Full;
         if (visit == Visit::Seen) continue;
         child.next = run.moves.size();
-        rules_.List(child.desk, child.focus, tried, run.shake, run.moves);
+        rules_.List(child.desk, child.focus, run.shake, run.moves);
         child.end = run.moves.size();
         child.stepsEnd = run.steps.size();
         if (OverStackBudget()) return Outcome::Unknown;
@@ -115,60 +113,33 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
     return Outcome::Lost;
 }
 
-// A position's record in the table of the moves tried from it: bit c for
-// the moves from or onto the piles of class c, 7 + s for those taking suit
-// s's foundation top, and one bit for all of them.
 namespace {
-constexpr std::uint16_t AllTried = 1u << 11;
-
-std::uint16_t TriedUnder(const SearchFocus& focus, const ExactDesk::Key& key) {
-    if (!focus.Active()) return AllTried;
-    const unsigned pile = 1u << key.PileClass(focus.pile);
-    return static_cast<std::uint16_t>(focus.suit >= 0 ? pile | 1u << (7 + focus.suit) : pile);
-}
-
-MovesTried TriedOf(std::uint16_t record, const ExactDesk::Key& key) {
-    MovesTried tried;
-    for (int p = 0; p < 7; ++p)
-        if (record >> key.PileClass(p) & 1u) tried.piles = static_cast<std::uint8_t>(tried.piles | 1u << p);
-    tried.suits = static_cast<std::uint8_t>(record >> 7 & 0xF);
-    return tried;
-}
+constexpr std::uint16_t Searched = 1;  // a position's record in the table
 }  // namespace
 
-// Plays the safe cards home, then tells whether the position wins, was
-// searched before or cannot be won (both not worth searching), or is to be
-// searched now. A position met again is searched once more for the moves its
-// new focus allows that no earlier visit tried (each move leads to the same
-// position whatever focus it was tried under), so a position is never
-// searched twice over the same move. The walled-in check runs on a new
+// Settles the position (safe cards home, cards on lower twins), then tells
+// whether it wins, was searched before or cannot be won (both not worth
+// searching), or is to be searched now. The walled-in check runs on a new
 // position where the move may have walled cards in (ExactMoves::MayWallIn);
 // every position searched descends from ones that passed it. Its dearest
 // proof, the holders' count, runs on the proof run's start alone, where it
-// pays for itself. A safe card played may be the focus pile's, so then there
-// is no focus. In draw three what a twin with an earlier waste mark has tried
-// counts as tried here too.
-ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn,
-                                      MovesTried& tried) {
+// pays for itself. A card settled may be the one a foundation just brought
+// down, so then the focus is gone. In draw three a twin with an earlier
+// waste mark searched counts as this one searched.
+ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn) {
     ++budget_.nodes;
     const std::size_t before = run.steps.size();
-    rules_.PlaySafeCards(desk, focus.pinned, run.steps);
+    rules_.Settle(desk, focus.pinned, run.steps);
     if (run.steps.size() != before) focus = {};
     if (desk.IsDone()) return Visit::Won;
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, run.steps)) return Visit::Won;
     const ExactDesk::Key key = desk.KeyOf(rules_.DrawOne());
-    const std::uint16_t now = TriedUnder(focus, key);
-    const PositionTable::Marked marked = run.table.Mark(key.position, now);
+    const PositionTable::Marked marked = run.table.Mark(key.position, Searched);
     if (marked.added == PositionTable::Added::Full) return Visit::Full;
-    const std::uint16_t earlier = marked.before | (rules_.DrawOne() ? 0 : CoveredBy(run.table, desk, key));
-    if (earlier & AllTried || (now & ~earlier) == 0) return Visit::Seen;
-    const bool countHolders = run.frames.empty() && run.shake == 0;
-    if (marked.added == PositionTable::Added::New && mayWallIn &&
-        BlockCheck::Hopeless(desk, rules_.DrawOne(), countHolders)) {
-        run.table.Mark(key.position, AllTried);
+    if (marked.added == PositionTable::Added::Known || (!rules_.DrawOne() && CoveredBy(run.table, desk, key)))
         return Visit::Seen;
-    }
-    tried = TriedOf(earlier, key);
+    const bool countHolders = run.frames.empty() && run.shake == 0;
+    if (mayWallIn && BlockCheck::Hopeless(desk, rules_.DrawOne(), countHolders)) return Visit::Seen;
     return Visit::Open;
 }
 
@@ -176,17 +147,16 @@ ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFo
 // cards on (the stock's end and, with unlimited recycles, the round beyond
 // are one key already), so a position with an earlier mark of the same
 // residue can do all this one can, each move ending where this one's would or
-// at the twin of it with the earlier mark. What such twins have tried, this
-// one need not.
-std::uint16_t ExactSearch::CoveredBy(const PositionTable& table, const ExactDesk& desk, const ExactDesk::Key& key) {
+// at the twin of it with the earlier mark. When such a twin was searched,
+// this one need not be.
+bool ExactSearch::CoveredBy(const PositionTable& table, const ExactDesk& desk, const ExactDesk::Key& key) {
     const int mark = desk.WasteMark();
-    if (mark == desk.TalonLength() || (desk.RecyclesUnlimited() && mark % 3 == 0)) return 0;
-    std::uint16_t covered = 0;
+    if (mark == desk.TalonLength() || (desk.RecyclesUnlimited() && mark % 3 == 0)) return false;
     for (int earlier = mark - 3; earlier >= (desk.RecyclesUnlimited() ? 1 : 0); earlier -= 3) {
         std::uint16_t record = 0;
-        if (table.Find(desk.KeyAtMark(key, earlier), record)) covered |= record;
+        if (table.Find(desk.KeyAtMark(key, earlier), record)) return true;
     }
-    return covered;
+    return false;
 }
 
 bool ExactSearch::OverBudget() {

@@ -19,7 +19,7 @@ DeskData NineOpenDesk() {
 
 bool ListsHomeFrom(const ExactMoves& rules, const ExactDesk& desk, const SearchFocus& focus, int pile) {
     std::vector<SearchMove> moves;
-    rules.List(desk, focus, {}, 0, moves);
+    rules.List(desk, focus, 0, moves);
     return std::any_of(moves.begin(), moves.end(),
                        [pile](const SearchMove& m) { return m.from == pile && m.to == ExactDesk::ToFoundation; });
 }
@@ -30,12 +30,11 @@ TEST(ExactMoves, ACardBroughtDownIsNotSentStraightBackHome) {
     ASSERT_EQ(ExactDesk::FromDesk(NineOpenDesk(), -1, desk), "");
     const ExactMoves rules(true);
     const SearchMove down{static_cast<std::int8_t>(Location::FirstFoundation + 2), 0, 5, 0, 0};
-    const SearchFocus focus = rules.FocusAfter(desk, {}, down);
+    const SearchFocus focus = ExactMoves::FocusAfter({}, down);
     std::vector<CompactMove> steps;
     rules.Apply(desk, down, steps);
     ASSERT_EQ(desk.Top(5), 30);
     EXPECT_FALSE(ListsHomeFrom(rules, desk, focus, 5));
-    // Under any other focus the card may go home as a pile top.
+    // Met any other way, the card may go home as a pile top.
     EXPECT_TRUE(ListsHomeFrom(rules, desk, {}, 5));
-    EXPECT_TRUE(ListsHomeFrom(rules, desk, {5, -1, 0}, 5));
 }

@@ -72,6 +72,21 @@ DeskData WasteInOrderDesk() {
                     {SuitRun(2, 11), SuitRun(3, 13), SuitRun(1, 11), SuitRun(0, 2)});
 }
 
+// The black 7 of suit 0 fits its foundation but lies under the red 6 of suit
+// 2, whose foundation waits for the red 5 face down beneath them; the cards
+// face down lie about in the order they go home, and no red 8 or black 8 is
+// open. The 6 can go only onto the other black 7: open, it takes the 6 and
+// the desk is won; covered by the 6's own twin, which waits for the red 5 of
+// its suit face down beneath it, nothing can move.
+DeskData TwinDesk(bool otherSevenOpen) {
+    const std::string blacks = "#40 #36 #32 #28 #21 #18 24 22", reds = "#50 #46 #42 #38 #34 #30 26";
+    const std::string kings = "#44 #49 48";
+    if (otherSevenOpen)
+        return DeskFrom({blacks, "#45 #41 #37 #33 #29 25", reds, kings}, "",
+                        {SuitRun(0, 6), SuitRun(1, 5), SuitRun(2, 4), SuitRun(3, 13)});
+    return DeskFrom({blacks, "#45 #41 #37 #33 #29 #19 25 23", reds, kings, "#51 #47 #43 #39 #35 #31 27"}, "",
+                    {SuitRun(0, 6), SuitRun(1, 5), SuitRun(2, 4), SuitRun(3, 4)});
+}
 }  // namespace
 
 // Node budgets keep these quick; how many deals the default budget answers is
@@ -238,6 +253,8 @@ TEST(ExactSolver, HandBuiltDesksComeOutAsTheirModeAllows) {
         {"a recycle in either draw", RecycleEitherDrawDesk(), 0, {Won, Won, Lost, Won}},
         {"a recycle after Vegas used both", RecycleEitherDrawDesk(), 2, {Won, Won, Lost, Lost}},
         {"the waste played from the top down", WasteInOrderDesk(), 0, {Won, Won, Won, Won}},
+        {"a card moved over to its holder's twin", TwinDesk(true), 0, {Won, Won, Won, Won}},
+        {"a card whose holder's twin holds its own twin", TwinDesk(false), 0, {Lost, Lost, Lost, Lost}},
     };
     for (const Case& c : cases) {
         for (size_t m = 0; m < 4; ++m) {
