@@ -21,6 +21,7 @@ constexpr int TalonHome = 70;
 constexpr int TalonToPile = 50;
 constexpr int EmptyAPile = 30;
 constexpr int FoundationDown = 0;
+constexpr int FollowUp = 200;  // added to the moves from or onto the pile a card was just put on
 // A shaken order moves a move past others up to this far apart: past most
 // of the order's ranks, to reach lines the order would leave till last.
 constexpr std::uint64_t ShakeRange = 100;
@@ -222,6 +223,11 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, std::uint
     ListFoundationMoves(desk, holders, empty, list);
     ListTwinMoves(desk, holders, list);
     SearchMove* const end = list.moves + list.count;
+    if (focus.follow >= 0)
+        for (SearchMove* m = list.moves; m != end; ++m)
+            if (m->from == focus.follow || m->to == focus.follow || m->twinFrom == focus.follow ||
+                m->twinTo == focus.follow)
+                m->order = static_cast<std::int16_t>(m->order + FollowUp);
     if (shake)
         for (SearchMove* m = list.moves; m != end; ++m)
             m->order = static_cast<std::int16_t>(m->order + Noise(*m, shake));
@@ -230,9 +236,11 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, std::uint
 }
 
 SearchFocus ExactMoves::FocusAfter(const SearchFocus& focus, const SearchMove& move) {
-    if (!Location::IsPile(move.to) || !Location::IsFoundation(move.from)) return {};
+    if (!Location::IsPile(move.to)) return {};
+    const auto to = static_cast<std::int8_t>(move.to);
+    if (!Location::IsFoundation(move.from)) return {-1, 0, Location::IsPile(move.from) ? std::int8_t{-1} : to};
     const int suit = move.from - Location::FirstFoundation;
-    return {static_cast<std::int8_t>(move.to), static_cast<std::uint8_t>(focus.pinned | 1u << suit)};
+    return {to, static_cast<std::uint8_t>(focus.pinned | 1u << suit), to};
 }
 
 // Each pile's top home, and the run of all its face-up cards: onto a card one

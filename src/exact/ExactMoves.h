@@ -80,7 +80,10 @@ public:
     void List(const ExactDesk& desk, const SearchFocus& focus, std::uint64_t shake,
               std::vector<SearchMove>& out) const;
     // What the move leaves for the next position: where a foundation top came
-    // down, and the suits whose tops came down in the moves just made.
+    // down, the suits whose tops came down in the moves just made, and where
+    // a talon or foundation card went. Such a card is there for a move onto
+    // it or of it, so the position after tries those first: without them a
+    // depth-first line drifts among moves that have nothing to do with it.
     // focus is the one the move was made under.
     static SearchFocus FocusAfter(const SearchFocus& focus, const SearchMove& move);
     void Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const;

@@ -3,11 +3,13 @@
 // foundation's top down onto a pile, that pile, so that the card is not sent
 // straight back home (see ExactMoves::List), and the suits whose tops came
 // down in the moves just made, which the safe rule leaves down (see
-// ExactMoves::PlaySafeCards).
+// ExactMoves::PlaySafeCards); and when it put a talon or foundation card on a
+// pile, that pile, whose moves the next position tries first.
 
 #include <cstdint>
 
 struct SearchFocus {
     std::int8_t pile = -1;    // -1: the move brought no foundation top down
     std::uint8_t pinned = 0;  // bit s: suit s's foundation top came down in the moves just made
+    std::int8_t follow = -1;  // the pile a talon or foundation card went to, or -1
 };
