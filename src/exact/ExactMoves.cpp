@@ -145,6 +145,17 @@ struct ExactMoves::Listing {
     SearchMove& Add(int from, int index, int to, int turns, int order) {
         return moves[count++] = Make(from, index, to, turns, order);
     }
+    // Keeps only the moves onto pile (a twin move's move to the higher twin
+    // included) and those bringing a foundation's top down.
+    void KeepOnto(int pile) {
+        int kept = 0;
+        for (int m = 0; m < count; ++m) {
+            const SearchMove& move = moves[m];
+            const int to = move.twinFrom >= 0 ? move.twinTo : move.to;
+            if (to == pile || Location::IsFoundation(move.from)) moves[kept++] = move;
+        }
+        count = kept;
+    }
 };
 
 // --- 1. Safe foundation moves and twins -----------------------------------------------------
@@ -222,6 +233,7 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, std::uint
     ListTalonMoves(desk, holders, empty, list);
     ListFoundationMoves(desk, holders, empty, list);
     ListTwinMoves(desk, holders, list);
+    if (focus.pile >= 0) list.KeepOnto(focus.pile);
     SearchMove* const end = list.moves + list.count;
     if (focus.follow >= 0)
         for (SearchMove* m = list.moves; m != end; ++m)

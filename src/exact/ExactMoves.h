@@ -68,15 +68,19 @@ public:
     // the same but for the two twins, and only the card's own twin or the
     // lower twin itself would use the difference.
     //
-    // After a foundation top is brought down, the card is not sent straight
-    // home again. It came down onto the face-up top of a pile (or, a king, an
-    // empty one), after the foundation tops brought down in the moves just
-    // before it, from the position R the run of them started from, where no
-    // suit was pinned. Sent back, it leaves no suit pinned, so all of them go
-    // home too and the search stands at R once more (no other card goes: R,
-    // with more cards home, had none to play). A shortest winning line never
-    // does that, and no other way reaches this position with the card down:
-    // with no suit pinned it goes home as a safe card.
+    // After a foundation top is brought down onto a pile (focus.pile), only
+    // the moves that want it down are listed: those onto it, and those
+    // bringing another foundation top down (the one below it on its
+    // foundation among them). Any other move could be made with the card
+    // still home, and the card brought down after it onto the same card,
+    // which that move leaves open, while the card is still its foundation's
+    // top. Nor is the card sent straight home again. It came down onto the
+    // face-up top of a pile (or, a king, an empty one), after the foundation
+    // tops brought down in the moves just before it, from the position R the
+    // run of them started from, where no suit was pinned. Sent back, it
+    // leaves no suit pinned, so all of them go home too and the search stands
+    // at R once more (no other card goes: R, with more cards home, had none
+    // to play). A shortest winning line never does that.
     void List(const ExactDesk& desk, const SearchFocus& focus, std::uint64_t shake,
               std::vector<SearchMove>& out) const;
     // What the move leaves for the next position: where a foundation top came

@@ -115,6 +115,14 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
 
 namespace {
 constexpr std::uint16_t Searched = 1;  // a position's record in the table
+
+// Just after a foundation's top came down, a position is searched for the
+// moves that want that card down, as this card and these suits pinned allow
+// (see ExactMoves::List), so its key in the table tells them too.
+PositionKey BroughtDownKey(const PositionKey& position, int card, std::uint8_t pinned) {
+    const std::uint64_t focus = static_cast<std::uint64_t>(1 + card + 52 * pinned);
+    return {(position.value ^ focus * 0x9E3779B97F4A7C15ull) | 1};
+}
 }  // namespace
 
 // Settles the position (safe cards home, cards on lower twins), then tells
@@ -125,7 +133,10 @@ constexpr std::uint16_t Searched = 1;  // a position's record in the table
 // proof, the holders' count, runs on the proof run's start alone, where it
 // pays for itself. A card settled may be the one a foundation just brought
 // down, so then the focus is gone. In draw three a twin with an earlier
-// waste mark searched counts as this one searched.
+// waste mark searched counts as this one searched. Met with no card just
+// brought down, a position is searched with all its moves; met with one,
+// only as its card and pinned suits allow, and it is kept apart for them
+// (met any other way, that card would have gone home as a safe card).
 ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn) {
     ++budget_.nodes;
     const std::size_t before = run.steps.size();
@@ -134,9 +145,13 @@ ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFo
     if (desk.IsDone()) return Visit::Won;
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, run.steps)) return Visit::Won;
     const ExactDesk::Key key = desk.KeyOf(rules_.DrawOne());
-    const PositionTable::Marked marked = run.table.Mark(key.position, Searched);
+    const bool broughtDown = focus.pile >= 0;
+    const PositionKey searched =
+        broughtDown ? BroughtDownKey(key.position, desk.Top(focus.pile), focus.pinned) : key.position;
+    const PositionTable::Marked marked = run.table.Mark(searched, Searched);
     if (marked.added == PositionTable::Added::Full) return Visit::Full;
-    if (marked.added == PositionTable::Added::Known || (!rules_.DrawOne() && CoveredBy(run.table, desk, key)))
+    if (marked.added == PositionTable::Added::Known ||
+        (!broughtDown && !rules_.DrawOne() && CoveredBy(run.table, desk, key)))
         return Visit::Seen;
     const bool countHolders = run.frames.empty() && run.shake == 0;
     if (mayWallIn && BlockCheck::Hopeless(desk, rules_.DrawOne(), countHolders)) return Visit::Seen;
