@@ -156,6 +156,32 @@ struct ExactMoves::Listing {
         }
         count = kept;
     }
+    // The piles a move takes from or puts onto, as bits.
+    static unsigned PilesOf(const SearchMove& move) {
+        unsigned piles = 0;
+        if (Location::IsPile(move.from)) piles |= 1u << move.from;
+        if (Location::IsPile(move.to)) piles |= 1u << move.to;
+        if (move.twinFrom >= 0) piles |= 1u << move.twinFrom | 1u << move.twinTo;
+        return piles;
+    }
+    // Keeps only the moves from or onto pile and those bringing a foundation's top down.
+    void KeepInvolving(int pile) {
+        int kept = 0;
+        for (int m = 0; m < count; ++m)
+            if (PilesOf(moves[m]) >> pile & 1 || Location::IsFoundation(moves[m].from)) moves[kept++] = moves[m];
+        count = kept;
+    }
+    // Drops the moves an earlier visit tried.
+    void DropTried(const MovesTried& tried) {
+        int kept = 0;
+        for (int m = 0; m < count; ++m) {
+            const SearchMove& move = moves[m];
+            const bool suit = Location::IsFoundation(move.from) &&
+                              (tried.suits >> (move.from - Location::FirstFoundation) & 1);
+            if (!(PilesOf(move) & tried.piles) && !suit) moves[kept++] = move;
+        }
+        count = kept;
+    }
 };
 
 // --- 1. Safe foundation moves and twins -----------------------------------------------------
@@ -224,8 +250,8 @@ void ExactMoves::Settle(ExactDesk& desk, std::uint8_t pinned, std::vector<Compac
 
 // --- 2. Listing --------------------------------------------------------------------------------
 
-void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, std::uint64_t shake,
-                      std::vector<SearchMove>& out) const {
+void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const MovesTried& tried,
+                      std::uint64_t shake, std::vector<SearchMove>& out) const {
     const int empty = FirstEmptyPile(desk);
     const Holders holders(desk);
     Listing list(focus);
@@ -234,6 +260,8 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, std::uint
     ListFoundationMoves(desk, holders, empty, list);
     ListTwinMoves(desk, holders, list);
     if (focus.pile >= 0) list.KeepOnto(focus.pile);
+    else if (focus.talon >= 0 && TalonIsASet(desk)) list.KeepInvolving(focus.talon);
+    if (tried.piles || tried.suits) list.DropTried(tried);
     SearchMove* const end = list.moves + list.count;
     if (focus.follow >= 0)
         for (SearchMove* m = list.moves; m != end; ++m)
@@ -250,7 +278,8 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, std::uint
 SearchFocus ExactMoves::FocusAfter(const SearchFocus& focus, const SearchMove& move) {
     if (!Location::IsPile(move.to)) return {};
     const auto to = static_cast<std::int8_t>(move.to);
-    if (!Location::IsFoundation(move.from)) return {-1, 0, Location::IsPile(move.from) ? std::int8_t{-1} : to};
+    if (Location::IsPile(move.from)) return {};
+    if (!Location::IsFoundation(move.from)) return {-1, 0, to, to};
     const int suit = move.from - Location::FirstFoundation;
     return {to, static_cast<std::uint8_t>(focus.pinned | 1u << suit), to};
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "exact/ExactDesk.h"
+#include "exact/MovesTried.h"
 #include "exact/SearchFocus.h"
 #include "exact/SearchMove.h"
 #include "model/CompactMove.h"
@@ -54,9 +55,9 @@ public:
     // one cannot needs the lower twin open, and List gives it as twin moves.
     void Settle(ExactDesk& desk, std::uint8_t pinned, std::vector<CompactMove>& steps) const;
 
-    // Appends the moves worth trying from a settled position, best first. A
-    // shake other than 0 mixes the order widely, the same way for the same
-    // shake.
+    // Appends the moves worth trying from a settled position, best first:
+    // those its focus allows, and none an earlier visit tried. A shake other
+    // than 0 mixes the order widely, the same way for the same shake.
     //
     // Twin moves: a card lying on a lower twin while the higher one tops a
     // pile goes over to the higher one, and then the lower twin goes home or
@@ -81,13 +82,26 @@ public:
     // leaves no suit pinned, so all of them go home too and the search stands
     // at R once more (no other card goes: R, with more cards home, had none
     // to play). A shortest winning line never does that.
-    void List(const ExactDesk& desk, const SearchFocus& focus, std::uint64_t shake,
+    //
+    // In draw one with unlimited recycles the talon is a mere set (turns
+    // bring any talon card up, whatever leaves it), so a talon card put on a
+    // pile (focus.talon) can wait until just before the first move onto it
+    // or of it: nothing in between needs it there, and the card it covers
+    // stays open. A twin of it that would meanwhile have gone onto the
+    // holder's twin goes onto the open holder instead, which is the same
+    // position to the search, and the card then comes to the other twin by a
+    // twin move. So after one, only the moves from or onto its pile are
+    // listed, and those bringing a foundation top down: a card played home
+    // because it could come back may have to come down, with those on it,
+    // before the move that wants it.
+    void List(const ExactDesk& desk, const SearchFocus& focus, const MovesTried& tried, std::uint64_t shake,
               std::vector<SearchMove>& out) const;
     // What the move leaves for the next position: where a foundation top came
     // down, the suits whose tops came down in the moves just made, and where
     // a talon or foundation card went. Such a card is there for a move onto
-    // it or of it, so the position after tries those first: without them a
-    // depth-first line drifts among moves that have nothing to do with it.
+    // it or of it, so the position after tries those first (or, see List,
+    // only those): without them a depth-first line drifts among moves that
+    // have nothing to do with it.
     // focus is the one the move was made under.
     static SearchFocus FocusAfter(const SearchFocus& focus, const SearchMove& move);
     void Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const;

@@ -66,14 +66,15 @@ ExactSearch::Outcome ExactSearch::Begin(const ExactDesk& start, std::uint64_t sh
     run.shake = shake;
     ExactDesk root = start;
     SearchFocus focus;
-    switch (Enter(run, root, focus, true)) {
+    MovesTried tried;
+    switch (Enter(run, root, focus, true, tried)) {
         case Visit::Won: return Outcome::Won;
         case Visit::Full: return Outcome::Full;
         case Visit::Seen: return Outcome::Lost;
         case Visit::Open: break;
     }
     run.frames.push_back({root, focus, 0, 0, run.steps.size()});
-    rules_.List(root, focus, shake, run.moves);
+    rules_.List(root, focus, tried, shake, run.moves);
     run.frames.back().end = run.moves.size();
     return Outcome::Paused;
 }
@@ -99,13 +100,14 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
         Frame& child = run.frames.back();
         child.focus = focus;
         rules_.Apply(child.desk, move, run.steps);
-        const Visit visit = Enter(run, child.desk, child.focus, mayWallIn);
+        MovesTried tried;
+        const Visit visit = Enter(run, child.desk, child.focus, mayWallIn, tried);
         if (visit != Visit::Open) run.frames.pop_back();
         if (visit == Visit::Won) return Outcome::Won;
         if (visit == Visit::Full) return Outcome::Full;
         if (visit == Visit::Seen) continue;
         child.next = run.moves.size();
-        rules_.List(child.desk, child.focus, run.shake, run.moves);
+        rules_.List(child.desk, child.focus, tried, run.shake, run.moves);
         child.end = run.moves.size();
         child.stepsEnd = run.steps.size();
         if (OverStackBudget()) return Outcome::Unknown;
@@ -113,8 +115,20 @@ ExactSearch::Outcome ExactSearch::Continue(DepthFirst& run, std::uint64_t allowa
     return Outcome::Lost;
 }
 
+// A position's record in the table of the moves tried from it: bit c for
+// the moves from or onto the piles of class c, 7 + s for those taking suit
+// s's foundation top, and one bit for all of them.
 namespace {
-constexpr std::uint16_t Searched = 1;  // a position's record in the table
+constexpr std::uint16_t AllTried = 1u << 11;
+constexpr std::uint16_t AllSuits = 0xFu << 7;
+
+MovesTried TriedOf(std::uint16_t record, const ExactDesk::Key& key) {
+    MovesTried tried;
+    for (int p = 0; p < 7; ++p)
+        if (record >> key.PileClass(p) & 1u) tried.piles = static_cast<std::uint8_t>(tried.piles | 1u << p);
+    tried.suits = static_cast<std::uint8_t>(record >> 7 & 0xF);
+    return tried;
+}
 
 // Just after a foundation's top came down, a position is searched for the
 // moves that want that card down, as this card and these suits pinned allow
@@ -131,13 +145,17 @@ PositionKey BroughtDownKey(const PositionKey& position, int card, std::uint8_t p
 // position where the move may have walled cards in (ExactMoves::MayWallIn);
 // every position searched descends from ones that passed it. Its dearest
 // proof, the holders' count, runs on the proof run's start alone, where it
-// pays for itself. A card settled may be the one a foundation just brought
-// down, so then the focus is gone. In draw three a twin with an earlier
-// waste mark searched counts as this one searched. Met with no card just
-// brought down, a position is searched with all its moves; met with one,
-// only as its card and pinned suits allow, and it is kept apart for them
-// (met any other way, that card would have gone home as a safe card).
-ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn) {
+// pays for itself. A card settled may be the one the focus is about, so
+// then there is no focus. In draw three what a twin with an earlier waste
+// mark has tried counts as tried here too. A position met again is
+// searched once more for the moves its new focus allows that no earlier
+// visit tried (each move leads to the same position whatever focus it was
+// tried under), so it is never searched twice over the same move. Met just
+// after a foundation's top came down, a position is searched only as that
+// card and the pinned suits allow, and kept apart for them (met any other
+// way, the card would have gone home as a safe card).
+ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn,
+                                      MovesTried& tried) {
     ++budget_.nodes;
     const std::size_t before = run.steps.size();
     rules_.Settle(desk, focus.pinned, run.steps);
@@ -148,13 +166,21 @@ ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFo
     const bool broughtDown = focus.pile >= 0;
     const PositionKey searched =
         broughtDown ? BroughtDownKey(key.position, desk.Top(focus.pile), focus.pinned) : key.position;
-    const PositionTable::Marked marked = run.table.Mark(searched, Searched);
+    const bool talonFocus = !broughtDown && focus.talon >= 0 && rules_.TalonIsASet(desk);
+    const std::uint16_t now =
+        talonFocus ? static_cast<std::uint16_t>(1u << key.PileClass(focus.talon) | AllSuits) : AllTried;
+    const PositionTable::Marked marked = run.table.Mark(searched, now);
     if (marked.added == PositionTable::Added::Full) return Visit::Full;
-    if (marked.added == PositionTable::Added::Known ||
-        (!broughtDown && !rules_.DrawOne() && CoveredBy(run.table, desk, key)))
-        return Visit::Seen;
+    const std::uint16_t earlier =
+        marked.before | (broughtDown || rules_.DrawOne() ? 0 : CoveredBy(run.table, desk, key));
+    if (earlier & AllTried || (now & ~earlier) == 0) return Visit::Seen;
     const bool countHolders = run.frames.empty() && run.shake == 0;
-    if (mayWallIn && BlockCheck::Hopeless(desk, rules_.DrawOne(), countHolders)) return Visit::Seen;
+    if (marked.added == PositionTable::Added::New && mayWallIn &&
+        BlockCheck::Hopeless(desk, rules_.DrawOne(), countHolders)) {
+        run.table.Mark(searched, AllTried);
+        return Visit::Seen;
+    }
+    tried = TriedOf(earlier, key);
     return Visit::Open;
 }
 
@@ -162,16 +188,17 @@ ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFo
 // cards on (the stock's end and, with unlimited recycles, the round beyond
 // are one key already), so a position with an earlier mark of the same
 // residue can do all this one can, each move ending where this one's would or
-// at the twin of it with the earlier mark. When such a twin was searched,
-// this one need not be.
-bool ExactSearch::CoveredBy(const PositionTable& table, const ExactDesk& desk, const ExactDesk::Key& key) {
+// at the twin of it with the earlier mark. What such twins have tried, this
+// one need not.
+std::uint16_t ExactSearch::CoveredBy(const PositionTable& table, const ExactDesk& desk, const ExactDesk::Key& key) {
     const int mark = desk.WasteMark();
-    if (mark == desk.TalonLength() || (desk.RecyclesUnlimited() && mark % 3 == 0)) return false;
+    if (mark == desk.TalonLength() || (desk.RecyclesUnlimited() && mark % 3 == 0)) return 0;
+    std::uint16_t covered = 0;
     for (int earlier = mark - 3; earlier >= (desk.RecyclesUnlimited() ? 1 : 0); earlier -= 3) {
         std::uint16_t record = 0;
-        if (table.Find(desk.KeyAtMark(key, earlier), record)) return true;
+        if (table.Find(desk.KeyAtMark(key, earlier), record)) covered |= record;
     }
-    return false;
+    return covered;
 }
 
 bool ExactSearch::OverBudget() {

@@ -12,6 +12,7 @@
 #include "exact/ExactDesk.h"
 #include "exact/ExactMoves.h"
 #include "exact/ExactSolver.h"
+#include "exact/MovesTried.h"
 #include "exact/PositionTable.h"
 #include "exact/SearchBudget.h"
 #include "exact/SearchMove.h"
@@ -78,11 +79,12 @@ private:
     // Searches on for at most allowance nodes; Lost once it has searched everything.
     Outcome Continue(DepthFirst& run, std::uint64_t allowance);
     // focus: what the move to the position left (see ExactMoves::FocusAfter);
-    // mayWallIn: the walled-in check is worth running.
-    Visit Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn);
-    // Draw three: whether a position that differs from desk only in an
-    // earlier waste mark its turns lead to was searched (see the definition).
-    static bool CoveredBy(const PositionTable& table, const ExactDesk& desk, const ExactDesk::Key& key);
+    // mayWallIn: the walled-in check is worth running; tried: what earlier
+    // visits of an Open position have tried.
+    Visit Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn, MovesTried& tried);
+    // Draw three: the records of the positions that differ from desk only in
+    // an earlier waste mark its turns lead to (see the definition).
+    static std::uint16_t CoveredBy(const PositionTable& table, const ExactDesk& desk, const ExactDesk::Key& key);
     bool OverBudget();
     bool OverStackBudget();
 

@@ -19,7 +19,7 @@ DeskData NineOpenDesk() {
 
 bool ListsHomeFrom(const ExactMoves& rules, const ExactDesk& desk, const SearchFocus& focus, int pile) {
     std::vector<SearchMove> moves;
-    rules.List(desk, focus, 0, moves);
+    rules.List(desk, focus, {}, 0, moves);
     return std::any_of(moves.begin(), moves.end(),
                        [pile](const SearchMove& m) { return m.from == pile && m.to == ExactDesk::ToFoundation; });
 }
