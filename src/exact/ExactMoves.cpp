@@ -133,54 +133,53 @@ struct ExactMoves::Holders {
     }
 };
 
-// The moves one listing gathers. A card has three at most (home and onto
-// two piles), and a twin move adds four at most for each of the seven piles.
+// The moves one listing gathers, and which of them it keeps: after a
+// foundation top came down onto a pile, only those onto that pile (a twin
+// move's move to the higher twin included); after a talon card went onto one
+// with the talon a set, only those from or onto that pile; in both, those
+// bringing a foundation top down too; and none an earlier visit tried. A card
+// has three moves at most (home and onto two piles), and a twin move adds
+// four at most for each of the seven piles.
 struct ExactMoves::Listing {
     static constexpr int Most = 3 * 52 + 4 * 7;
+    struct Twin {  // a twin move's move to the higher twin, or from -1
+        int from, index, to;
+    };
     SearchMove moves[Most];
     int count = 0;
-    int broughtDown;  // the pile a foundation's top just came down onto, or -1
+    int broughtDown;    // the pile a foundation's top just came down onto, or -1
+    int involving;      // the pile a talon card just went onto (the talon a set), or -1
+    int focus;          // either of them, or -1: the only pile a talon card may go onto
+    unsigned triedPiles;
+    unsigned triedSuits;
 
-    explicit Listing(const SearchFocus& focus) : broughtDown(focus.pile) {}
-    SearchMove& Add(int from, int index, int to, int turns, int order) {
-        return moves[count++] = Make(from, index, to, turns, order);
+    Listing(const SearchFocus& f, bool talonIsASet, const MovesTried& tried)
+        : broughtDown(f.pile),
+          involving(f.pile < 0 && talonIsASet ? f.talon : -1),
+          focus(broughtDown >= 0 ? broughtDown : involving),
+          triedPiles(tried.piles),
+          triedSuits(tried.suits) {}
+    void Add(int from, int index, int to, int turns, int order) { Add(from, index, to, turns, order, {-1, 0, 0}); }
+    void Add(int from, int index, int to, int turns, int order, Twin twin) {
+        SearchMove move = Make(from, index, to, turns, order);
+        move.twinFrom = static_cast<std::int8_t>(twin.from);
+        move.twinIndex = static_cast<std::int8_t>(twin.index);
+        move.twinTo = static_cast<std::int8_t>(twin.to);
+        if (Keeps(move)) moves[count++] = move;
     }
-    // Keeps only the moves onto pile (a twin move's move to the higher twin
-    // included) and those bringing a foundation's top down.
-    void KeepOnto(int pile) {
-        int kept = 0;
-        for (int m = 0; m < count; ++m) {
-            const SearchMove& move = moves[m];
-            const int to = move.twinFrom >= 0 ? move.twinTo : move.to;
-            if (to == pile || Location::IsFoundation(move.from)) moves[kept++] = move;
-        }
-        count = kept;
-    }
-    // The piles a move takes from or puts onto, as bits.
-    static unsigned PilesOf(const SearchMove& move) {
-        unsigned piles = 0;
+
+private:
+    bool Keeps(const SearchMove& move) const {
+        const bool down = Location::IsFoundation(move.from);
+        if (down && (triedSuits >> (move.from - Location::FirstFoundation) & 1)) return false;
+        unsigned piles = 0;  // the piles it takes from or puts onto
         if (Location::IsPile(move.from)) piles |= 1u << move.from;
         if (Location::IsPile(move.to)) piles |= 1u << move.to;
         if (move.twinFrom >= 0) piles |= 1u << move.twinFrom | 1u << move.twinTo;
-        return piles;
-    }
-    // Keeps only the moves from or onto pile and those bringing a foundation's top down.
-    void KeepInvolving(int pile) {
-        int kept = 0;
-        for (int m = 0; m < count; ++m)
-            if (PilesOf(moves[m]) >> pile & 1 || Location::IsFoundation(moves[m].from)) moves[kept++] = moves[m];
-        count = kept;
-    }
-    // Drops the moves an earlier visit tried.
-    void DropTried(const MovesTried& tried) {
-        int kept = 0;
-        for (int m = 0; m < count; ++m) {
-            const SearchMove& move = moves[m];
-            const bool suit = Location::IsFoundation(move.from) &&
-                              (tried.suits >> (move.from - Location::FirstFoundation) & 1);
-            if (!(PilesOf(move) & tried.piles) && !suit) moves[kept++] = move;
-        }
-        count = kept;
+        if (piles & triedPiles) return false;
+        if (down) return true;
+        if (broughtDown >= 0) return (move.twinFrom >= 0 ? move.twinTo : move.to) == broughtDown;
+        return involving < 0 || (piles >> involving & 1);
     }
 };
 
@@ -254,14 +253,11 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
                       std::uint64_t shake, std::vector<SearchMove>& out) const {
     const int empty = FirstEmptyPile(desk);
     const Holders holders(desk);
-    Listing list(focus);
+    Listing list(focus, TalonIsASet(desk), tried);
     ListPileMoves(desk, holders, empty, list);
     ListTalonMoves(desk, holders, empty, list);
     ListFoundationMoves(desk, holders, empty, list);
     ListTwinMoves(desk, holders, list);
-    if (focus.pile >= 0) list.KeepOnto(focus.pile);
-    else if (focus.talon >= 0 && TalonIsASet(desk)) list.KeepInvolving(focus.talon);
-    if (tried.piles || tried.suits) list.DropTried(tried);
     SearchMove* const end = list.moves + list.count;
     if (focus.follow >= 0)
         for (SearchMove* m = list.moves; m != end; ++m)
@@ -306,7 +302,9 @@ void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, in
 }
 
 void ExactMoves::ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
-    if (!(desk.TalonCards() & holders.Wanted(true, empty))) return;
+    const CardSet::Cards wanted =
+        list.focus >= 0 ? CardSet::HeldBy(CardSet::Bit(desk.Top(list.focus))) : holders.Wanted(true, empty);
+    if (!(desk.TalonCards() & wanted)) return;
     Reach reach[ExactDesk::TalonCapacity];
     const int count = ReachableTalon(desk, reach);
     for (int r = 0; r < count; ++r) {
@@ -353,10 +351,8 @@ void ExactMoves::ListTwinMoves(const ExactDesk& desk, const Holders& holders, Li
             if (!(lowerTwins >> lower & 1)) continue;
             const int twin = desk.PileCard(p, i) ^ 1;  // the card's own twin, the only other card lower holds
             const auto add = [&](int from, int index, int turns, int order) {
-                SearchMove& move = list.Add(from, index, from == p ? ExactDesk::ToFoundation : p, turns, order);
-                move.twinFrom = static_cast<std::int8_t>(p);
-                move.twinIndex = static_cast<std::int8_t>(i);
-                move.twinTo = holders.pileTopped[lower ^ 1];
+                list.Add(from, index, from == p ? ExactDesk::ToFoundation : p, turns, order,
+                         {p, i, holders.pileTopped[lower ^ 1]});
             };
             if (desk.Fits(lower)) add(p, i - 1, 0, PileHome);
             if (desk.TalonCards() & CardSet::Bit(twin)) {
