@@ -137,7 +137,8 @@ struct ExactMoves::Holders {
 // foundation top came down onto a pile, only those onto that pile (a twin
 // move's move to the higher twin included); after a talon card went onto one
 // with the talon a set, only those from or onto that pile; in both, those
-// bringing a foundation top down too; and none an earlier visit tried. A card
+// bringing a foundation top down too (after one came down, of its suit or a
+// higher one, or onto it); and none an earlier visit tried. A card
 // has three moves at most (home and onto two piles), and a twin move adds
 // four at most for each of the seven piles.
 struct ExactMoves::Listing {
@@ -150,6 +151,7 @@ struct ExactMoves::Listing {
     int broughtDown;    // the pile a foundation's top just came down onto, or -1
     int involving;      // the pile a talon card just went onto (the talon a set), or -1
     int focus;          // either of them, or -1: the only pile a talon card may go onto
+    int lastSuit = -1;  // the suit of the foundation top that came down last, or -1
     unsigned triedPiles;
     unsigned triedSuits;
 
@@ -177,8 +179,9 @@ private:
         if (Location::IsPile(move.to)) piles |= 1u << move.to;
         if (move.twinFrom >= 0) piles |= 1u << move.twinFrom | 1u << move.twinTo;
         if (piles & triedPiles) return false;
-        if (down) return true;
-        if (broughtDown >= 0) return (move.twinFrom >= 0 ? move.twinTo : move.to) == broughtDown;
+        const int onto = move.twinFrom >= 0 ? move.twinTo : move.to;
+        if (down) return move.from - Location::FirstFoundation >= lastSuit || onto == broughtDown;
+        if (broughtDown >= 0) return onto == broughtDown;
         return involving < 0 || (piles >> involving & 1);
     }
 };
@@ -254,6 +257,7 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
     const int empty = FirstEmptyPile(desk);
     const Holders holders(desk);
     Listing list(focus, TalonIsASet(desk), tried);
+    if (focus.pile >= 0) list.lastSuit = desk.Top(focus.pile) & 3;
     ListPileMoves(desk, holders, empty, list);
     ListTalonMoves(desk, holders, empty, list);
     ListFoundationMoves(desk, holders, empty, list);

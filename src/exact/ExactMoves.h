@@ -75,7 +75,10 @@ public:
     // foundation among them). Any other move could be made with the card
     // still home, and the card brought down after it onto the same card,
     // which that move leaves open, while the card is still its foundation's
-    // top. Nor is the card sent straight home again. It came down onto the
+    // top. Foundation tops of different suits brought down in a row, none
+    // onto another, could come down in any order, so after one only those of
+    // its suit or a higher one come down, or those onto it. Nor is the card
+    // sent straight home again. It came down onto the
     // face-up top of a pile (or, a king, an empty one), after the foundation
     // tops brought down in the moves just before it, from the position R the
     // run of them started from, where no suit was pinned. Sent back, it
