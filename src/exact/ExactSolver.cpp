@@ -33,8 +33,10 @@ int RecyclesLeft(const SolveRules& rules) {
 // three's: where draw three cannot settle a deal early, the twin mostly
 // proves it lost in far fewer nodes, or wins at once and is out of the way.
 // Whichever answers first decides. A twin that wins or runs out of memory
-// leaves the rest of the budget, and its memory, to draw three.
-constexpr std::uint64_t TwinWeight = 4;
+// leaves the rest of the budget, and its memory, to draw three. The draw-three
+// wins come within a few rounds whatever the weight, while the twin's proofs
+// of the hard losses take most of a budget, so the twin takes nearly all.
+constexpr std::uint64_t TwinWeight = 64;
 
 SolveAnswer SolveDrawThree(const ExactDesk& start, const SolveRules& rules, SearchBudget& budget) {
     const SolveLimits& limits = budget.limits;
