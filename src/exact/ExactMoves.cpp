@@ -420,7 +420,7 @@ int ExactMoves::ReachableOneByOne(const ExactDesk& desk, Reach* out) {
 
 bool ExactMoves::MayWallIn(const ExactDesk& before, const SearchMove& move) {
     if (move.turns > 0) return true;
-    if (!Location::IsPile(move.to)) return false;
+    if (!Location::IsPile(move.to) || Location::IsFoundation(move.from)) return false;
     return !Location::IsPile(move.from) || move.index == 0 || move.index == before.FaceDown(move.from);
 }
 

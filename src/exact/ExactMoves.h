@@ -112,7 +112,8 @@ public:
     // walled in (see BlockCheck): it puts a card on a pile, or turns the
     // stock over waste cards; but not a run moved off a face-up card, which
     // leaves that card, the twin of the one it now lies on, open to take it
-    // back.
+    // back, nor a foundation top brought down, which the looser game sends
+    // straight back home.
     static bool MayWallIn(const ExactDesk& before, const SearchMove& move);
     // Draw one with unlimited recycles: turns bring any talon card to the waste
     // top, so what the talon offers does not depend on the waste mark.
