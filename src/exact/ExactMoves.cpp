@@ -138,16 +138,13 @@ struct ExactMoves::Holders {
 // move's move to the higher twin included); after a talon card went onto one
 // with the talon a set, only those from or onto that pile; in both, those
 // bringing a foundation top down too (after one came down, of its suit or a
-// higher one, or onto it); and none an earlier visit tried. A card
-// has three moves at most (home and onto two piles), and a twin move adds
-// four at most for each of the seven piles.
+// higher one, or onto it); and none an earlier visit tried. It appends them
+// to out.
 struct ExactMoves::Listing {
-    static constexpr int Most = 3 * 52 + 4 * 7;
     struct Twin {  // a twin move's move to the higher twin, or from -1
         int from, index, to;
     };
-    SearchMove moves[Most];
-    int count = 0;
+    std::vector<SearchMove>& out;
     int broughtDown;    // the pile a foundation's top just came down onto, or -1
     int involving;      // the pile a talon card just went onto (the talon a set), or -1
     int focus;          // either of them, or -1: the only pile a talon card may go onto
@@ -155,8 +152,9 @@ struct ExactMoves::Listing {
     unsigned triedPiles;
     unsigned triedSuits;
 
-    Listing(const SearchFocus& f, bool talonIsASet, const MovesTried& tried)
-        : broughtDown(f.pile),
+    Listing(std::vector<SearchMove>& moves, const SearchFocus& f, bool talonIsASet, const MovesTried& tried)
+        : out(moves),
+          broughtDown(f.pile),
           involving(f.pile < 0 && talonIsASet ? f.talon : -1),
           focus(broughtDown >= 0 ? broughtDown : involving),
           triedPiles(tried.piles),
@@ -167,7 +165,7 @@ struct ExactMoves::Listing {
         move.twinFrom = static_cast<std::int8_t>(twin.from);
         move.twinIndex = static_cast<std::int8_t>(twin.index);
         move.twinTo = static_cast<std::int8_t>(twin.to);
-        if (Keeps(move)) moves[count++] = move;
+        if (Keeps(move)) out.push_back(move);
     }
 
 private:
@@ -256,23 +254,24 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
                       std::uint64_t shake, std::vector<SearchMove>& out) const {
     const int empty = FirstEmptyPile(desk);
     const Holders holders(desk);
-    Listing list(focus, TalonIsASet(desk), tried);
+    const std::size_t begin = out.size();
+    Listing list(out, focus, TalonIsASet(desk), tried);
     if (focus.pile >= 0) list.lastSuit = desk.Top(focus.pile) & 3;
     ListPileMoves(desk, holders, empty, list);
     ListTalonMoves(desk, holders, empty, list);
     ListFoundationMoves(desk, holders, empty, list);
     ListTwinMoves(desk, holders, list);
-    SearchMove* const end = list.moves + list.count;
+    SearchMove* const first = out.data() + begin;
+    SearchMove* const end = out.data() + out.size();
     if (focus.follow >= 0)
-        for (SearchMove* m = list.moves; m != end; ++m)
+        for (SearchMove* m = first; m != end; ++m)
             if (m->from == focus.follow || m->to == focus.follow || m->twinFrom == focus.follow ||
                 m->twinTo == focus.follow)
                 m->order = static_cast<std::int16_t>(m->order + FollowUp);
     if (shake)
-        for (SearchMove* m = list.moves; m != end; ++m)
+        for (SearchMove* m = first; m != end; ++m)
             m->order = static_cast<std::int16_t>(m->order + Noise(*m, shake));
-    SortBestFirst(list.moves, end);
-    out.insert(out.end(), list.moves, end);
+    SortBestFirst(first, end);
 }
 
 SearchFocus ExactMoves::FocusAfter(const SearchFocus& focus, const SearchMove& move) {
