@@ -345,20 +345,28 @@ void ExactMoves::ListTwinMoves(const ExactDesk& desk, const Holders& holders, Li
     CardSet::Cards lowerTwins = 0;  // lower twins whose higher twin tops a pile
     for (int p = 0; p < 7; ++p)
         if (desk.PileLength(p) > 0 && (desk.Top(p) & 1)) lowerTwins |= CardSet::Bit(desk.Top(p) ^ 1);
+    if (!lowerTwins) return;
     Reach reach[ExactDesk::TalonCapacity];
     int reachCount = -1;  // worked out when first needed
+    std::int8_t footOf[52];  // the pile whose face-up cards each card leads, or -1
+    std::memset(footOf, -1, sizeof footOf);
+    for (int r = 0; r < 7; ++r)
+        if (desk.PileLength(r) > 0) footOf[desk.PileCard(r, desk.FaceDown(r))] = static_cast<std::int8_t>(r);
     for (int p = 0; p < 7; ++p) {
         if (!(desk.PileCards(p) & lowerTwins)) continue;
         for (int i = desk.FaceDown(p) + 1; i < desk.PileLength(p); ++i) {
             const int lower = desk.PileCard(p, i - 1);
             if (!(lowerTwins >> lower & 1)) continue;
             const int twin = desk.PileCard(p, i) ^ 1;  // the card's own twin, the only other card lower holds
+            const int q = holders.pileTopped[lower ^ 1];
             const auto add = [&](int from, int index, int turns, int order) {
-                list.Add(from, index, from == p ? ExactDesk::ToFoundation : p, turns, order,
-                         {p, i, holders.pileTopped[lower ^ 1]});
+                list.Add(from, index, from == p ? ExactDesk::ToFoundation : p, turns, order, {p, i, q});
             };
-            if (desk.Fits(lower)) add(p, i - 1, 0, PileHome);
-            if (desk.TalonCards() & CardSet::Bit(twin)) {
+            // Under a focus only a twin move that takes from or puts onto its
+            // pile, or brings a foundation top down, is kept.
+            const bool touches = list.focus < 0 || p == list.focus || q == list.focus;
+            if (touches && desk.Fits(lower)) add(p, i - 1, 0, PileHome);
+            if (touches && (desk.TalonCards() & CardSet::Bit(twin))) {
                 if (reachCount < 0) reachCount = ReachableTalon(desk, reach);
                 for (int r = 0; r < reachCount; ++r)
                     if (desk.TalonCard(reach[r].index) == twin)
@@ -367,10 +375,11 @@ void ExactMoves::ListTwinMoves(const ExactDesk& desk, const Holders& holders, Li
             const int suit = twin & 3;
             if (desk.OnFoundation(suit) == Rank(twin) + 1 && !NothingNeeds(desk, twin))
                 add(Location::FirstFoundation + suit, 0, 0, FoundationDown);
-            for (int r = 0; r < 7; ++r) {
-                if (r == p || desk.PileLength(r) == 0 || desk.PileCard(r, desk.FaceDown(r)) != twin) continue;
-                const int down = desk.FaceDown(r);
-                if (down > 0 || SomeKingNeedsAPile(desk)) add(r, down, 0, down > 0 ? UncoverFaceDown + down : EmptyAPile);
+            const int foot = footOf[twin];
+            if (foot >= 0 && foot != p && (touches || foot == list.focus)) {
+                const int down = desk.FaceDown(foot);
+                if (down > 0 || SomeKingNeedsAPile(desk))
+                    add(foot, down, 0, down > 0 ? UncoverFaceDown + down : EmptyAPile);
             }
         }
     }
