@@ -129,14 +129,6 @@ MovesTried TriedOf(std::uint16_t record, const ExactDesk::Key& key) {
     tried.suits = static_cast<std::uint8_t>(record >> 7 & 0xF);
     return tried;
 }
-
-// Just after a foundation's top came down, a position is searched for the
-// moves that want that card down, as this card and these suits pinned allow
-// (see ExactMoves::List), so its key in the table tells them too.
-PositionKey BroughtDownKey(const PositionKey& position, int card, std::uint8_t pinned) {
-    const std::uint64_t focus = static_cast<std::uint64_t>(1 + card + 52 * pinned);
-    return {(position.value ^ focus * 0x9E3779B97F4A7C15ull) | 1};
-}
 }  // namespace
 
 // Settles the position (safe cards home, cards on lower twins), then tells
@@ -152,8 +144,12 @@ PositionKey BroughtDownKey(const PositionKey& position, int card, std::uint8_t p
 // visit tried (each move leads to the same position whatever focus it was
 // tried under), so it is never searched twice over the same move. Met just
 // after a foundation's top came down, a position is searched only as that
-// card and the pinned suits allow, and kept apart for them (met any other
-// way, the card would have gone home as a safe card).
+// card and the pinned suits allow, and is not kept in the table: nothing
+// else leads there (met any other way, the card would have gone home as a
+// safe card), and the position before it brings each foundation top down
+// once, when the first visit that may tries them. Those positions lead on
+// only to ones with fewer cards home, or out of the focus, so the search
+// cannot go round among them.
 ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFocus& focus, bool mayWallIn,
                                       MovesTried& tried) {
     ++budget_.nodes;
@@ -162,22 +158,19 @@ ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFo
     if (run.steps.size() != before) focus = {};
     if (desk.IsDone()) return Visit::Won;
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, run.steps)) return Visit::Won;
+    if (focus.pile >= 0) return Visit::Open;
     const ExactDesk::Key key = desk.KeyOf(rules_.DrawOne());
-    const bool broughtDown = focus.pile >= 0;
-    const PositionKey searched =
-        broughtDown ? BroughtDownKey(key.position, desk.Top(focus.pile), focus.pinned) : key.position;
-    const bool talonFocus = !broughtDown && focus.talon >= 0 && rules_.TalonIsASet(desk);
+    const bool talonFocus = focus.talon >= 0 && rules_.TalonIsASet(desk);
     const std::uint16_t now =
         talonFocus ? static_cast<std::uint16_t>(1u << key.PileClass(focus.talon) | AllSuits) : AllTried;
-    const PositionTable::Marked marked = run.table.Mark(searched, now);
+    const PositionTable::Marked marked = run.table.Mark(key.position, now);
     if (marked.added == PositionTable::Added::Full) return Visit::Full;
-    const std::uint16_t earlier =
-        marked.before | (broughtDown || rules_.DrawOne() ? 0 : CoveredBy(run.table, desk, key));
+    const std::uint16_t earlier = marked.before | (rules_.DrawOne() ? 0 : CoveredBy(run.table, desk, key));
     if (earlier & AllTried || (now & ~earlier) == 0) return Visit::Seen;
     const bool countHolders = run.frames.empty() && run.shake == 0;
     if (marked.added == PositionTable::Added::New && mayWallIn &&
         BlockCheck::Hopeless(desk, rules_.DrawOne(), countHolders)) {
-        run.table.Mark(searched, AllTried);
+        run.table.Mark(key.position, AllTried);
         return Visit::Seen;
     }
     tried = TriedOf(earlier, key);
