@@ -149,6 +149,7 @@ struct ExactMoves::Listing {
     int involving;      // the pile a talon card just went onto (the talon a set), or -1
     int focus;          // either of them, or -1: the only pile a talon card may go onto
     int lastSuit = -1;  // the suit of the foundation top that came down last, or -1
+    unsigned downSuits = 0xF;  // bit s: suit s's foundation top may come down
     unsigned triedPiles;
     unsigned triedSuits;
 
@@ -178,7 +179,10 @@ private:
         if (move.twinFrom >= 0) piles |= 1u << move.twinFrom | 1u << move.twinTo;
         if (piles & triedPiles) return false;
         const int onto = move.twinFrom >= 0 ? move.twinTo : move.to;
-        if (down) return move.from - Location::FirstFoundation >= lastSuit || onto == broughtDown;
+        if (down) {
+            const int suit = move.from - Location::FirstFoundation;
+            return (downSuits >> suit & 1) && (suit >= lastSuit || onto == broughtDown);
+        }
         if (broughtDown >= 0) return onto == broughtDown;
         return involving < 0 || (piles >> involving & 1);
     }
@@ -250,12 +254,39 @@ void ExactMoves::Settle(ExactDesk& desk, std::uint8_t pinned, std::vector<Compac
 
 // --- 2. Listing --------------------------------------------------------------------------------
 
+namespace {
+// The suits of the other colour than card's with their card of rank rank home.
+unsigned HomeInOtherColour(const ExactDesk& desk, int card, int rank) {
+    if (rank < 0 || rank > 12) return 0;
+    const int first = IsRed(card) ? 0 : 2;
+    unsigned suits = 0;
+    for (int s = first; s < first + 2; ++s)
+        if (desk.OnFoundation(s) > rank) suits |= 1u << s;
+    return suits;
+}
+}  // namespace
+
+// Under a focus the cards on the foundations come down only on the way to the
+// move the focus waits for: a card played home because it could come back may
+// have to come down, with those on it, before that move. Those are the cards
+// that could lie on the focus card (one rank lower in the other colour) and,
+// after a talon card, the cards its pile's face-up cards could lie on; after a
+// foundation top, the one below it on its foundation too (which needs it gone).
+unsigned ExactMoves::WantedDown(const ExactDesk& desk, int pile, bool broughtDown) {
+    const int card = desk.Top(pile);
+    unsigned suits = HomeInOtherColour(desk, card, Rank(card) - 1);
+    if (broughtDown) return suits | 1u << (card & 3);
+    const int foot = desk.PileCard(pile, desk.FaceDown(pile));
+    return suits | HomeInOtherColour(desk, foot, Rank(foot) + 1);
+}
+
 void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const MovesTried& tried,
                       std::uint64_t shake, std::vector<SearchMove>& out) const {
     const int empty = FirstEmptyPile(desk);
     const Holders holders(desk);
     const std::size_t begin = out.size();
     Listing list(out, focus, TalonIsASet(desk), tried);
+    if (list.focus >= 0) list.downSuits = WantedDown(desk, list.focus, focus.pile >= 0);
     if (focus.pile >= 0) list.lastSuit = desk.Top(focus.pile) & 3;
     ListPileMoves(desk, holders, empty, list);
     ListTalonMoves(desk, holders, empty, list);

@@ -138,6 +138,8 @@ private:
     void ListFoundationMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const;
     void ListTwinMoves(const ExactDesk& desk, const Holders& holders, Listing& list) const;
     static int MoveToLowerTwins(ExactDesk& desk, std::vector<CompactMove>& steps);
+    // Bit s: under the focus on pile, suit s's top may come down.
+    static unsigned WantedDown(const ExactDesk& desk, int pile, bool broughtDown);
 
     bool drawOne_;
 };
