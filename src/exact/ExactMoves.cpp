@@ -94,6 +94,15 @@ void SortBestFirst(SearchMove* begin, SearchMove* end) {
     }
 }
 
+// The piles a move takes from or puts onto, as bits (both moves of a twin move).
+unsigned PilesOf(const SearchMove& move) {
+    unsigned piles = 0;
+    if (Location::IsPile(move.from)) piles |= 1u << move.from;
+    if (Location::IsPile(move.to)) piles |= 1u << move.to;
+    if (move.twinFrom >= 0) piles |= 1u << move.twinFrom | 1u << move.twinTo;
+    return piles;
+}
+
 SearchMove Make(int from, int index, int to, int turns, int order) {
     return {static_cast<std::int8_t>(from), static_cast<std::int8_t>(index), static_cast<std::int8_t>(to),
             static_cast<std::int8_t>(turns), static_cast<std::int16_t>(order)};
@@ -173,10 +182,7 @@ private:
     bool Keeps(const SearchMove& move) const {
         const bool down = Location::IsFoundation(move.from);
         if (down && (triedSuits >> (move.from - Location::FirstFoundation) & 1)) return false;
-        unsigned piles = 0;  // the piles it takes from or puts onto
-        if (Location::IsPile(move.from)) piles |= 1u << move.from;
-        if (Location::IsPile(move.to)) piles |= 1u << move.to;
-        if (move.twinFrom >= 0) piles |= 1u << move.twinFrom | 1u << move.twinTo;
+        const unsigned piles = PilesOf(move);
         if (piles & triedPiles) return false;
         const int onto = move.twinFrom >= 0 ? move.twinTo : move.to;
         if (down) {
@@ -294,11 +300,10 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
     ListTwinMoves(desk, holders, list);
     SearchMove* const first = out.data() + begin;
     SearchMove* const end = out.data() + out.size();
-    if (focus.follow >= 0)
+    const int follow = focus.talon >= 0 ? focus.talon : focus.pile;  // where a card has just been put
+    if (follow >= 0)
         for (SearchMove* m = first; m != end; ++m)
-            if (m->from == focus.follow || m->to == focus.follow || m->twinFrom == focus.follow ||
-                m->twinTo == focus.follow)
-                m->order = static_cast<std::int16_t>(m->order + FollowUp);
+            if (PilesOf(*m) >> follow & 1) m->order = static_cast<std::int16_t>(m->order + FollowUp);
     if (shake)
         for (SearchMove* m = first; m != end; ++m)
             m->order = static_cast<std::int16_t>(m->order + Noise(*m, shake));
@@ -309,9 +314,9 @@ SearchFocus ExactMoves::FocusAfter(const SearchFocus& focus, const SearchMove& m
     if (!Location::IsPile(move.to)) return {};
     const auto to = static_cast<std::int8_t>(move.to);
     if (Location::IsPile(move.from)) return {};
-    if (!Location::IsFoundation(move.from)) return {-1, 0, to, to};
+    if (!Location::IsFoundation(move.from)) return {-1, 0, to};
     const int suit = move.from - Location::FirstFoundation;
-    return {to, static_cast<std::uint8_t>(focus.pinned | 1u << suit), to};
+    return {to, static_cast<std::uint8_t>(focus.pinned | 1u << suit), -1};
 }
 
 // Each pile's top home, and the run of all its face-up cards: onto a card one

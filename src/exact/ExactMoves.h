@@ -71,20 +71,20 @@ public:
     //
     // After a foundation top is brought down onto a pile (focus.pile), only
     // the moves that want it down are listed: those onto it, and those
-    // bringing another foundation top down (the one below it on its
-    // foundation among them). Any other move could be made with the card
-    // still home, and the card brought down after it onto the same card,
-    // which that move leaves open, while the card is still its foundation's
-    // top. Foundation tops of different suits brought down in a row, none
-    // onto another, could come down in any order, so after one only those of
-    // its suit or a higher one come down, or those onto it. Nor is the card
-    // sent straight home again. It came down onto the
-    // face-up top of a pile (or, a king, an empty one), after the foundation
-    // tops brought down in the moves just before it, from the position R the
-    // run of them started from, where no suit was pinned. Sent back, it
-    // leaves no suit pinned, so all of them go home too and the search stands
-    // at R once more (no other card goes: R, with more cards home, had none
-    // to play). A shortest winning line never does that.
+    // bringing down a foundation top on the way to one (see WantedDown), or
+    // the one below it on its foundation (which needs it gone). Any other
+    // move could be made with the card still home, and the card brought down
+    // after it onto the same card, which that move leaves open, while the
+    // card is still its foundation's top. Foundation tops of different suits
+    // brought down in a row, none onto another, could come down in any
+    // order, so after one only those of its suit or a higher one come down,
+    // or those onto it. Nor is the card sent straight home again. It came
+    // down onto the face-up top of a pile (or, a king, an empty one), after
+    // the foundation tops brought down in the moves just before it, from the
+    // position R the run of them started from, where no suit was pinned.
+    // Sent back, it leaves no suit pinned, so all of them go home too and the
+    // search stands at R once more (no other card goes: R, with more cards
+    // home, had none to play). A shortest winning line never does that.
     //
     // In draw one with unlimited recycles the talon is a mere set (turns
     // bring any talon card up, whatever leaves it), so a talon card put on a
@@ -94,18 +94,16 @@ public:
     // holder's twin goes onto the open holder instead, which is the same
     // position to the search, and the card then comes to the other twin by a
     // twin move. So after one, only the moves from or onto its pile are
-    // listed, and those bringing a foundation top down: a card played home
-    // because it could come back may have to come down, with those on it,
-    // before the move that wants it.
+    // listed, and those bringing down a foundation top on the way to one (see
+    // WantedDown).
     void List(const ExactDesk& desk, const SearchFocus& focus, const MovesTried& tried, std::uint64_t shake,
               std::vector<SearchMove>& out) const;
-    // What the move leaves for the next position: where a foundation top came
-    // down, the suits whose tops came down in the moves just made, and where
-    // a talon or foundation card went. Such a card is there for a move onto
-    // it or of it, so the position after tries those first (or, see List,
-    // only those): without them a depth-first line drifts among moves that
-    // have nothing to do with it.
-    // focus is the one the move was made under.
+    // What the move leaves for the next position: where a foundation top or
+    // a talon card came down, and the suits whose tops came down in the
+    // moves just made. Such a card is there for a move onto it or of it, so
+    // the position after tries those first (or, see List, only those):
+    // without them a depth-first line drifts among moves that have nothing
+    // to do with it. focus is the one the move was made under.
     static SearchFocus FocusAfter(const SearchFocus& focus, const SearchMove& move);
     void Apply(ExactDesk& desk, const SearchMove& move, std::vector<CompactMove>& steps) const;
     // Whether the move may wall cards in where the position before had none
@@ -138,7 +136,8 @@ private:
     void ListFoundationMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const;
     void ListTwinMoves(const ExactDesk& desk, const Holders& holders, Listing& list) const;
     static int MoveToLowerTwins(ExactDesk& desk, std::vector<CompactMove>& steps);
-    // Bit s: under the focus on pile, suit s's top may come down.
+    // Bit s: under the focus on pile (a foundation top just brought down, or
+    // else a talon card), suit s's foundation top may come down.
     static unsigned WantedDown(const ExactDesk& desk, int pile, bool broughtDown);
 
     bool drawOne_;

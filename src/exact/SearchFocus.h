@@ -13,6 +13,5 @@
 struct SearchFocus {
     std::int8_t pile = -1;    // -1: the move brought no foundation top down
     std::uint8_t pinned = 0;  // bit s: suit s's foundation top came down in the moves just made
-    std::int8_t follow = -1;  // the pile a talon or foundation card went to, or -1
     std::int8_t talon = -1;   // the pile a talon card went to, or -1
 };

@@ -10,8 +10,8 @@ struct SearchMove {
     std::int8_t to = 0;     // a pile 0..6 or ExactDesk::ToFoundation
     std::int8_t turns = 0;  // stock turns (recycles included) before a talon card is played
     std::int16_t order = 0; // higher is tried first
-    // A move of another twin first (see ExactMoves::ListTwinMoves): the run
-    // from twinIndex in pile twinFrom onto pile twinTo; twinFrom -1 for none.
+    // A twin move's first move (see ExactMoves::List): the run from twinIndex
+    // in pile twinFrom onto pile twinTo, the higher twin; twinFrom -1 for none.
     std::int8_t twinFrom = -1;
     std::int8_t twinIndex = 0;
     std::int8_t twinTo = 0;
