@@ -146,9 +146,9 @@ struct ExactMoves::Holders {
 // foundation top came down onto a pile, only those onto that pile (a twin
 // move's move to the higher twin included); after a talon card went onto one
 // with the talon a set, only those from or onto that pile; in both, those
-// bringing a foundation top down too (after one came down, of its suit or a
-// higher one, or onto it); and none an earlier visit tried. It appends them
-// to out.
+// bringing a foundation top down on the way to one (see WantedDown; after one
+// came down, of its suit or a higher one, or onto it); and none an earlier
+// visit tried. It appends them to out.
 struct ExactMoves::Listing {
     struct Twin {  // a twin move's move to the higher twin, or from -1
         int from, index, to;
@@ -157,16 +157,19 @@ struct ExactMoves::Listing {
     int broughtDown;    // the pile a foundation's top just came down onto, or -1
     int involving;      // the pile a talon card just went onto (the talon a set), or -1
     int focus;          // either of them, or -1: the only pile a talon card may go onto
-    int lastSuit = -1;  // the suit of the foundation top that came down last, or -1
-    unsigned downSuits = 0xF;  // bit s: suit s's foundation top may come down
+    int lastSuit;        // the suit of the foundation top that came down last, or -1
+    unsigned downSuits;  // bit s: suit s's foundation top may come down
     unsigned triedPiles;
     unsigned triedSuits;
 
-    Listing(std::vector<SearchMove>& moves, const SearchFocus& f, bool talonIsASet, const MovesTried& tried)
+    Listing(std::vector<SearchMove>& moves, const ExactDesk& desk, const SearchFocus& f, bool talonIsASet,
+            const MovesTried& tried)
         : out(moves),
           broughtDown(f.pile),
           involving(f.pile < 0 && talonIsASet ? f.talon : -1),
           focus(broughtDown >= 0 ? broughtDown : involving),
+          lastSuit(broughtDown >= 0 ? desk.Top(broughtDown) & 3 : -1),
+          downSuits(focus >= 0 ? WantedDown(desk, focus, broughtDown >= 0) : 0xFu),
           triedPiles(tried.piles),
           triedSuits(tried.suits) {}
     void Add(int from, int index, int to, int turns, int order) { Add(from, index, to, turns, order, {-1, 0, 0}); }
@@ -291,9 +294,7 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
     const int empty = FirstEmptyPile(desk);
     const Holders holders(desk);
     const std::size_t begin = out.size();
-    Listing list(out, focus, TalonIsASet(desk), tried);
-    if (list.focus >= 0) list.downSuits = WantedDown(desk, list.focus, focus.pile >= 0);
-    if (focus.pile >= 0) list.lastSuit = desk.Top(focus.pile) & 3;
+    Listing list(out, desk, focus, TalonIsASet(desk), tried);
     ListPileMoves(desk, holders, empty, list);
     ListTalonMoves(desk, holders, empty, list);
     ListFoundationMoves(desk, holders, empty, list);
