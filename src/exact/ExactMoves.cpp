@@ -40,6 +40,13 @@ bool SomeKingNeedsAPile(const ExactDesk& desk) {
     return atBottom < 4;
 }
 
+// The order of moving the face-up cards of a pile with down cards face down
+// under them: uncovering the deepest first, emptying a pile after those.
+int FootOrder(int down) { return down > 0 ? UncoverFaceDown + down : EmptyAPile; }
+
+// The order of a move of a talon card, from its kind's, the fewer turns first.
+int TalonOrder(int order, int turns) { return order - std::min(turns, 40); }
+
 // The cards that fit their foundations, as a set.
 CardSet::Cards FittingCards(const ExactDesk& desk) {
     CardSet::Cards fit = 0;
@@ -115,8 +122,9 @@ struct ExactMoves::Holders {
     std::int8_t pileTopped[52];  // the pile each card tops, -1 when it tops none
     std::uint64_t held = 0;      // bit c: some pile top could take card c
     std::uint64_t fit;           // bit c: card c fits its foundation
+    bool gapUseful;              // some king could use an emptied pile
 
-    explicit Holders(const ExactDesk& desk) : fit(FittingCards(desk)) {
+    explicit Holders(const ExactDesk& desk) : fit(FittingCards(desk)), gapUseful(SomeKingNeedsAPile(desk)) {
         std::memset(pileTopped, -1, sizeof pileTopped);
         for (int p = 0; p < 7; ++p) {
             const int top = desk.Top(p);
@@ -126,10 +134,12 @@ struct ExactMoves::Holders {
         }
     }
     // The cards moves onto piles (empty: the empty pile a king would take,
-    // or -1) or, with home, to their foundations could take.
-    std::uint64_t Wanted(bool home, int empty) const {
-        return held | (empty >= 0 ? CardSet::Kings : 0) | (home ? fit : 0);
-    }
+    // or -1) or to their foundations could take.
+    std::uint64_t Wanted(int empty) const { return held | (empty >= 0 ? CardSet::Kings : 0) | fit; }
+    // Whether the face-up cards over down cards face down may leave their
+    // pile: always when they uncover one, and when they empty it only while
+    // some king could use the gap.
+    bool FootMayMove(int down) const { return down > 0 || gapUseful; }
     // Calls take(q) for the pile q other than except whose top could take
     // card. When both twins it may lie on top piles, only for the lower: on
     // the higher one it would move to the lower at once (see Settle).
@@ -162,11 +172,11 @@ struct ExactMoves::Listing {
     unsigned triedPiles;
     unsigned triedSuits;
 
-    Listing(std::vector<SearchMove>& moves, const ExactDesk& desk, const SearchFocus& f, bool talonIsASet,
+    Listing(std::vector<SearchMove>& moves, const ExactDesk& desk, const SearchFocus& f, int talonFocus,
             const MovesTried& tried)
         : out(moves),
           broughtDown(f.pile),
-          involving(f.pile < 0 && talonIsASet ? f.talon : -1),
+          involving(talonFocus),
           focus(broughtDown >= 0 ? broughtDown : involving),
           lastSuit(broughtDown >= 0 ? desk.Top(broughtDown) & 3 : -1),
           downSuits(focus >= 0 ? WantedDown(desk, focus, broughtDown >= 0) : 0xFu),
@@ -294,7 +304,7 @@ void ExactMoves::List(const ExactDesk& desk, const SearchFocus& focus, const Mov
     const int empty = FirstEmptyPile(desk);
     const Holders holders(desk);
     const std::size_t begin = out.size();
-    Listing list(out, desk, focus, TalonIsASet(desk), tried);
+    Listing list(out, desk, focus, TalonFocus(desk, focus), tried);
     ListPileMoves(desk, holders, empty, list);
     ListTalonMoves(desk, holders, empty, list);
     ListFoundationMoves(desk, holders, empty, list);
@@ -325,17 +335,16 @@ SearchFocus ExactMoves::FocusAfter(const SearchFocus& focus, const SearchMove& m
 // run lies on a face-up card, and its only other place is that card's twin
 // (see ListTwinMoves).
 void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
-    const bool gapUseful = SomeKingNeedsAPile(desk);
     for (int p = 0; p < 7; ++p) {
         const int len = desk.PileLength(p);
         if (len == 0) continue;
         if (p != list.broughtDown && desk.Fits(desk.Top(p))) list.Add(p, len - 1, ExactDesk::ToFoundation, 0, PileHome);
         const int down = desk.FaceDown(p);
         const int lead = desk.PileCard(p, down);
-        const int order = down > 0 ? UncoverFaceDown + down : EmptyAPile;
+        const int order = FootOrder(down);
         if (Rank(lead) == King) {
             if (down > 0 && empty >= 0) list.Add(p, down, empty, 0, order);
-        } else if (down > 0 || gapUseful) {
+        } else if (holders.FootMayMove(down)) {
             holders.ForEach(lead, p, [&](int q) { list.Add(p, down, q, 0, order); });
         }
     }
@@ -343,22 +352,23 @@ void ExactMoves::ListPileMoves(const ExactDesk& desk, const Holders& holders, in
 
 void ExactMoves::ListTalonMoves(const ExactDesk& desk, const Holders& holders, int empty, Listing& list) const {
     const CardSet::Cards wanted =
-        list.focus >= 0 ? CardSet::HeldBy(CardSet::Bit(desk.Top(list.focus))) : holders.Wanted(true, empty);
+        list.focus >= 0 ? CardSet::HeldBy(CardSet::Bit(desk.Top(list.focus))) : holders.Wanted(empty);
     if (!(desk.TalonCards() & wanted)) return;
     Reach reach[ExactDesk::TalonCapacity];
     const int count = ReachableTalon(desk, reach);
     for (int r = 0; r < count; ++r) {
         const int card = desk.TalonCard(reach[r].index);
         const int turns = reach[r].turns;
-        const int cost = std::min(turns, 40);
         const int index = reach[r].index;
-        if (desk.Fits(card)) list.Add(Location::Waste, index, ExactDesk::ToFoundation, turns, TalonHome - cost);
+        const int onPile = TalonOrder(TalonToPile, turns);
+        if (desk.Fits(card))
+            list.Add(Location::Waste, index, ExactDesk::ToFoundation, turns, TalonOrder(TalonHome, turns));
         if (IsSafe(desk, card)) continue;  // home is as good as anywhere else
         if (Rank(card) == King) {
-            if (empty >= 0) list.Add(Location::Waste, index, empty, turns, TalonToPile - cost);
+            if (empty >= 0) list.Add(Location::Waste, index, empty, turns, onPile);
             continue;
         }
-        holders.ForEach(card, -1, [&](int q) { list.Add(Location::Waste, index, q, turns, TalonToPile - cost); });
+        holders.ForEach(card, -1, [&](int q) { list.Add(Location::Waste, index, q, turns, onPile); });
     }
 }
 
@@ -407,7 +417,7 @@ void ExactMoves::ListTwinMoves(const ExactDesk& desk, const Holders& holders, Li
                 if (reachCount < 0) reachCount = ReachableTalon(desk, reach);
                 for (int r = 0; r < reachCount; ++r)
                     if (desk.TalonCard(reach[r].index) == twin)
-                        add(Location::Waste, reach[r].index, reach[r].turns, TalonToPile - std::min(reach[r].turns, 40));
+                        add(Location::Waste, reach[r].index, reach[r].turns, TalonOrder(TalonToPile, reach[r].turns));
             }
             const int suit = twin & 3;
             if (desk.OnFoundation(suit) == Rank(twin) + 1 && !NothingNeeds(desk, twin))
@@ -415,8 +425,7 @@ void ExactMoves::ListTwinMoves(const ExactDesk& desk, const Holders& holders, Li
             const int foot = footOf[twin];
             if (foot >= 0 && foot != p && (touches || foot == list.focus)) {
                 const int down = desk.FaceDown(foot);
-                if (down > 0 || SomeKingNeedsAPile(desk))
-                    add(foot, down, 0, down > 0 ? UncoverFaceDown + down : EmptyAPile);
+                if (holders.FootMayMove(down)) add(foot, down, 0, FootOrder(down));
             }
         }
     }

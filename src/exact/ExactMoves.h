@@ -116,6 +116,11 @@ public:
     // Draw one with unlimited recycles: turns bring any talon card to the waste
     // top, so what the talon offers does not depend on the waste mark.
     bool TalonIsASet(const ExactDesk& desk) const { return drawOne_ && desk.RecyclesUnlimited(); }
+    // The pile a talon card was just put on when only the moves from or onto
+    // it are listed (the talon a set, see List), or -1.
+    int TalonFocus(const ExactDesk& desk, const SearchFocus& focus) const {
+        return TalonIsASet(desk) ? focus.talon : -1;
+    }
     bool DrawOne() const { return drawOne_; }
 
     // With no card face down: plays every card home, turning the stock when

@@ -160,9 +160,9 @@ ExactSearch::Visit ExactSearch::Enter(DepthFirst& run, ExactDesk& desk, SearchFo
     if (desk.HiddenCards() == 0 && rules_.FinishFaceUp(desk, run.steps)) return Visit::Won;
     if (focus.pile >= 0) return Visit::Open;
     const ExactDesk::Key key = desk.KeyOf(rules_.DrawOne());
-    const bool talonFocus = focus.talon >= 0 && rules_.TalonIsASet(desk);
+    const int talonFocus = rules_.TalonFocus(desk, focus);
     const std::uint16_t now =
-        talonFocus ? static_cast<std::uint16_t>(1u << key.PileClass(focus.talon) | AllSuits) : AllTried;
+        talonFocus >= 0 ? static_cast<std::uint16_t>(1u << key.PileClass(talonFocus) | AllSuits) : AllTried;
     const PositionTable::Marked marked = run.table.Mark(key.position, now);
     if (marked.added == PositionTable::Added::Full) return Visit::Full;
     const std::uint16_t earlier = marked.before | (rules_.DrawOne() ? 0 : CoveredBy(run.table, desk, key));
