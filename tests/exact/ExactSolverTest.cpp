@@ -296,8 +296,11 @@ TEST(ExactSolver, BudgetsAndCancellingGiveUnknown) {
     }
 }
 
-// A deal that takes the solver seconds.
-const std::vector<int> SlowDeal = {11, 36, 44, 26, 30, 24, 47, 15, 38, 8, 25, 28, 27, 45, 33, 3, 4, 49, 16, 43, 18, 2, 31, 22, 37, 21, 19, 41, 50, 51, 10, 9, 6, 0, 34, 12, 35, 5, 23, 39, 46, 32, 29, 13, 1, 20, 17, 42, 7, 40, 14, 48};
+// A deal that takes the solver seconds (seed 146 of the benchmark, which
+// fills the game's 64 MB before it is answered).
+const std::vector<int> SlowDeal = {43, 21, 23, 45, 25, 17, 37, 28, 6,  51, 7,  31, 20, 29, 26, 27, 36, 35,
+                                   1,  30, 0,  19, 4,  5,  49, 46, 39, 48, 34, 41, 2,  47, 24, 13, 3,  10,
+                                   22, 44, 50, 18, 42, 38, 40, 15, 33, 32, 11, 14, 12, 16, 8,  9};
 
 // Draw three searches with its draw-one twin beside it, the two sharing the
 // memory until one leaves the other all of it.
